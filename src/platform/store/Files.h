@@ -1,0 +1,56 @@
+// The persistent data folder: whole-file text reads and crash-safe writes of files
+// named relative to one root folder. Names come from game code and data, so every
+// name is checked: it must be a plain file name or a path of plain sub-folder names
+// ("a/b.json"); "..", ".", empty parts, absolute paths and backslashes are refused.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fb {
+
+class Files {
+public:
+    // Binds to `root`; the folder is created on the first write.
+    explicit Files(std::filesystem::path root);
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // Whether `name` is a file name this store accepts.
+    static bool isSafeName(std::string_view name);
+
+    bool exists(std::string_view name) const;
+    // The whole content of the file, or nothing (with `error`) when it is missing,
+    // unreadable or `name` is refused.
+    std::optional<std::string> readAll(std::string_view name, std::string* error = nullptr) const;
+    // Replaces the file as one step: the text goes to "name.tmp" (flushed to disk),
+    // the current file is kept as "name.bak", the new file is renamed over the old
+    // one and the folder is flushed. A killed process leaves either the old or the
+    // new file, never a partial one.
+    bool writeAll(std::string_view name, std::string_view text, std::string* error = nullptr);
+    // Deletes the file together with its backup. A missing file is not an error.
+    bool remove(std::string_view name, std::string* error = nullptr);
+    // Renames a bad file to the first free "name.corrupt-<n>" (kept for inspection,
+    // never deleted). Returns the new name, or nothing on failure.
+    std::optional<std::string> moveAside(std::string_view name, std::string* error = nullptr);
+
+    // The name of the previous good version kept by writeAll.
+    static std::string backupName(std::string_view name) { return std::string(name) + ".bak"; }
+
+    // The process-wide data folder. Until setGlobalRoot is called its root is
+    // defaultDataDir(); references to it stay valid when the root changes.
+    static Files& global();
+    static void setGlobalRoot(std::filesystem::path root);
+
+private:
+    std::filesystem::path pathOf(std::string_view name) const { return root_ / std::string(name); }
+
+    std::filesystem::path root_;
+};
+
+// "$XDG_DATA_HOME/fiveblades", else "$HOME/.local/share/fiveblades", else
+// "./fiveblades-data" when neither variable is set.
+std::filesystem::path defaultDataDir();
+
+}  // namespace fb

@@ -1,0 +1,69 @@
+// The preferences store: int, float and string values by key, kept in memory and
+// written as one JSON file ("prefs.json") in the data folder. Setting a value of
+// another type under a key replaces the old one. Writes only mark the store dirty;
+// flush() saves it (the engine calls it every frame and at quit).
+// A prefs file that cannot be read is moved aside and its backup used when good,
+// else the store starts empty; one log line tells which.
+#pragma once
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/store/Files.h"
+
+namespace fb {
+
+// The file form of the store: one map per value type.
+struct PrefsValues {
+    std::map<std::string, int> ints;
+    std::map<std::string, float> floats;
+    std::map<std::string, std::string> strings;
+};
+
+class Preferences {
+public:
+    static constexpr const char* kFileName = "prefs.json";
+
+    // Loads the store kept in `files` under `fileName`.
+    explicit Preferences(Files& files, std::string fileName = kFileName);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
+
+    // A key holding another type reads as `fallback`.
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view fallback = "") const;
+
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    bool dirty() const { return dirty_; }
+    // Writes the file when something changed. On failure the store stays dirty
+    // and the next flush tries again; a
+    // run of failures is logged once.
+    bool flush();
+
+    // The process-wide store on Files::global(), loaded on first use.
+    static Preferences& global();
+    // Flushes and drops the process-wide store; the next global() loads it again
+    // (after the data folder changed).
+    static void resetGlobal();
+
+private:
+    void load();
+    void erase(const std::string& key);
+
+    Files& files_;
+    std::string fileName_;
+    PrefsValues values_;
+    bool dirty_ = false;
+    bool failing_ = false;  // the last flush failed (logged once per run of failures)
+};
+
+}  // namespace fb
