@@ -1,0 +1,167 @@
+#include "core/save/MyUtils.h"
+
+#include <climits>
+
+#include "core/save/AES.h"
+#include "core/save/Base64.h"
+#include "core/save/PrefsKeys.h"
+#include "core/save/TimeStamp.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/store/Files.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/Resources.h"
+
+namespace fb {
+
+namespace {
+
+bool isPlain(std::string_view password) { return password == kSentinelPassword; }
+
+// The JSON text inside a file's text.
+std::optional<std::string> openText(const std::string& fileText, const std::string& password,
+                                    std::string* error) {
+    if (isPlain(password)) return fileText;
+    return AES::Decrypt(fileText, password, error);
+}
+
+// "DataMap.json" ships as "Data/DataMap".
+std::string resourceOf(std::string_view nameFile) {
+    constexpr std::string_view kExt = ".json";
+    if (nameFile.ends_with(kExt)) nameFile.remove_suffix(kExt.size());
+    return "Data/" + std::string(nameFile);
+}
+
+// The shipped default through GetJsonResouse, parsed by `accept`.
+bool seed(const std::string& nameFile, const std::string& password, const AcceptText& accept,
+          std::string* error) {
+    auto json = MyUtils::GetJsonResouse(nameFile, password, error);
+    return json && accept(*json, error);
+}
+
+}  // namespace
+
+namespace save_detail {
+
+bool saveText(const std::string& nameFile, const std::string& json, const std::string& password) {
+    std::optional<std::string> text = isPlain(password) ? json : AES::Encrypt(json, password);
+    std::string error = "the crypto library failed";
+    if (!text || !Files::global().writeAll(nameFile, *text, &error)) {
+        logLine("save: cannot save " + nameFile + ": " + error);
+        return false;
+    }
+    return true;
+}
+
+bool loadText(const std::string& nameFile, const std::string& password, const AcceptText& accept) {
+    if (!Files::isSafeName(nameFile)) {
+        logLine("save: refused save file name \"" + nameFile + "\"");
+        return false;
+    }
+    AcceptText acceptFile = [&](const std::string& fileText, std::string* reason) {
+        auto json = openText(fileText, password, reason);
+        return json && accept(*json, reason);
+    };
+    RecoveryResult found = loadOrRecover(Files::global(), nameFile, acceptFile);
+    if (found.source != RecoveryResult::Source::None) {
+        if (found.fileWasBad) logLine("save: " + found.describe(nameFile, ""));
+        return true;
+    }
+    std::string error;
+    bool seeded = seed(nameFile, password, accept, &error);
+    if (found.fileWasBad) {
+        logLine("save: " + found.describe(nameFile, seeded ? "using the shipped default"
+                                                           : "no usable shipped default either: " + error));
+    } else if (!seeded) {
+        logLine("save: cannot load " + nameFile + ": " + error);
+    }
+    return seeded;
+}
+
+bool loadResourceText(const std::string& nameFile, const std::string& password, const AcceptText& accept) {
+    std::string error;
+    if (seed(nameFile, password, accept, &error)) return true;
+    logLine("save: cannot load the shipped " + nameFile + ": " + error);
+    return false;
+}
+
+}  // namespace save_detail
+
+namespace MyUtils {
+
+std::optional<std::string> GetJsonResouse(const std::string& nameFile, const std::string& password,
+                                          std::string* error) {
+    auto shipped = Resources::global().loadText(resourceOf(nameFile), error);
+    if (!shipped) return std::nullopt;
+    std::string writeError;
+    if (!Files::global().writeAll(nameFile, *shipped, &writeError)) {
+        // Play goes on with the shipped text; the next save tries the disk again.
+        logLine("save: cannot write " + nameFile + ": " + writeError);
+    }
+    return openText(*shipped, password, error);
+}
+
+bool DeletFile(const std::string& nameFile) {
+    std::string error;
+    if (Files::global().remove(nameFile, &error)) return true;
+    logLine("save: " + error);
+    return false;
+}
+
+std::string EncodeBase64(std::string_view text) { return encodeBase64(text, 76); }
+
+std::optional<std::string> DecodeBase64(std::string_view text, std::string* error) {
+    return decodeBase64(text, error);
+}
+
+int ConvertStringToInt(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size() && (text[i] < '0' || text[i] > '9')) ++i;
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > INT_MAX) return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+std::string GetDayNow() { return formatShortDate(Clock::global().localNow()); }
+
+std::string GetCurrentDay(std::string_view para) {
+    return Preferences::global().getString(PrefsKeys::CurrentDayData(para), "");
+}
+
+void SetCurrentDay(std::string_view para) {
+    Preferences::global().setString(PrefsKeys::CurrentDayData(para), GetDayNow());
+}
+
+void SetTimeNow(std::string_view key) {
+    Preferences::global().setString(key, formatTimestamp(Clock::global().localNow()));
+}
+
+std::chrono::seconds GetTimeFromNow(std::string_view key, std::string* error) {
+    Preferences& prefs = Preferences::global();
+    const LocalTime now = Clock::global().localNow();
+    if (prefs.getString(key, "empty") == "empty") prefs.setString(key, formatTimestamp(now));
+    const std::string stored = prefs.getString(key, "empty");
+    LocalTime then;
+    if (!parseTimestamp(stored, then)) {
+        std::string what = "key " + std::string(key) + " holds \"" + stored + "\", not a timestamp";
+        logLine("save: " + what);
+        if (error) *error = what;
+        return std::chrono::seconds(0);
+    }
+    return std::chrono::seconds(wallClockSeconds(then, now));
+}
+
+std::string GetSuffix(int day) {
+    switch (day) {
+        case 1: return "st";
+        case 2: return "nd";
+        case 3: return "rd";
+        default: return "th";
+    }
+}
+
+}  // namespace MyUtils
+}  // namespace fb

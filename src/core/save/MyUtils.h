@@ -1,0 +1,100 @@
+// The save store and the date helpers kept in the preferences store.
+//
+// Save files live in the data folder (Files::global()); the shipped default of
+// "Name.json" is the resource "Data/Name" (Resources::global()). Every call reads
+// or writes the file at once: load, change and save in one go. Every save is
+// crash-safe (Files::writeAll). A save file that cannot be read, decrypted or
+// parsed is moved aside ("Name.json.corrupt-<n>") and its backup, else the shipped
+// default, is used instead, with one log line; a load fails only when even the
+// shipped default is missing or bad. Nothing here throws.
+//
+// MyUtils is a namespace so that other modules can add their own helpers to it.
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/store/Recovery.h"
+#include "platform/store/RecordJson.h"
+
+namespace fb {
+
+// The password meaning "not encrypted"; the game saves every file with it.
+inline constexpr const char* kSentinelPassword = "qzvk";
+
+namespace save_detail {
+// Writes a record's JSON text (encrypted unless the password is the sentinel).
+bool saveText(const std::string& nameFile, const std::string& json, const std::string& password);
+// Finds the JSON text of a save file as described above and hands it to `accept`
+// (which parses it); false when nothing acceptable was found.
+bool loadText(const std::string& nameFile, const std::string& password, const AcceptText& accept);
+// The shipped default through GetJsonResouse, handed to `accept`.
+bool loadResourceText(const std::string& nameFile, const std::string& password, const AcceptText& accept);
+
+template <class T>
+AcceptText parseInto(T& obj) {
+    return [&obj](const std::string& json, std::string* reason) { return fromJson(json, obj, reason); };
+}
+}  // namespace save_detail
+
+namespace MyUtils {
+
+// Serializes `obj` and writes it as the save file `nameFile`, encrypted with
+// `password` unless it is the sentinel. `isOpenFile` has no effect. False (and one
+// log line) when the file cannot be written.
+template <Record T>
+bool SaveData(const std::string& nameFile, const T& obj, bool isOpenFile, const std::string& password) {
+    return save_detail::saveText(nameFile, toJson(obj), password);
+}
+
+// Loads the save file `nameFile` into `obj`, seeding it from the shipped default
+// on first use. False (with one log line, `obj` untouched) only when neither the
+// file, its backup nor the shipped default could be used.
+template <Record T>
+bool LoadGameData(const std::string& nameFile, T& obj, const std::string& password) {
+    return save_detail::loadText(nameFile, password, save_detail::parseInto(obj));
+}
+
+// Loads the shipped default of `nameFile` into `obj` (through GetJsonResouse, so
+// the save file is replaced by it).
+template <Record T>
+bool LoadGameDataResource(const std::string& nameFile, T& obj, const std::string& password) {
+    return save_detail::loadResourceText(nameFile, password, save_detail::parseInto(obj));
+}
+
+// Writes the shipped text of `nameFile` unchanged as the save file and returns it,
+// decrypted unless the password is the sentinel. Nothing (with `error`) when the
+// resource is missing or cannot be decrypted.
+std::optional<std::string> GetJsonResouse(const std::string& nameFile, const std::string& password,
+                                          std::string* error = nullptr);
+
+// Deletes the save file (and its backup) if it exists.
+bool DeletFile(const std::string& nameFile);
+
+// UTF-8 text to base64 with a line break ("\n") every 76 characters, and back.
+std::string EncodeBase64(std::string_view text);
+std::optional<std::string> DecodeBase64(std::string_view text, std::string* error = nullptr);
+
+// The first run of decimal digits in `text` (saturating at the largest int); 0 when there is none.
+int ConvertStringToInt(std::string_view text);
+
+// Today as "M/d/yyyy".
+std::string GetDayNow();
+// The day stored under "CurrentDayData" + para; empty when absent.
+std::string GetCurrentDay(std::string_view para);
+// Stores GetDayNow() under "CurrentDayData" + para.
+void SetCurrentDay(std::string_view para);
+
+// Stores the current local time under `key` as a timestamp.
+void SetTimeNow(std::string_view key);
+// The time from the timestamp under `key` to now (negative if the clock went
+// back). An absent key first gets the current time, so the span is zero. A key
+// holding text that is not a timestamp gives a zero span, `error` and one log line.
+std::chrono::seconds GetTimeFromNow(std::string_view key, std::string* error = nullptr);
+
+// "st" for 1, "nd" for 2, "rd" for 3, "th" for anything else.
+std::string GetSuffix(int day);
+
+}  // namespace MyUtils
+}  // namespace fb
