@@ -1,0 +1,40 @@
+// Triangle meshes in target pixels, in the vertex format SDL_RenderGeometry takes.
+#pragma once
+#include <SDL2/SDL_render.h>
+
+#include <vector>
+
+#include "platform/base/Math.h"
+
+namespace fb {
+
+inline SDL_Color toSdlColor(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
+    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+struct Mesh {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;  // triangles, three per entry
+
+    int addVertex(Vec2 p, Color c, Vec2 uv = {}) {
+        vertices.push_back({{p.x, p.y}, toSdlColor(c), {uv.x, uv.y}});
+        return static_cast<int>(vertices.size()) - 1;
+    }
+    void addTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void addQuad(int a, int b, int c, int d) { addTriangle(a, b, c); addTriangle(a, c, d); }
+    int triangleCount() const { return static_cast<int>(indices.size() / 3); }
+    void clear() { vertices.clear(); indices.clear(); }
+};
+
+}  // namespace fb
+
+namespace fb {
+
+// How a batch of triangles combines with what is already drawn.
+enum class BlendMode {
+    Alpha,     // ordinary transparency
+    Additive,  // light: adds colour × alpha (glows, sparks)
+};
+
+}  // namespace fb

@@ -1,0 +1,33 @@
+// The CPU renderer: draws anti-aliased triangle meshes (per-vertex colour, optional
+// bilinear texture) into an ARGB8888 surface, with exact pixel-centre coverage so shared
+// edges neither gap nor double-blend. Used for headless targets and when no GPU renderer
+// is available.
+#pragma once
+#include <SDL2/SDL_render.h>
+#include <SDL2/SDL_surface.h>
+
+#include "platform/base/Math.h"
+#include "platform/draw/Mesh.h"
+
+namespace fb {
+
+class Rasterizer {
+public:
+    // `target` must be SDL_PIXELFORMAT_ARGB8888 and outlive the rasterizer.
+    explicit Rasterizer(SDL_Surface* target);
+
+    void setClip(const SDL_Rect& clip);
+    void fillRect(const SDL_Rect& rect, Color color);  // replaces pixels (no blending)
+    // `texture` (ARGB8888 or nullptr) is sampled with tex_coord and multiplied by vertex colour.
+    void drawTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount, SDL_Surface* texture,
+                       BlendMode blend);
+
+private:
+    void drawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Surface* texture,
+                      BlendMode blend);
+
+    SDL_Surface* target_;
+    SDL_Rect clip_;
+};
+
+}  // namespace fb

@@ -1,0 +1,138 @@
+#include "platform/draw/Window.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "platform/base/Log.h"
+
+namespace fb {
+
+namespace {
+
+SDL_Surface* makeFrame(int w, int h) {
+    return SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
+
+std::unique_ptr<Window> Window::open(const WindowConfig& config) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        logLine(std::string("window: no video: ") + SDL_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Window> w(new Window());
+    w->ownsVideo_ = true;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
+                   (config.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    w->window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
+                                  config.height, flags);
+    if (!w->window_) {
+        logLine(std::string("window: cannot open: ") + SDL_GetError());
+        return nullptr;
+    }
+    w->fullscreen_ = config.fullscreen;
+    if (config.allowGpu) {
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        w->gpu_ = SDL_CreateRenderer(w->window_, -1, rflags);
+    }
+    if (w->gpu_) {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(w->gpu_, &info);
+        logLine(std::string("window: GPU renderer ") + info.name);
+    } else {
+        logLine("window: CPU renderer");
+        w->frame_ = makeFrame(config.width, config.height);
+    }
+    return w;
+}
+
+std::unique_ptr<Window> Window::headless(int width, int height) {
+    std::unique_ptr<Window> w(new Window());
+    w->frame_ = makeFrame(width, height);
+    return w;
+}
+
+Window::~Window() {
+    if (frame_) SDL_FreeSurface(frame_);
+    if (gpu_) SDL_DestroyRenderer(gpu_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::width() const {
+    int w = 0, h = 0;
+    if (gpu_) SDL_GetRendererOutputSize(gpu_, &w, &h);
+    else if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    else w = frame_->w;
+    return w;
+}
+
+int Window::height() const {
+    int w = 0, h = 0;
+    if (gpu_) SDL_GetRendererOutputSize(gpu_, &w, &h);
+    else if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
+    else h = frame_->h;
+    return h;
+}
+
+SDL_Surface* Window::frame() {
+    if (gpu_) return nullptr;
+    int w = width(), h = height();
+    if (frame_->w != w || frame_->h != h) {
+        SDL_FreeSurface(frame_);
+        frame_ = makeFrame(w, h);
+    }
+    return frame_;
+}
+
+void Window::toggleFullscreen() {
+    if (!window_) return;
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::resizeHeadless(int width, int height) {
+    if (window_ || !frame_) return;
+    SDL_FreeSurface(frame_);
+    frame_ = makeFrame(width, height);
+}
+
+void Window::present() {
+    if (gpu_) {
+        SDL_RenderPresent(gpu_);
+        return;
+    }
+    if (!window_) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(frame_, nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(window_);
+}
+
+SDL_Surface* Window::readPixels() const {
+    if (!gpu_) return SDL_ConvertSurfaceFormat(frame_, SDL_PIXELFORMAT_ARGB8888, 0);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(gpu_, &w, &h);
+    SDL_Surface* s = makeFrame(w, h);
+    if (s && SDL_RenderReadPixels(gpu_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+bool Window::savePng(const std::string& path) const {
+    SDL_Surface* s = readPixels();
+    if (!s) return false;
+    // The picture is opaque; drop alpha so viewers do not show through it.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    if (rgb) SDL_FreeSurface(rgb);
+    if (!ok) logLine("window: cannot save " + path);
+    return ok;
+}
+
+}  // namespace fb

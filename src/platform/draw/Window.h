@@ -1,0 +1,61 @@
+// Where frames end up: an OS window (GPU renderer when there is one, else CPU rendering
+// into the window surface) or a headless offscreen surface that needs no display.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+namespace fb {
+
+struct WindowConfig {
+    std::string title = "Five Blades";
+    int width = 1280;
+    int height = 720;
+    bool resizable = true;
+    bool vsync = true;
+    bool fullscreen = false;
+    bool allowGpu = true;  // false forces CPU rendering
+};
+
+class Window {
+public:
+    // Opens a window (works with the "dummy" video driver too); nullptr on failure.
+    static std::unique_ptr<Window> open(const WindowConfig& config = {});
+    // An offscreen target of the given size; needs no video subsystem.
+    static std::unique_ptr<Window> headless(int width = 1280, int height = 720);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool isHeadless() const { return window_ == nullptr; }
+    // A GPU renderer draws the frames (otherwise the CPU renderer fills `frame()`).
+    bool usesGpu() const { return gpu_ != nullptr; }
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* gpu() const { return gpu_; }
+    // The CPU frame (ARGB8888), kept at the output size; nullptr when the GPU draws.
+    SDL_Surface* frame();
+    int width() const;   // output pixels
+    int height() const;
+
+    void toggleFullscreen();
+    bool isFullscreen() const { return fullscreen_; }
+    // A headless target can be resized (a window follows its OS size).
+    void resizeHeadless(int width, int height);
+
+    // Shows the finished frame.
+    void present();
+    // A copy of the last frame (ARGB8888; caller frees) or nullptr.
+    SDL_Surface* readPixels() const;
+    bool savePng(const std::string& path) const;
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* gpu_ = nullptr;
+    SDL_Surface* frame_ = nullptr;  // CPU frame
+    bool fullscreen_ = false;
+    bool ownsVideo_ = false;  // this window initialised SDL video
+};
+
+}  // namespace fb
