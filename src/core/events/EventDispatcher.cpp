@@ -1,0 +1,80 @@
+#include "core/events/EventDispatcher.h"
+
+#include "platform/scene/World.h"
+
+namespace fb {
+
+Ref<EventDispatcher>& EventDispatcher::slot() {
+    static Ref<EventDispatcher> current;
+    return current;
+}
+
+EventDispatcher& EventDispatcher::Instance() {
+    if (EventDispatcher* bus = slot().get()) return *bus;
+    World* world = World::current();
+    Object& o = world->createObject("Singleton - EventDispatcher");
+    EventDispatcher& bus = o.addComponent<EventDispatcher>();
+    return bus;
+}
+
+bool EventDispatcher::HasInstance() { return slot().get() != nullptr; }
+
+void EventDispatcher::onCreated() {
+    EventDispatcher* current = slot().get();
+    if (current && current != this) {
+        // Another bus is live: this one removes itself (whether or not it is kept).
+        world().destroy(object());
+        return;
+    }
+    slot() = Ref<EventDispatcher>(this);
+    if (dontDestroy) object().keepAcrossLoads();
+}
+
+void EventDispatcher::onDestroyed() {
+    // The slot forgets a destroyed bus by itself (weak handle).
+    _listeners.clear();
+    _listenerGamePlay.clear();
+}
+
+void EventDispatcher::RegisterListener(EventID id, Callback callback, Component* owner) {
+    Listener& l = _listeners[id];
+    l.callback = std::move(callback);
+    l.owned = owner != nullptr;
+    l.owner = Ref<Component>(owner);
+}
+
+void EventDispatcher::RemoveListener(EventID id) {
+    auto it = _listeners.find(id);
+    if (it != _listeners.end()) it->second = {};
+}
+
+void EventDispatcher::PostEvent(EventID id, const std::any& param) {
+    auto it = _listeners.find(id);
+    if (it == _listeners.end()) return;
+    if (!it->second.live()) {
+        _listeners.erase(it);
+        return;
+    }
+    // Copy: the listener may register or remove listeners while it runs.
+    Callback cb = it->second.callback;
+    cb(param);
+}
+
+bool EventDispatcher::hasListener(EventID id) const {
+    auto it = _listeners.find(id);
+    return it != _listeners.end() && it->second.live();
+}
+
+void EventDispatcher::ClearAllListener() { _listeners.clear(); }
+
+void EventDispatcher::RegisterGamePlay(std::function<void()> callback, Component* owner) {
+    _listenerGamePlay.push_back({std::move(callback), owner != nullptr, Ref<Component>(owner)});
+}
+
+void EventDispatcher::PostEventGamePlay() {
+    auto copy = _listenerGamePlay;
+    for (auto& l : copy)
+        if (l.callback && (!l.owned || l.owner)) l.callback();
+}
+
+}  // namespace fb

@@ -1,0 +1,42 @@
+// The gameplay scene's central object: the play state and the shared stat formulas.
+#pragma once
+#include <vector>
+
+#include "core/flow/GameState.h"
+#include "platform/scene/Component.h"
+
+namespace fb {
+
+// Build indices of the three scenes.
+enum SceneIndex : int { kSceneSplash = 0, kSceneMenu = 1, kSceneGamePlay = 2 };
+
+class GameManager : public Component {
+public:
+    static GameManager* Ins() { return ins().get(); }
+
+    bool isTest = false;  // a scene flag; no game logic reads it
+    GameState gameState = GameState::menu;
+
+    void onCreated() override;
+
+    // Starts the asynchronous load of a scene.
+    void LoadScene(int sceneIndex);
+    // Erases every preferences key (a developer operation).
+    void DeletePrefs();
+
+    // Stat formulas (static and pure).
+    static float GetDamage(int level, float start);
+    static float GetHp(int level, float start);
+    static float GetCritHit(int level, float start);
+    static float GetCritRate(int level, float start);
+    static float GetDamageEnemy(int level, float start);
+    static float GetHpEnemy(int level, float start);
+    static float GetRewardSurvival(int wave);
+    static float GetResult(int level, float start, float ratio);
+    static int GetResultItem(int level, int start, const std::vector<int>& ratio);
+
+private:
+    static Ref<GameManager>& ins();
+};
+
+}  // namespace fb
