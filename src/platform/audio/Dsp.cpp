@@ -1,0 +1,70 @@
+#include "platform/audio/Dsp.h"
+
+#include <algorithm>
+
+namespace fb::dsp {
+
+namespace {
+constexpr int kSineTableSize = 4096;
+
+const std::array<float, kSineTableSize + 1>& sineTable() {
+    static const auto table = [] {
+        std::array<float, kSineTableSize + 1> t{};
+        for (int i = 0; i <= kSineTableSize; ++i) {
+            t[static_cast<size_t>(i)] = std::sin(2.0 * 3.14159265358979323846 * i / kSineTableSize);
+        }
+        return t;
+    }();
+    return table;
+}
+}  // namespace
+
+float sineTurns(float phase) {
+    const auto& t = sineTable();
+    float x = phase * kSineTableSize;
+    int i = static_cast<int>(x);
+    i = std::clamp(i, 0, kSineTableSize - 1);
+    float f = x - static_cast<float>(i);
+    return t[static_cast<size_t>(i)] + (t[static_cast<size_t>(i) + 1] - t[static_cast<size_t>(i)]) * f;
+}
+
+float envelopeAt(const Envelope& env, float length, float t) {
+    auto held = [&](float u) {
+        float attack = std::max(env.attack, 0.0005f);
+        if (u < attack) return u / attack;
+        float x = env.decay > 0.0f ? std::min((u - attack) / env.decay, 1.0f) : 1.0f;
+        float fall = (1.0f - x) * (1.0f - x);
+        return env.sustain + (1.0f - env.sustain) * fall;
+    };
+    if (t < length) return held(t);
+    float release = std::max(env.release, 0.001f);
+    float x = (t - length) / release;
+    if (x >= 1.0f) return 0.0f;
+    return held(length) * (1.0f - x) * (1.0f - x);
+}
+
+void StateVariableFilter::setup(float cutoffHz, float q, float sampleRate) {
+    float fc = std::clamp(cutoffHz, 10.0f, sampleRate * 0.45f);
+    float g = std::tan(kPi * fc / sampleRate);
+    k_ = 1.0f / std::max(q, 0.1f);
+    a1_ = 1.0f / (1.0f + g * (g + k_));
+    a2_ = g * a1_;
+    a3_ = g * a2_;
+}
+
+float StateVariableFilter::process(FilterType type, float x) {
+    float v3 = x - ic2_;
+    float v1 = a1_ * ic1_ + a2_ * v3;
+    float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+    ic1_ = 2.0f * v1 - ic1_;
+    ic2_ = 2.0f * v2 - ic2_;
+    switch (type) {
+        case FilterType::lowpass: return v2;
+        case FilterType::bandpass: return v1;
+        case FilterType::highpass: return x - k_ * v1 - v2;
+        case FilterType::none: return x;
+    }
+    return x;
+}
+
+}  // namespace fb::dsp

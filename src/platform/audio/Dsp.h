@@ -1,0 +1,65 @@
+// Small signal-processing building blocks used by the synthesizer.
+#pragma once
+#include <array>
+#include <cmath>
+
+#include "platform/audio/ClipRecipe.h"
+#include "platform/base/Math.h"
+
+namespace fb::dsp {
+
+// sin(2*pi*phase) for phase in [0, 1), from a table with linear interpolation.
+float sineTurns(float phase);
+
+// Band-limited step correction for saw and square edges (polyBLEP).
+inline float polyBlep(float t, float dt) {
+    if (t < dt) {
+        t /= dt;
+        return t + t - t * t - 1.0f;
+    }
+    if (t > 1.0f - dt) {
+        t = (t - 1.0f) / dt;
+        return t * t + t + t + 1.0f;
+    }
+    return 0.0f;
+}
+
+// One period of `wave` at `phase` in [0, 1); `dt` is the phase step per sample.
+inline float oscillator(Waveform wave, float phase, float dt, float duty) {
+    switch (wave) {
+        case Waveform::sine: return sineTurns(phase);
+        case Waveform::saw: return 2.0f * phase - 1.0f - polyBlep(phase, dt);
+        case Waveform::square: {
+            float v = phase < duty ? 1.0f : -1.0f;
+            float shifted = phase + 1.0f - duty;
+            shifted -= std::floor(shifted);
+            return v + polyBlep(phase, dt) - polyBlep(shifted, dt);
+        }
+        case Waveform::triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
+        case Waveform::noise: return 0.0f;  // the caller draws noise itself
+    }
+    return 0.0f;
+}
+
+// Level of an ADSR envelope `t` seconds after the note starts, held for `length`.
+float envelopeAt(const Envelope& env, float length, float t);
+
+// Topology-preserving state-variable filter (stable at any cutoff below Nyquist).
+class StateVariableFilter {
+public:
+    void setup(float cutoffHz, float q, float sampleRate);
+    float process(FilterType type, float x);
+
+private:
+    float a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f, k_ = 1.0f;
+    float ic1_ = 0.0f, ic2_ = 0.0f;
+};
+
+// Soft clip: 0 leaves the signal alone, 1 drives it hard into tanh.
+inline float softClip(float x, float drive) {
+    if (drive <= 0.0f) return x;
+    float pre = 1.0f + drive * 19.0f;
+    return std::tanh(pre * x) / std::tanh(pre);
+}
+
+}  // namespace fb::dsp
