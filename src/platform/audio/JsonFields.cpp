@@ -1,6 +1,7 @@
 #include "platform/audio/JsonFields.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 namespace fb {
@@ -12,7 +13,7 @@ JsonFields::JsonFields(const nlohmann::json& object, std::string where, std::vec
 
 void JsonFields::error(const std::string& message) { errors_.push_back(where_ + ": " + message); }
 
-void JsonFields::number(const char* key, float& out, float lo, float hi) {
+void JsonFields::number(const char* key, float& out, double lo, double hi) {
     if (!has(key)) return;
     const auto& v = object_.at(key);
     if (!v.is_number()) {
@@ -21,8 +22,9 @@ void JsonFields::number(const char* key, float& out, float lo, float hi) {
     }
     double d = v.get<double>();
     if (!std::isfinite(d) || d < lo || d > hi) {
-        error(std::string("'") + key + "' = " + v.dump() + " is outside " + nlohmann::json(lo).dump() + ".." +
-              nlohmann::json(hi).dump());
+        char range[64];
+        std::snprintf(range, sizeof range, "%g..%g", lo, hi);
+        error(std::string("'") + key + "' = " + v.dump() + " is outside " + range);
         return;
     }
     out = static_cast<float>(d);

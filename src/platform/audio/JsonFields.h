@@ -20,7 +20,7 @@ public:
 
     // Each reader leaves `out` alone when the key is missing, and reports a
     // wrong type or a value outside [lo, hi].
-    void number(const char* key, float& out, float lo, float hi);
+    void number(const char* key, float& out, double lo, double hi);
     void integer(const char* key, int& out, int lo, int hi);
     void text(const char* key, std::string& out);
 
