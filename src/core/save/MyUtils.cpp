@@ -142,8 +142,10 @@ void SetTimeNow(std::string_view key) {
 std::chrono::seconds GetTimeFromNow(std::string_view key, std::string* error) {
     Preferences& prefs = Preferences::global();
     const LocalTime now = Clock::global().localNow();
-    if (prefs.getString(key, "empty") == "empty") prefs.setString(key, formatTimestamp(now));
-    const std::string stored = prefs.getString(key, "empty");
+    if (prefs.getString(key, PrefsKeys::kEmptyTimestamp) == PrefsKeys::kEmptyTimestamp) {
+        prefs.setString(key, formatTimestamp(now));
+    }
+    const std::string stored = prefs.getString(key, PrefsKeys::kEmptyTimestamp);
     LocalTime then;
     if (!parseTimestamp(stored, then)) {
         std::string what = "key " + std::string(key) + " holds \"" + stored + "\", not a timestamp";

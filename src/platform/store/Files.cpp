@@ -74,7 +74,6 @@ bool keepBackup(const fs::path& current, const fs::path& bak, std::string* error
     ::unlink(staging.c_str());
     if (::link(current.c_str(), staging.c_str()) != 0) {
         std::string old;
-        std::string readError;
         {
             std::FILE* f = std::fopen(current.c_str(), "rb");
             if (!f) {
