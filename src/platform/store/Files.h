@@ -31,7 +31,7 @@ public:
     bool writeAll(std::string_view name, std::string_view text, std::string* error = nullptr);
     // Deletes the file together with its backup. A missing file is not an error.
     bool remove(std::string_view name, std::string* error = nullptr);
-    // Renames a bad file to the first free "name.corrupt-<n>" (kept for inspection,
+    // Renames a bad file to the first free "name.corrupt-<n>" (kept to be looked at,
     // never deleted). Returns the new name, or nothing on failure.
     std::optional<std::string> moveAside(std::string_view name, std::string* error = nullptr);
 
