@@ -1,0 +1,139 @@
+#include "game/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "core/flow/GameManager.h"
+#include "game/GameScenes.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/Random.h"
+#include "platform/device/Device.h"
+#include "platform/draw/Renderer.h"
+#include "platform/draw/Window.h"
+#include "platform/render/Drawable.h"
+#include "platform/scene/World.h"
+#include "core/sound/AudioService.h"
+#include "platform/store/DataStore.h"
+
+namespace fb {
+
+namespace {
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+constexpr float kMaxRealFrame = 0.25f;  // a stalled window never makes one giant step
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() = default;
+
+bool App::setUp() {
+    std::optional<std::filesystem::path> dir;
+    if (!options_.dataDir.empty()) dir = options_.dataDir;
+    std::string error;
+    if (!openDataStore(resolveDataDir(dir), &error)) {
+        logLine("could not open the data folder: " + error);
+        return false;
+    }
+    Random::global().setSeed(options_.seed ? *options_.seed : static_cast<uint64_t>(Clock::global().now()));
+
+    if (options_.headless) {
+        window_ = Window::headless();
+    } else {
+        window_ = Window::open();
+        if (!window_) {
+            logLine(std::string("could not open a window: ") + SDL_GetError());
+            return false;
+        }
+        Device::global().setWindowed(true);
+    }
+    if (!window_) {
+        logLine("could not create the drawing target");
+        return false;
+    }
+    renderer_ = std::make_unique<Renderer>(*window_);
+    AudioService::global().initDefault(options_.headless);
+
+    world_ = std::make_unique<World>();
+    world_->addEndOfFrameHook([] { flushDataStore(); });
+    registerGameScenes(*world_);
+    world_->loadSceneAsync(kSceneSplash);
+    return true;
+}
+
+void App::pollEvents() {
+    if (options_.headless) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closed_ = true;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
+            window_->toggleFullscreen();
+    }
+}
+
+void App::renderFrame() {
+    Camera2D camera;
+    Painter& painter = renderer_->beginFrame(camera, {0.05f, 0.06f, 0.1f, 1});
+    renderScene(*world_, painter);
+    renderer_->endFrame(!options_.headless);
+}
+
+int App::run() {
+    if (!setUp()) return 1;
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    while (!closed_ && !Device::global().quitRequested()) {
+        if (options_.frames >= 0 && frames_ >= options_.frames) break;
+        pollEvents();
+        float dt = kHeadlessFrame;
+        if (!options_.headless) {
+            auto now = clock::now();
+            dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxRealFrame);
+            last = now;
+        }
+        world_->step(dt);
+        AudioService::global().update(dt);
+        ++frames_;
+        // Headless runs only draw what someone will look at: the last frame.
+        bool last = options_.frames >= 0 && frames_ >= options_.frames;
+        if (!options_.headless || (last && !options_.screenshot.empty())) renderFrame();
+    }
+    if (options_.headless && !options_.screenshot.empty() && (options_.frames < 0 || frames_ < options_.frames))
+        renderFrame();
+
+    int code = 0;
+    if (!options_.screenshot.empty() && !window_->savePng(options_.screenshot)) {
+        logLine("could not write the screenshot " + options_.screenshot);
+        code = 1;
+    }
+    auto summary = report();
+    tearDown();
+    if (options_.headless) std::printf("%s\n", summary.dump().c_str());
+    return code;
+}
+
+nlohmann::ordered_json App::report() const {
+    nlohmann::ordered_json j;
+    j["frames"] = frames_;
+    j["scene"] = world_ ? world_->sceneIndex() : -1;
+    GameManager* gm = GameManager::Ins();
+    j["state"] = gm ? gameStateName(gm->gameState) : "none";
+    j["wave"] = 0;
+    j["time"] = world_ ? world_->time().time : 0.0;
+    j["objects"] = world_ ? world_->objectCount() : 0;
+    return j;
+}
+
+void App::tearDown() {
+    world_.reset();  // runs every deactivation callback (the exit timestamp among them)
+    flushDataStore();
+    AudioService::global().shutdown();
+    renderer_.reset();
+    window_.reset();
+}
+
+}  // namespace fb

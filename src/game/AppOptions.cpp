@@ -1,0 +1,89 @@
+#include "game/AppOptions.h"
+
+#include <charconv>
+
+namespace fb {
+
+namespace {
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    if (text.empty()) return false;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+}  // namespace
+
+ParseResult parseAppOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    AppOptions& o = r.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return r;
+            if (!parseNumber(v, o.frames) || o.frames < 0) {
+                r.error = "--frames wants a whole number of frames, not '" + v + "'";
+                return r;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return r;
+            if (o.dataDir.empty()) {
+                r.error = "--data-dir wants a folder";
+                return r;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return r;
+            uint64_t s = 0;
+            if (!parseNumber(v, s)) {
+                r.error = "--seed wants a non-negative whole number, not '" + v + "'";
+                return r;
+            }
+            o.seed = s;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot)) return r;
+            if (o.screenshot.empty()) {
+                r.error = "--screenshot wants a file name";
+                return r;
+            }
+        } else if (a == "--help" || a == "-h") {
+            o.showHelp = true;
+        } else if (a == "--version") {
+            o.showVersion = true;
+        } else {
+            r.error = "unknown option '" + a + "' (try --help)";
+            return r;
+        }
+    }
+    return r;
+}
+
+std::string appHelpText() {
+    return "Usage: fiveblades [options]\n"
+           "\n"
+           "  --headless         run without a window or audio device; frames are stepped\n"
+           "                     at a fixed 1/60 s as fast as the machine allows, and one\n"
+           "                     JSON line with the final state is printed at exit\n"
+           "  --frames N         quit after N frames\n"
+           "  --data-dir DIR     folder for preferences and save files\n"
+           "                     (default: $XDG_DATA_HOME/fiveblades or ~/.local/share/fiveblades)\n"
+           "  --seed N           seed of the random numbers, for reproducible runs\n"
+           "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
+           "  --version          print the version and exit\n"
+           "  --help             print this text and exit\n"
+           "\n"
+           "Keys in a window: F11 toggles fullscreen, Escape is the back key.\n";
+}
+
+std::string appVersionText() { return "fiveblades 0.1.0"; }
+
+}  // namespace fb

@@ -1,0 +1,29 @@
+// The game's command line.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+struct AppOptions {
+    bool headless = false;           // no window, no audio device; fixed 1/60 s frames
+    long frames = -1;                // quit after this many frames (-1: run until closed)
+    std::string dataDir;             // persistent folder; empty: the XDG data folder
+    std::optional<uint64_t> seed;    // random seed (default: from the clock)
+    std::string screenshot;          // PNG of the last frame, written at exit
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  // one line; empty when the command line is good
+};
+
+ParseResult parseAppOptions(const std::vector<std::string>& args);
+std::string appHelpText();
+std::string appVersionText();
+
+}  // namespace fb

@@ -1,0 +1,44 @@
+#include "game/GameScenes.h"
+
+#include "core/events/UpdateManager.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/Splash.h"
+#include "core/sound/SoundManager.h"
+#include "game/TitleViews.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+namespace {
+
+void buildSplash(World& w) {
+    Object& o = w.createObject("Splash");
+    o.addComponent<Splash>();
+    o.addComponent<TitleView>().background = "bg_sky";
+}
+
+void buildMenu(World& w) {
+    // Process-wide managers: the first instances survive, later copies remove themselves.
+    w.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
+    w.createObject("DontDestroy").addComponent<DontDestroy>();
+    w.createObject("SoundManager").addComponent<SoundManager>();
+
+    w.createObject("CanvasMenu").addComponent<TitleView>();
+}
+
+void buildGamePlay(World& w) {
+    w.createObject("GameManager").addComponent<GameManager>();
+    Object& canvas = w.createObject("CanvasGamePlay");
+    TitleView& view = canvas.addComponent<TitleView>();
+    view.background = "bg_sky";
+}
+
+}  // namespace
+
+void registerGameScenes(World& world) {
+    world.registerScene(kSceneSplash, buildSplash);
+    world.registerScene(kSceneMenu, buildMenu);
+    world.registerScene(kSceneGamePlay, buildGamePlay);
+}
+
+}  // namespace fb
