@@ -28,21 +28,6 @@ float sineTurns(float phase) {
     return t[static_cast<size_t>(i)] + (t[static_cast<size_t>(i) + 1] - t[static_cast<size_t>(i)]) * f;
 }
 
-float envelopeAt(const Envelope& env, float length, float t) {
-    auto held = [&](float u) {
-        float attack = std::max(env.attack, 0.0005f);
-        if (u < attack) return u / attack;
-        float x = env.decay > 0.0f ? std::min((u - attack) / env.decay, 1.0f) : 1.0f;
-        float fall = (1.0f - x) * (1.0f - x);
-        return env.sustain + (1.0f - env.sustain) * fall;
-    };
-    if (t < length) return held(t);
-    float release = std::max(env.release, 0.001f);
-    float x = (t - length) / release;
-    if (x >= 1.0f) return 0.0f;
-    return held(length) * (1.0f - x) * (1.0f - x);
-}
-
 void StateVariableFilter::setup(float cutoffHz, float q, float sampleRate) {
     float fc = std::clamp(cutoffHz, 10.0f, sampleRate * 0.45f);
     float g = std::tan(kPi * fc / sampleRate);

@@ -42,7 +42,22 @@ inline float oscillator(Waveform wave, float phase, float dt, float duty) {
 }
 
 // Level of an ADSR envelope `t` seconds after the note starts, held for `length`.
-float envelopeAt(const Envelope& env, float length, float t);
+// Attack is linear; decay and release fall along a squared curve.
+inline float heldLevel(const Envelope& env, float t) {
+    float attack = env.attack > 0.0005f ? env.attack : 0.0005f;
+    if (t < attack) return t / attack;
+    float x = env.decay > 0.0f ? (t - attack) / env.decay : 1.0f;
+    if (x >= 1.0f) return env.sustain;
+    return env.sustain + (1.0f - env.sustain) * (1.0f - x) * (1.0f - x);
+}
+
+inline float envelopeAt(const Envelope& env, float length, float t) {
+    if (t < length) return heldLevel(env, t);
+    float release = env.release > 0.001f ? env.release : 0.001f;
+    float x = (t - length) / release;
+    if (x >= 1.0f) return 0.0f;
+    return heldLevel(env, length) * (1.0f - x) * (1.0f - x);
+}
 
 // Topology-preserving state-variable filter (stable at any cutoff below Nyquist).
 class StateVariableFilter {

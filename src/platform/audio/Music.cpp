@@ -30,11 +30,21 @@ using VoiceKey = std::tuple<bool, int, int>;  // pitched, cents above A4, held s
 std::vector<float> renderEvent(const MusicTrack& track, const MusicPart& part, const MusicEvent& e) {
     ClipRecipe voice = part.voice;
     if (e.pitched) {
-        transposeRecipe(voice, e.semitones);
+        transposeRecipe(voice, e.semitones, false);
         float held = static_cast<float>(e.lengthSteps) * track.stepSeconds() * part.gate;
         for (Layer& l : voice.layers) l.length = held;
     }
     return synthesizeRaw(voice);
+}
+
+// Adds `voice` into the loop from `at` on, wrapping round at the loop's end.
+void addWrapped(const std::vector<float>& voice, float gain, size_t at, std::vector<float>& loop) {
+    for (size_t done = 0; done < voice.size();) {
+        size_t count = std::min(voice.size() - done, loop.size() - at);
+        for (size_t i = 0; i < count; ++i) loop[at + i] += voice[done + i] * gain;
+        done += count;
+        at = 0;
+    }
 }
 
 // Feedback echo on a periodic signal: run it over two periods so the echoes of
@@ -70,12 +80,7 @@ AudioClip renderMusic(const MusicTrack& track) {
                          e.pitched ? e.lengthSteps : 0};
             auto it = voices.find(key);
             if (it == voices.end()) it = voices.emplace(key, renderEvent(track, part, e)).first;
-            const std::vector<float>& v = it->second;
-            size_t at = stepStart(track, e.step) % n;
-            for (size_t i = 0; i < v.size(); ++i) {
-                partBuffer[at] += v[i] * e.velocity;
-                if (++at == n) at = 0;
-            }
+            addWrapped(it->second, e.velocity, stepStart(track, e.step) % n, partBuffer);
         }
         addCircularEcho(part.echo, partBuffer);
         for (size_t i = 0; i < n; ++i) clip.samples[i] += partBuffer[i] * part.gain;

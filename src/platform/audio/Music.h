@@ -7,7 +7,8 @@
 //                "sections": {name: {"bars": n, part: pattern, ...}},
 //                "song": [section names in playing order]}
 // A pattern is a list of steps separated by spaces ("|" is ignored, for reading):
-//   "C4" or "C4+E4+G4"  a note or chord (instruments are written at A4 and transposed)
+//   "C4" or "C4+E4+G4"  a note or chord (instruments are written at A4 and transposed;
+//                       their filters stay where written)
 //   "-"                 holds the previous note one more step
 //   "."                 rest
 //   "X" "x" "o"         an unpitched hit (accent, normal, ghost), e.g. for drums

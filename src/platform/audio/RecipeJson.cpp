@@ -168,11 +168,12 @@ json resolveLike(const json& clips, const std::string& name, float& transpose, f
 
 }  // namespace
 
-void transposeRecipe(ClipRecipe& recipe, float semitones) {
+void transposeRecipe(ClipRecipe& recipe, float semitones, bool moveFilters) {
     float r = std::exp2(semitones / 12.0f);
     for (Layer& l : recipe.layers) {
         l.freq *= r;
         l.freqEnd *= r;
+        if (!moveFilters) continue;
         l.filter.cutoff *= r;
         l.filter.cutoffEnd *= r;
     }

@@ -26,8 +26,9 @@ namespace fb {
 ClipRecipe parseRecipe(const nlohmann::json& recipe, const nlohmann::json& presets, const std::string& where,
                        std::vector<std::string>& errors);
 
-// Shifts every oscillator and filter frequency by `semitones`.
-void transposeRecipe(ClipRecipe& recipe, float semitones);
+// Shifts every oscillator frequency by `semitones`, and the filters with them
+// unless `moveFilters` is false (instruments keep their tone colour across notes).
+void transposeRecipe(ClipRecipe& recipe, float semitones, bool moveFilters = true);
 // Multiplies every time (delays, lengths, envelope, repeats) by `factor`.
 void stretchRecipe(ClipRecipe& recipe, float factor);
 

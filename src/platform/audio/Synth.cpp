@@ -40,6 +40,11 @@ void renderVoice(const Layer& layer, float start, float gain, float pitch, Rando
     const bool filtered = layer.filter.type != FilterType::none;
     const float duty = std::clamp(layer.duty, 0.05f, 0.95f);
 
+    // The glide multiplies the frequency by the same step each sample until it ends.
+    const size_t glideSamples = toSamples(glideTime);
+    const float glideStep = f1 == f0 ? 1.0f : std::pow(f1 / f0, 1.0f / static_cast<float>(std::max<size_t>(glideSamples, 1)));
+    float glided = f0;
+
     dsp::StateVariableFilter filter;
     float phase = 0.0f;
     float modPhase = 0.0f;
@@ -47,7 +52,8 @@ void renderVoice(const Layer& layer, float start, float gain, float pitch, Rando
         const float t = static_cast<float>(i) / kRate;
         const float level = dsp::envelopeAt(layer.env, length, t);
 
-        float freq = f1 == f0 ? f0 : f0 * std::pow(f1 / f0, std::min(t / glideTime, 1.0f));
+        float freq = glided;
+        if (i < glideSamples) glided *= glideStep;
         if (layer.vibrato.rate > 0.0f) {
             freq *= semitoneRatio(layer.vibrato.depth * dsp::sineTurns(std::fmod(layer.vibrato.rate * t, 1.0f)));
         }
