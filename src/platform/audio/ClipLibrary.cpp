@@ -98,6 +98,12 @@ ClipLibrary loadClipLibraryFromFolder(const std::filesystem::path& folder) {
     return library;
 }
 
+ClipIds addClipsToDevice(AudioDevice& device, const ClipLibrary& library) {
+    ClipIds ids{};
+    for (const auto& [id, clip] : library.clips) ids[static_cast<size_t>(id)] = device.addClip(clip);
+    return ids;
+}
+
 std::filesystem::path defaultAudioContentFolder() { return std::filesystem::path(FB_SOURCE_DIR) / "content" / "audio"; }
 
 }  // namespace fb

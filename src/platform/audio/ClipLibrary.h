@@ -6,8 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include <array>
+
 #include "core/sound/TypeClip.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 
 namespace fb {
 
@@ -25,6 +28,13 @@ ClipLibrary loadClipLibrary(std::string_view clipsJson, std::string_view musicJs
 
 // The same from "clips.json" and "music.json" in `folder`.
 ClipLibrary loadClipLibraryFromFolder(const std::filesystem::path& folder);
+
+// Each clip's id on a device, by `TypeClip` number; invalid for a clip the library lacks.
+using ClipIds = std::array<ClipId, kTypeClipCount>;
+
+// Registers every clip of the library with `device` (which keeps its own copy,
+// so the library may be dropped afterwards).
+ClipIds addClipsToDevice(AudioDevice& device, const ClipLibrary& library);
 
 // Where the recipe files live in the source tree.
 std::filesystem::path defaultAudioContentFolder();

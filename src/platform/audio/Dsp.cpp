@@ -1,6 +1,7 @@
 #include "platform/audio/Dsp.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fb::dsp {
 

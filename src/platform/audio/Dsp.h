@@ -1,6 +1,5 @@
 // Small signal-processing building blocks used by the synthesizer.
 #pragma once
-#include <array>
 #include <cmath>
 
 #include "platform/audio/ClipRecipe.h"

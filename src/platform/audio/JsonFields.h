@@ -16,7 +16,6 @@ public:
     bool isObject() const { return object_.is_object(); }
     bool has(const char* key) const { return object_.is_object() && object_.contains(key); }
     const nlohmann::json& at(const char* key) const { return object_.at(key); }
-    const std::string& where() const { return where_; }
 
     // Each reader leaves `out` alone when the key is missing, and reports a
     // wrong type or a value outside [lo, hi].

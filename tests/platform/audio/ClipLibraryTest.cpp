@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/audio/ClipLibrary.h"
+#include "platform/audio/SilentAudioDevice.h"
 
 namespace fb {
 
@@ -85,6 +86,17 @@ TEST(ShippedClips, ClipsAreDistinct) {
         for (auto b = std::next(a); b != lib.clips.end(); ++b) {
             EXPECT_NE(a->second.samples, b->second.samples) << TypeClipName(a->first) << " = " << TypeClipName(b->first);
         }
+    }
+}
+
+TEST(ShippedClips, RegisterOnADeviceUnderTheirIds) {
+    SilentAudioDevice device;
+    ClipIds ids = addClipsToDevice(device, shipped());
+    EXPECT_EQ(device.clipCount(), kTypeClipCount);
+    for (int32_t i = 0; i < kTypeClipCount; ++i) {
+        auto id = static_cast<TypeClip>(i);
+        ASSERT_TRUE(ids[static_cast<size_t>(i)].valid()) << TypeClipName(id);
+        EXPECT_FLOAT_EQ(device.clipDuration(ids[static_cast<size_t>(i)]), shipped().clips.at(id).duration());
     }
 }
 
