@@ -2,6 +2,7 @@
 
 #include "core/events/UpdateManager.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/LoadingUI.h"
 #include "core/flow/Splash.h"
 #include "core/sound/SoundManager.h"
 #include "game/TitleViews.h"
@@ -29,8 +30,8 @@ void buildMenu(World& w) {
 void buildGamePlay(World& w) {
     w.createObject("GameManager").addComponent<GameManager>();
     Object& canvas = w.createObject("CanvasGamePlay");
-    TitleView& view = canvas.addComponent<TitleView>();
-    view.background = "bg_sky";
+    canvas.addComponent<TitleView>().background = "bg_sky";
+    w.createObject("Loading", &canvas).addComponent<LoadingUI>();
 }
 
 }  // namespace

@@ -214,8 +214,9 @@ std::optional<std::string> Files::moveAside(std::string_view name, std::string* 
 }
 
 Files& Files::global() {
-    static Files files(defaultDataDir());
-    return files;
+    // Never destroyed: the preferences flush into it from their own exit-time destructor.
+    static Files* files = new Files(defaultDataDir());
+    return *files;
 }
 
 void Files::setGlobalRoot(fs::path root) { global().root_ = std::move(root); }
