@@ -5,18 +5,18 @@
 
 namespace fb {
 
-void DrawList::commit(const DrawKey& key, BlendMode blend, Image* image, int fromIndex) {
+void DrawList::commit(const DrawKey& key, BlendMode blend, Image* image, const ClipRect& clip, int fromIndex) {
     int count = mark() - fromIndex;
     if (count <= 0) return;
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
-        if (last.key == key && last.blend == blend && last.image == image &&
+        if (last.key == key && last.blend == blend && last.image == image && last.clip == clip &&
             last.firstIndex + last.indexCount == fromIndex) {
             last.indexCount += count;
             return;
         }
     }
-    commands_.push_back({key, blend, image, fromIndex, count});
+    commands_.push_back({key, blend, image, clip, fromIndex, count});
 }
 
 void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices) const {
@@ -28,8 +28,9 @@ void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedInd
     sortedIndices.reserve(mesh_.indices.size());
     for (int i : order) {
         const DrawCommand& c = commands_[i];
-        if (batches.empty() || batches.back().blend != c.blend || batches.back().image != c.image)
-            batches.push_back({c.blend, c.image, static_cast<int>(sortedIndices.size()), 0});
+        if (batches.empty() || batches.back().blend != c.blend || batches.back().image != c.image ||
+            !(batches.back().clip == c.clip))
+            batches.push_back({c.blend, c.image, c.clip, static_cast<int>(sortedIndices.size()), 0});
         sortedIndices.insert(sortedIndices.end(), mesh_.indices.begin() + c.firstIndex,
                              mesh_.indices.begin() + c.firstIndex + c.indexCount);
         batches.back().indexCount += c.indexCount;

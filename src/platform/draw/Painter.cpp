@@ -14,6 +14,7 @@ void Painter::beginFrame(const Viewport& viewport, const Camera2D& camera) {
     viewport_ = viewport;
     camera_ = camera;
     state_ = State{};
+    state_.key.layer = SortingLayers::global().order("UI");
     stack_.clear();
 }
 
@@ -23,6 +24,25 @@ void Painter::restore() {
     if (stack_.empty()) return;
     state_ = stack_.back();
     stack_.pop_back();
+}
+
+void Painter::clipTo(const Rect& r) {
+    Affine toPx = pixelTransform();
+    Vec2 corners[] = {toPx.apply(r.min()), toPx.apply({r.x + r.w, r.y}), toPx.apply(r.max()), toPx.apply({r.x, r.y + r.h})};
+    Vec2 lo = corners[0], hi = corners[0];
+    for (Vec2 c : corners) {
+        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
+        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
+    }
+    int x0 = static_cast<int>(std::lround(lo.x)), y0 = static_cast<int>(std::lround(lo.y));
+    int x1 = static_cast<int>(std::lround(hi.x)), y1 = static_cast<int>(std::lround(hi.y));
+    if (state_.clip.active()) {
+        x0 = std::max(x0, state_.clip.x);
+        y0 = std::max(y0, state_.clip.y);
+        x1 = std::min(x1, state_.clip.x + state_.clip.w);
+        y1 = std::min(y1, state_.clip.y + state_.clip.h);
+    }
+    state_.clip = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
 void Painter::setLayer(std::string_view sortingLayer) { state_.key.layer = SortingLayers::global().order(sortingLayer); }
@@ -58,7 +78,7 @@ void Painter::fillContours(const std::vector<Contour>& contours, const Paint& pa
         for (Vec2 p : c.points) scratch_.push_back(toPx.apply(p));
         tessellateFill(list_.mesh(), scratch_, vp, feather);
     }
-    list_.commit(state_.key, state_.blend, nullptr, mark);
+    list_.commit(state_.key, state_.blend, nullptr, state_.clip, mark);
 }
 
 void Painter::fill(const Path& path, const Paint& paint) { fillContours(path.flatten(tolerance()), paint, state_.feather); }
@@ -77,7 +97,7 @@ void Painter::stroke(const Path& path, const StrokeStyle& style, const Paint& pa
         for (Vec2 p : c.points) scratch_.push_back(toPx.apply(p));
         tessellateStroke(list_.mesh(), scratch_, c.closed, g, vp, state_.feather);
     }
-    list_.commit(state_.key, state_.blend, nullptr, mark);
+    list_.commit(state_.key, state_.blend, nullptr, state_.clip, mark);
 }
 
 void Painter::fillOutlined(const Path& path, const Paint& paint, Color outline, float outlineWidth) {
@@ -148,7 +168,7 @@ void Painter::glow(Vec2 centre, float radius, Color color) {
         }
         prevRing = ring;
     }
-    list_.commit(state_.key, BlendMode::Additive, nullptr, mark);
+    list_.commit(state_.key, BlendMode::Additive, nullptr, state_.clip, mark);
 }
 
 void Painter::quad(Image* image, const Affine& toPx, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Color color) {
@@ -165,7 +185,7 @@ void Painter::quad(Image* image, const Affine& toPx, Vec2 origin, Vec2 xAxis, Ve
     int c = mesh.addVertex(o + ax + ay, color, {1, 1});
     int d = mesh.addVertex(o + ay, color, {0, 1});
     mesh.addQuad(a, b, c, d);
-    list_.commit(state_.key, state_.blend, image, mark);
+    list_.commit(state_.key, state_.blend, image, state_.clip, mark);
 }
 
 void Painter::image(Image* img, const Rect& r, Color tint) {

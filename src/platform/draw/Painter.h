@@ -30,7 +30,8 @@ class Painter {
 public:
     Painter(DrawList& list, TextCache& text);
 
-    // Starts a frame: state back to defaults (screen space, "Default" layer, identity).
+    // Starts a frame: state back to defaults (screen space on the "UI" layer, identity).
+    // Set the layer when drawing the world: layers sort before spaces.
     void beginFrame(const Viewport& viewport, const Camera2D& camera);
     const Viewport& viewport() const { return viewport_; }
     const Camera2D& camera() const { return camera_; }
@@ -52,6 +53,11 @@ public:
     Color tint() const { return state_.tint; }
     // Width in pixels of the soft edge of fills and strokes (1 = anti-aliased).
     void setFeather(float pixels) { state_.feather = pixels; }
+    // Limits drawing to a rectangle in local units (its bounding box on screen when rotated),
+    // within any clip already set. Restored with the rest of the state.
+    void clipTo(const Rect& r);
+    void clearClip() { state_.clip = {}; }
+    const ClipRect& clip() const { return state_.clip; }
 
     void translate(Vec2 t) { state_.transform = state_.transform * Affine::translation(t); }
     void rotate(float degrees) { state_.transform = state_.transform * Affine::rotation(degrees); }
@@ -100,6 +106,7 @@ private:
         BlendMode blend = BlendMode::Alpha;
         Color tint = {1, 1, 1, 1};
         float feather = 1.0f;
+        ClipRect clip;
     };
     float tolerance() const { return 0.25f / pixelsPerUnit(); }
     VertexPaint vertexPaint(const Paint& paint, const Affine& toPixels) const;

@@ -26,17 +26,26 @@ static SDL_Rect toSdlRect(const Rect& r) {
     return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
 }
 
+// The batch's scissor within the letterboxed picture.
+static SDL_Rect batchClip(const SDL_Rect& area, const ClipRect& clip) {
+    if (!clip.active()) return area;
+    SDL_Rect c{clip.x, clip.y, clip.w, clip.h}, out{0, 0, 0, 0};
+    SDL_IntersectRect(&area, &c, &out);
+    return out;
+}
+
 void Renderer::drawCpu(const std::vector<DrawBatch>& batches) {
     SDL_Surface* frame = window_.frame();
     Rasterizer raster(frame);
     SDL_Rect area = toSdlRect(viewport_.pixels);
     raster.fillRect({0, 0, frame->w, frame->h}, letterbox);
     raster.fillRect(area, clear_);
-    raster.setClip(area);
     const Mesh& mesh = list_.mesh();
-    for (const DrawBatch& b : batches)
+    for (const DrawBatch& b : batches) {
+        raster.setClip(batchClip(area, b.clip));
         raster.drawTriangles(mesh.vertices.data(), sorted_.data() + b.firstIndex, b.indexCount,
                              b.image ? b.image->surface() : nullptr, b.blend);
+    }
 }
 
 void Renderer::drawGpu(const std::vector<DrawBatch>& batches) {
@@ -49,9 +58,11 @@ void Renderer::drawGpu(const std::vector<DrawBatch>& batches) {
     SDL_Rect area = toSdlRect(viewport_.pixels);
     SDL_SetRenderDrawColor(r, fill.r, fill.g, fill.b, 255);
     SDL_RenderFillRect(r, &area);
-    SDL_RenderSetClipRect(r, &area);
     const Mesh& mesh = list_.mesh();
     for (const DrawBatch& b : batches) {
+        SDL_Rect clip = batchClip(area, b.clip);
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        SDL_RenderSetClipRect(r, &clip);
         SDL_BlendMode mode = b.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* tex = b.image ? b.image->texture(r) : nullptr;
         if (tex) SDL_SetTextureBlendMode(tex, mode);

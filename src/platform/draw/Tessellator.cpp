@@ -56,7 +56,12 @@ void addGridTriangle(Mesh& mesh, Vec2 a, Vec2 b, Vec2 c, int steps, const Vertex
     };
     for (int j = 0; j <= steps; ++j)
         for (int i = 0; i + j <= steps; ++i) {
-            Vec2 p = a + (b - a) * (float(i) / steps) + (c - a) * (float(j) / steps);
+            // Points on the triangle's edges are interpolated along that edge alone, so they
+            // lie exactly on it and meet the neighbouring soft edge without a gap.
+            Vec2 p = j == 0              ? lerp(a, b, float(i) / steps)
+                     : i == 0            ? lerp(a, c, float(j) / steps)
+                     : i + j == steps    ? lerp(b, c, float(j) / steps)
+                                         : a + (b - a) * (float(i) / steps) + (c - a) * (float(j) / steps);
             mesh.addVertex(p, paint.at(p));
         }
     for (int j = 0; j < steps; ++j)
