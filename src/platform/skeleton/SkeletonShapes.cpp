@@ -30,7 +30,9 @@ void collectShapes(const Skeleton& skeleton, std::vector<DrawShape>& out, const 
             DrawShape s;
             s.type = part.type;
             s.part = &part;
-            s.transform = bone * Affine::compose({part.x, part.y}, false, part.rotation, {1, 1});
+            s.transform = bone * (part.rotation == 0.0f
+                                      ? Affine::translation({part.x, part.y})
+                                      : Affine::compose({part.x, part.y}, false, part.rotation, {1, 1}));
             s.fill = tinted(part.fill, base, tint);
             s.fill2 = tinted(part.fill2, base, tint);
             s.outline = tinted(part.outline, base, tint);
