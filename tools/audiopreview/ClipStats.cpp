@@ -34,6 +34,38 @@ void fft(std::vector<std::complex<float>>& a) {
     }
 }
 
+// The A-weighting curve (IEC 61672), 0 dB at 1 kHz.
+double aWeight(double f) {
+    double f2 = f * f;
+    double ra = (12194.0 * 12194.0 * f2 * f2) /
+                ((f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9)) * (f2 + 12194.0 * 12194.0));
+    return ra * 1.2589;  // +2 dB
+}
+
+float aWeightedLoudness(const AudioClip& clip) {
+    size_t n = 1;
+    while (n < clip.samples.size()) n <<= 1;
+    std::vector<std::complex<float>> x(n);
+    for (size_t i = 0; i < clip.samples.size(); ++i) x[i] = clip.samples[i];
+    fft(x);
+    for (size_t k = 0; k < n; ++k) {
+        size_t bin = k <= n / 2 ? k : n - k;
+        x[k] *= static_cast<float>(aWeight(static_cast<double>(bin) * clip.sampleRate / static_cast<double>(n)));
+    }
+    // Inverse transform by conjugation.
+    for (auto& v : x) v = std::conj(v);
+    fft(x);
+    const size_t win = static_cast<size_t>(clip.sampleRate / 20);
+    double best = 0.0;
+    for (size_t at = 0; at < clip.samples.size(); at += win / 2) {
+        double e = 0.0;
+        size_t end = std::min(at + win, clip.samples.size());
+        for (size_t i = at; i < end; ++i) e += std::norm(x[i]) / (static_cast<double>(n) * n);
+        best = std::max(best, e / static_cast<double>(win));
+    }
+    return best > 0.0 ? static_cast<float>(10.0 * std::log10(best)) : -120.0f;
+}
+
 }  // namespace
 
 ClipStats measureClip(const AudioClip& clip) {
@@ -84,6 +116,7 @@ ClipStats measureClip(const AudioClip& clip) {
         }
     }
     st.centroid = total > 0.0 ? static_cast<float>(weighted / total) : 0.0f;
+    st.loudness = aWeightedLoudness(clip);
     return st;
 }
 

@@ -13,6 +13,7 @@ struct ClipStats {
     float dominant = 0.0f;       // strongest spectral peak, Hz
     float edgeJump = 0.0f;       // |last - first| sample (loop seam or edge click)
     float maxStep = 0.0f;        // largest jump between neighbouring samples
+    float loudness = -120.0f;    // dB: loudest 50 ms, A-weighted (how loud it seems, not its peak)
 };
 
 ClipStats measureClip(const AudioClip& clip);

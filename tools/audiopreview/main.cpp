@@ -37,15 +37,15 @@ int main(int argc, char** argv) {
     std::printf("synthesized %zu clips in %.0f ms\n", library.clips.size(), ms);
 
     if (!statsOnly) std::filesystem::create_directories(out);
-    std::printf("%-20s %6s %5s %5s %6s %7s %7s %6s %6s\n", "clip", "dur", "peak", "rms", "peakAt", "bright", "domHz",
-                "edge", "step");
+    std::printf("%-20s %6s %5s %5s %6s %6s %7s %7s %6s %6s\n", "clip", "dur", "peak", "rms", "loudA", "peakAt",
+                "bright", "domHz", "edge", "step");
     int written = 0;
     for (const auto& [id, clip] : library.clips) {
         std::string name = fb::TypeClipName(id);
         if (!wanted.empty() && !wanted.count(name)) continue;
         fb::ClipStats st = fb::measureClip(clip);
-        std::printf("%-20s %6.3f %5.2f %5.3f %6.3f %7.0f %7.0f %6.3f %6.3f\n", name.c_str(), st.duration, st.peak,
-                    st.rms, st.peakTime, st.centroid, st.dominant, st.edgeJump, st.maxStep);
+        std::printf("%-20s %6.3f %5.2f %5.3f %6.1f %6.3f %7.0f %7.0f %6.3f %6.3f\n", name.c_str(), st.duration, st.peak,
+                    st.rms, st.loudness, st.peakTime, st.centroid, st.dominant, st.edgeJump, st.maxStep);
         if (!statsOnly) {
             if (!fb::writeWav(out / (name + ".wav"), clip)) {
                 std::fprintf(stderr, "cannot write %s\n", (out / (name + ".wav")).c_str());

@@ -52,7 +52,7 @@ struct Layer {
     Envelope env;
     float gain = 1.0f;
     FilterSpec filter;
-    float drive = 0.0f;       // soft-clip distortion, 0 clean .. 1 crushed
+    float drive = 0.0f;       // soft-clip distortion after the envelope, 0 clean .. 1 crushed
     int repeat = 1;           // how many times the layer sounds
     float every = 0.1f;       // seconds between repeats
     float repeatGain = 1.0f;  // gain factor from one repeat to the next
@@ -70,6 +70,7 @@ struct ClipRecipe {
     std::vector<Layer> layers;
     Echo echo;
     float peak = 0.85f;  // the finished clip is scaled so its loudest sample is this
+    float boost = 0.0f;  // dB pushed on top into a soft limiter: louder transients and hits, peaks still below 1
     uint64_t seed = 1;   // noise seed; the same recipe always sounds the same
 };
 

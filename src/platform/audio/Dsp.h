@@ -76,4 +76,13 @@ inline float softClip(float x, float drive) {
     return std::tanh(pre * x) / std::tanh(pre);
 }
 
+// Leaves |x| below 0.6 alone and bends everything above smoothly toward 0.98.
+inline float softLimit(float x) {
+    constexpr float knee = 0.6f, ceiling = 0.98f;
+    float a = std::fabs(x);
+    if (a <= knee) return x;
+    float y = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+    return x < 0.0f ? -y : y;
+}
+
 }  // namespace fb::dsp

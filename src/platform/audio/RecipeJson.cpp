@@ -196,7 +196,7 @@ ClipRecipe parseRecipe(const json& v, const json& presets, const std::string& wh
     ClipRecipe recipe;
     JsonFields f(v, where, errors);
     if (!f.isObject()) return recipe;
-    f.onlyKeys({"layers", "echo", "peak", "seed", "transpose", "stretch", "about"});
+    f.onlyKeys({"layers", "echo", "peak", "boost", "seed", "transpose", "stretch", "about"});
     if (!f.has("layers") || !f.at("layers").is_array() || f.at("layers").empty()) {
         f.error("needs a non-empty 'layers' list");
     } else {
@@ -213,6 +213,7 @@ ClipRecipe parseRecipe(const json& v, const json& presets, const std::string& wh
         e.number("mix", recipe.echo.mix, 0.0f, 2.0f);
     }
     f.number("peak", recipe.peak, 0.0f, 1.0f);
+    f.number("boost", recipe.boost, 0.0f, 24.0f);
     int seed = 1;
     f.integer("seed", seed, 0, 1 << 30);
     recipe.seed = static_cast<uint64_t>(seed);

@@ -1,7 +1,8 @@
 // Reading recipes from the hand-written JSON in content/audio/.
 //
 // A recipe object:   {"layers": [layer...], "echo": {"delay","feedback","mix"},
-//                     "peak": 0.85, "seed": 1, "transpose": semitones, "stretch": time factor}
+//                     "peak": 0.85, "boost": dB, "seed": 1, "transpose": semitones,
+//                     "stretch": time factor}
 // A layer object:    {"wave": "sine|square|saw|triangle|noise", "freq": Hz or "A4",
 //                     "to": Hz or note, "glide", "duty", "vibrato": {"rate","depth"},
 //                     "fm": {"ratio","index"}, "delay", "length", "env": [a, d, s, r],

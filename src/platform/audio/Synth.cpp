@@ -81,8 +81,8 @@ void renderVoice(const Layer& layer, float start, float gain, float pitch, Rando
             }
             v = filter.process(layer.filter.type, v);
         }
-        v = dsp::softClip(v, layer.drive);
-        out[first + i] += v * level * gain;
+        // Drive after the envelope: loud moments saturate, quiet tails stay clean.
+        out[first + i] += dsp::softClip(v * level, layer.drive) * gain;
     }
 }
 
@@ -147,8 +147,11 @@ AudioClip synthesize(const ClipRecipe& recipe) {
     float peak = 0.0f;
     for (float v : s) peak = std::max(peak, std::fabs(v));
     if (peak > 0.0f) {
-        const float scale = std::clamp(recipe.peak, 0.0f, 1.0f) / peak;
+        const float scale = std::clamp(recipe.peak, 0.0f, 1.0f) / peak * std::pow(10.0f, recipe.boost / 20.0f);
         for (float& v : s) v *= scale;
+    }
+    if (recipe.boost > 0.0f) {
+        for (float& v : s) v = dsp::softLimit(v);
     }
     // Raised-cosine fades at both edges.
     const size_t fadeIn = std::min(toSamples(0.001f), s.size());

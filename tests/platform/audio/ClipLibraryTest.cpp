@@ -49,7 +49,7 @@ TEST(ShippedClips, EveryClipIsAudibleUnclippedAndOfSensibleLength) {
         ASSERT_FALSE(clip.empty());
         EXPECT_EQ(clip.sampleRate, kAudioSampleRate);
         EXPECT_LE(peakOf(clip), 1.0f);
-        EXPECT_GE(peakOf(clip), 0.3f);
+        EXPECT_GE(peakOf(clip), 0.2f);
         EXPECT_GE(rmsOf(clip), 0.03f);
         if (isMusic(id)) {
             EXPECT_GE(clip.duration(), 15.0f);

@@ -110,6 +110,16 @@ TEST(Synth, EchoRepeatsTheSoundLater) {
     EXPECT_NEAR(echo2 / echo1, 0.5f, 0.05f);
 }
 
+TEST(Synth, BoostMakesItLouderButNeverClips) {
+    ClipRecipe r = recipeOf({tone(Waveform::sine, 220.0f, 0.3f)});
+    auto rms = [](const AudioClip& c) { return rmsBetween(c, 0.05f, 0.25f); };
+    float plain = rms(synthesize(r));
+    r.boost = 12.0f;
+    AudioClip boosted = synthesize(r);
+    EXPECT_GT(rms(boosted), 1.3f * plain);
+    for (float s : boosted.samples) ASSERT_LT(std::fabs(s), 0.99f);
+}
+
 TEST(Synth, NoiseIsDeterministicPerSeed) {
     ClipRecipe r = recipeOf({tone(Waveform::noise, 0.0f, 0.1f)});
     EXPECT_EQ(synthesize(r).samples, synthesize(r).samples);
