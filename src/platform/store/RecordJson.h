@@ -7,6 +7,8 @@
 // NaN and infinities have no JSON form and are written as null (which reads back
 // as an error).
 #pragma once
+#include <cmath>
+#include <limits>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -123,7 +125,13 @@ bool read(const Json& j, T& out, ReadError& err) {
             err.what = "expected a number";
             return false;
         }
-        out = static_cast<T>(j.get<double>());
+        const double d = j.get<double>();
+        // A number beyond the field's range would turn into infinity, which has no JSON form.
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            err.what = "number out of range";
+            return false;
+        }
+        out = static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) {
