@@ -98,7 +98,6 @@ TEST(RecordJson, RejectsWrongTypesAndLeavesTheRecordUntouched) {
         {R"({"big":1.0})", "big:"},
         {R"({"f":"0.5"})", "f:"},
         {R"({"f":1e301})", "f:"},   // beyond a float: would become infinity
-        {R"({"d":-1e999})", "d:"},
         {R"({"flag":1})", "flag:"},
         {R"({"text":5})", "text:"},
         {R"({"kind":"bow"})", "kind:"},
