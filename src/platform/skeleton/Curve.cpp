@@ -21,6 +21,12 @@ float cubicSlope(float p1, float p2, float s) {
 
 }  // namespace
 
+Curve Curve::bezier(float cx1, float cy1, float cx2, float cy2) {
+    Curve c{CurveType::Bezier, cx1, cy1, cx2, cy2};
+    for (int i = 0; i <= kSegments; ++i) c.table[size_t(i)] = sampleBezierExact(c, float(i) / kSegments);
+    return c;
+}
+
 float sampleCurve(const Curve& curve, float t) {
     t = clamp01(t);
     switch (curve.type) {
@@ -28,6 +34,13 @@ float sampleCurve(const Curve& curve, float t) {
         case CurveType::Stepped: return t >= 1.0f ? 1.0f : 0.0f;
         case CurveType::Bezier: break;
     }
+    float x = t * Curve::kSegments;
+    int i = x >= Curve::kSegments ? Curve::kSegments - 1 : int(x);
+    return lerp(curve.table[size_t(i)], curve.table[size_t(i) + 1], x - float(i));
+}
+
+float sampleBezierExact(const Curve& curve, float t) {
+    t = clamp01(t);
     // x(s) is monotonic because the control x values are kept in 0..1: Newton steps, with
     // bisection whenever a step leaves the bracket.
     float x1 = clamp01(curve.cx1), x2 = clamp01(curve.cx2);
