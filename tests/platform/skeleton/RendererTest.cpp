@@ -1,0 +1,67 @@
+// The renderer draws the demo figure through the Painter into a headless frame.
+#include <gtest/gtest.h>
+
+#include "platform/draw/Renderer.h"
+#include "platform/draw/Window.h"
+#include "platform/skeleton/AnimationState.h"
+#include "platform/skeleton/SkeletonLoader.h"
+#include "platform/skeleton/SkeletonRenderer.h"
+
+namespace fb {
+
+namespace {
+
+struct Frame {
+    std::unique_ptr<Window> window = Window::headless(320, 180);
+    Renderer renderer{*window};
+    Camera2D camera;
+    Frame() {
+        camera.halfHeight = 1.2f;
+        camera.centre = {0, 0.9f};
+    }
+    // Pixels that differ from the black background, in the left and right halves.
+    std::pair<int, int> draw(const Skeleton& skeleton, const SkeletonEffects* fx = nullptr) {
+        Painter& p = renderer.beginFrame(camera, {0, 0, 0, 1});
+        p.setSpace(Space::World);
+        SkeletonRenderer r;
+        if (fx) r.draw(p, skeleton, *fx);
+        else r.draw(p, skeleton);
+        renderer.endFrame(false);
+        SDL_Surface* s = window->readPixels();
+        int left = 0, right = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) {
+                Uint32 px = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+                if ((px & 0x00ffffff) != 0) (x < s->w / 2 ? left : right)++;
+            }
+        SDL_FreeSurface(s);
+        return {left, right};
+    }
+};
+
+}  // namespace
+
+TEST(SkeletonRenderer, DrawsTheFigureWhereItStandsAndFlipsIt) {
+    SkeletonLoadResult r = loadSkeletonFile(std::string(FB_SOURCE_DIR) + "/content/skeletons/swordsman.json");
+    ASSERT_TRUE(r) << r.error;
+    Skeleton skeleton(r.data);
+    skeleton.scaleX = skeleton.scaleY = r.data->scale;
+    skeleton.updateWorldTransform();
+    Frame frame;
+
+    // Facing +x, the sword reaches into the right half; flipped, into the left.
+    auto [left, right] = frame.draw(skeleton);
+    EXPECT_GT(left + right, 500);
+    EXPECT_GT(right, left);
+    skeleton.flipX = true;
+    skeleton.updateWorldTransform();
+    auto [fl, fr] = frame.draw(skeleton);
+    EXPECT_GT(fl, fr);
+    EXPECT_NEAR(fl, right, right / 10);
+
+    skeleton.visible = false;
+    auto [hl, hr] = frame.draw(skeleton);
+    EXPECT_EQ(hl + hr, 0);
+}
+
+}  // namespace fb
