@@ -25,9 +25,21 @@ float TrackEntry::mixAlpha() const {
 
 // ------------------------------------------------------------------------ set, add, clear
 
-AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {
-    emptyAnimation_.name = "<empty>";
+namespace {
+
+// What an empty entry plays: nothing, for no time.
+const Animation& emptyAnimation() {
+    static const Animation empty = [] {
+        Animation a;
+        a.name = "<empty>";
+        return a;
+    }();
+    return empty;
 }
+
+}  // namespace
+
+AnimationState::AnimationState(std::shared_ptr<const SkeletonData> data) : data_(std::move(data)) {}
 
 AnimationState::Track& AnimationState::trackAt(int track) {
     if (track >= int(tracks_.size())) tracks_.resize(size_t(track) + 1);
@@ -44,7 +56,7 @@ TrackEntryPtr AnimationState::makeEntry(int track, const Animation* animation, b
                                         float mix) {
     auto e = std::make_shared<TrackEntry>();
     e->animation_ = animation;
-    e->empty_ = animation == &emptyAnimation_;
+    e->empty_ = animation == &emptyAnimation();
     e->track_ = track;
     e->loop_ = loop;
     e->mixDuration_ = mix < 0.0f ? defaultMix : mix;
@@ -66,7 +78,7 @@ TrackEntryPtr AnimationState::setEmptyAnimation(int track, float mix) {
     if (track < 0) return nullptr;
     Track& t = trackAt(track);
     t.queue.clear();
-    TrackEntryPtr e = makeEntry(track, &emptyAnimation_, false, std::max(mix, 0.0f));
+    TrackEntryPtr e = makeEntry(track, &emptyAnimation(), false, std::max(mix, 0.0f));
     setCurrent(t, e);
     drain();
     return e;
@@ -81,7 +93,7 @@ TrackEntryPtr AnimationState::addAnimation(int track, std::string_view name, boo
 
 TrackEntryPtr AnimationState::addEmptyAnimation(int track, float mix, float delay) {
     if (track < 0) return nullptr;
-    return enqueue(track, makeEntry(track, &emptyAnimation_, false, std::max(mix, 0.0f)), delay);
+    return enqueue(track, makeEntry(track, &emptyAnimation(), false, std::max(mix, 0.0f)), delay);
 }
 
 TrackEntryPtr AnimationState::enqueue(int track, TrackEntryPtr e, float delay) {

@@ -42,6 +42,11 @@ using ListenerOwner = const void*;    // any token; removeListeners(owner) detac
 class AnimationState {
 public:
     explicit AnimationState(std::shared_ptr<const SkeletonData> data);
+    // Entries and listeners belong to one state: it moves but does not copy.
+    AnimationState(AnimationState&&) = default;
+    AnimationState& operator=(AnimationState&&) = default;
+    AnimationState(const AnimationState&) = delete;
+    AnimationState& operator=(const AnimationState&) = delete;
 
     float timeScale = 1.0f;           // the whole state: 0 freezes, 1 plays
     float defaultMix = 0.0f;          // crossfade used when a call passes a negative mix
@@ -91,7 +96,6 @@ private:
     };
 
     std::shared_ptr<const SkeletonData> data_;
-    Animation emptyAnimation_;
     std::vector<Track> tracks_;
     std::deque<AnimationNotification> pending_;
     std::vector<ListenerRecord> listeners_;

@@ -233,3 +233,26 @@ TEST(SkeletonEffects, GhostTrailKeepsFadingPoses) {
 }
 
 }  // namespace fb
+
+namespace fb {
+
+TEST(SkeletonPose, DrawOrderKeysReorderSlotsAndRestoreSetup) {
+    SkeletonLoadResult r = loadSkeletonJson(R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "back", "bone": "root"}, {"name": "mid", "bone": "root"},
+                  {"name": "front", "bone": "root"}],
+        "animations": {"swap": {"duration": 1, "drawOrder": [
+          {"time": 0.25, "order": ["front", "back", "mid"]}, {"time": 0.75}]}}})");
+    ASSERT_TRUE(r) << r.error;
+    const struct { float time; std::vector<int> order; } cases[] = {
+        {0.0f, {0, 1, 2}}, {0.25f, {2, 0, 1}}, {0.5f, {2, 0, 1}}, {0.75f, {0, 1, 2}}};
+    for (const auto& c : cases) {
+        Skeleton s(r.data);
+        AnimationState state(r.data);
+        state.setAnimation(0, "swap", false);
+        state.update(c.time);
+        state.apply(s);
+        EXPECT_EQ(s.drawOrder(), c.order) << "t=" << c.time;
+    }
+}
+
+}  // namespace fb
