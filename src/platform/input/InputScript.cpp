@@ -1,0 +1,275 @@
+#include "platform/input/InputScript.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "platform/input/Input.h"
+
+namespace fb {
+
+namespace {
+constexpr double kTimeEpsilon = 1e-6;  // frame times are sums of floats
+
+// Splits a line into words; a double-quoted word keeps its spaces; '#' outside quotes ends
+// the line. False (with `error`) for an unterminated quote.
+bool tokenize(std::string_view line, std::vector<std::string>& words, std::string& error) {
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == '#') break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+            continue;
+        }
+        std::string word;
+        if (c == '"') {
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '"') {
+                    closed = true;
+                    break;
+                }
+                if (d == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) d = line[i++];
+                word += d;
+            }
+            if (!closed) {
+                error = "unterminated quote";
+                return false;
+            }
+            words.push_back("\"" + word);  // the mark tells a quoted word from a bare one
+            continue;
+        }
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') word += line[i++];
+        words.push_back(word);
+    }
+    return true;
+}
+
+bool parseNumber(std::string_view s, double& out) {
+    if (s.empty()) return false;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+bool parseInt(std::string_view s, long& out) {
+    if (s.empty()) return false;
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && ptr == s.data() + s.size();
+}
+
+// "12", "f12", "1.5s", "+2", "+0.5s".
+bool parseWhen(std::string_view w, ScriptEvent& e, std::string& error) {
+    bool relative = !w.empty() && w[0] == '+';
+    if (relative) w.remove_prefix(1);
+    if (!w.empty() && w.back() == 's') {
+        double s = 0;
+        if (!parseNumber(w.substr(0, w.size() - 1), s) || s < 0) {
+            error = "bad time '" + std::string(w) + "'";
+            return false;
+        }
+        e.when = relative ? ScriptEvent::When::SecondsAfter : ScriptEvent::When::Time;
+        e.seconds = s;
+        return true;
+    }
+    if (!relative && !w.empty() && w[0] == 'f') w.remove_prefix(1);
+    long f = 0;
+    if (!parseInt(w, f) || f < 0) {
+        error = "bad frame number '" + std::string(w) + "'";
+        return false;
+    }
+    e.when = relative ? ScriptEvent::When::FramesAfter : ScriptEvent::When::Frame;
+    e.frame = f;
+    return true;
+}
+
+bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, std::string& error) {
+    auto need = [&](size_t n, const char* usage) {
+        if (words.size() == n) return true;
+        error = std::string("expected: ") + usage;
+        return false;
+    };
+    const std::string& what = words[1];
+    bool down = words.size() > 2 && words[2] == "down";
+    bool up = words.size() > 2 && words[2] == "up";
+    if (what == "key") {
+        if (!need(4, "key down|up NAME")) return false;
+        if (!down && !up) {
+            error = "key takes down or up, not '" + words[2] + "'";
+            return false;
+        }
+        e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+        e.key = keyFromName(words[3]);
+        if (e.key == Key::Unknown) {
+            error = "unknown key '" + words[3] + "'";
+            return false;
+        }
+        return true;
+    }
+    if (what == "button") {
+        if (!need(4, "button down|up NAME")) return false;
+        if (!down && !up) {
+            error = "button takes down or up, not '" + words[2] + "'";
+            return false;
+        }
+        e.kind = down ? ScriptEvent::Kind::ButtonDown : ScriptEvent::Kind::ButtonUp;
+        e.text = words[3];
+        if (!buttons::isKnown(e.text)) {
+            error = "unknown button '" + e.text + "'";
+            return false;
+        }
+        return true;
+    }
+    if (what == "pointer") {
+        if (words.size() < 3) {
+            error = "expected: pointer down|move|up [X Y] [id=N]";
+            return false;
+        }
+        const std::string& action = words[2];
+        if (action == "down") e.kind = ScriptEvent::Kind::PointerDown;
+        else if (action == "move") e.kind = ScriptEvent::Kind::PointerMove;
+        else if (action == "up") e.kind = ScriptEvent::Kind::PointerUp;
+        else {
+            error = "pointer takes down, move or up, not '" + action + "'";
+            return false;
+        }
+        std::vector<std::string> rest(words.begin() + 3, words.end());
+        if (!rest.empty() && rest.back().rfind("id=", 0) == 0) {
+            long id = 0;
+            if (!parseInt(std::string_view(rest.back()).substr(3), id) || id < 0 || id > 9) {
+                error = "bad pointer id '" + rest.back() + "' (0..9)";
+                return false;
+            }
+            e.pointer = static_cast<int>(id);
+            rest.pop_back();
+        }
+        if (rest.size() == 2) {
+            double x = 0, y = 0;
+            if (!parseNumber(rest[0], x) || !parseNumber(rest[1], y)) {
+                error = "bad position '" + rest[0] + " " + rest[1] + "'";
+                return false;
+            }
+            e.hasPosition = true;
+            e.position = {float(x), float(y)};
+        } else if (!rest.empty() || e.kind != ScriptEvent::Kind::PointerUp) {
+            error = e.kind == ScriptEvent::Kind::PointerUp ? "pointer up takes an optional X Y"
+                                                           : "pointer " + action + " needs X Y";
+            return false;
+        }
+        return true;
+    }
+    if (what == "text") {
+        if (!need(3, "text \"TEXT\"")) return false;
+        if (words[2].empty() || words[2][0] != '"') {
+            error = "text needs a quoted string";
+            return false;
+        }
+        e.kind = ScriptEvent::Kind::Text;
+        e.text = words[2].substr(1);
+        return true;
+    }
+    error = "unknown event '" + what + "'";
+    return false;
+}
+}  // namespace
+
+InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& errors) {
+    InputScript script;
+    int lineNo = 0;
+    long lastFrame = -1;       // last absolute frame, to catch lines that go back
+    double lastTime = -1.0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        std::vector<std::string> words;
+        std::string error;
+        if (!tokenize(line, words, error)) {
+            errors.push_back({lineNo, error});
+            continue;
+        }
+        if (words.empty()) continue;
+        ScriptEvent e;
+        e.line = lineNo;
+        if (words.size() < 2) {
+            errors.push_back({lineNo, "expected a time and an event"});
+            continue;
+        }
+        if (!parseWhen(words[0], e, error) || !parseEvent(words, e, error)) {
+            errors.push_back({lineNo, error});
+            continue;
+        }
+        if (e.when == ScriptEvent::When::Frame) {
+            if (e.frame < lastFrame) {
+                errors.push_back({lineNo, "frame " + std::to_string(e.frame) + " comes before frame " +
+                                              std::to_string(lastFrame)});
+                continue;
+            }
+            lastFrame = e.frame;
+        }
+        if (e.when == ScriptEvent::When::Time) {
+            if (e.seconds < lastTime) {
+                errors.push_back({lineNo, "time goes back"});
+                continue;
+            }
+            lastTime = e.seconds;
+        }
+        script.events.push_back(std::move(e));
+    }
+    return script;
+}
+
+InputScript InputScript::load(const std::filesystem::path& file, std::vector<ScriptError>& errors) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        errors.push_back({0, "cannot read " + file.string()});
+        return {};
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return parse(ss.str(), errors);
+}
+
+// ---- Player
+
+bool ScriptPlayer::due(const ScriptEvent& e, long frame, double time) const {
+    switch (e.when) {
+        case ScriptEvent::When::Frame: return frame >= e.frame;
+        case ScriptEvent::When::Time: return time + kTimeEpsilon >= e.seconds;
+        case ScriptEvent::When::FramesAfter: return frame >= lastFrame_ + e.frame;
+        case ScriptEvent::When::SecondsAfter: return time + kTimeEpsilon >= lastTime_ + e.seconds;
+    }
+    return false;
+}
+
+void ScriptPlayer::apply(const ScriptEvent& e, Input& input) {
+    switch (e.kind) {
+        case ScriptEvent::Kind::KeyDown: input.pressKey(e.key); break;
+        case ScriptEvent::Kind::KeyUp: input.releaseKey(e.key); break;
+        case ScriptEvent::Kind::ButtonDown: input.setButtonHeld(e.text, ButtonSource::Script, 0, true); break;
+        case ScriptEvent::Kind::ButtonUp: input.setButtonHeld(e.text, ButtonSource::Script, 0, false); break;
+        case ScriptEvent::Kind::PointerDown: input.pointerPress(e.position, e.pointer); break;
+        case ScriptEvent::Kind::PointerMove: input.pointerMove(e.position, e.pointer); break;
+        case ScriptEvent::Kind::PointerUp:
+            if (e.hasPosition) input.pointerMove(e.position, e.pointer);
+            input.pointerRelease(e.pointer);
+            break;
+        case ScriptEvent::Kind::Text: input.addText(e.text); break;
+    }
+}
+
+void ScriptPlayer::feed(Input& input, long frame, double time) {
+    while (next_ < script_.events.size() && due(script_.events[next_], frame, time)) {
+        apply(script_.events[next_], input);
+        ++next_;
+        lastFrame_ = frame;
+        lastTime_ = time;
+    }
+}
+
+}  // namespace fb

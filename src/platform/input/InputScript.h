@@ -1,0 +1,80 @@
+// Input scripts: timed input events in a small text format, replayed into Input frame by
+// frame (the app's --input-script, and headless tests).
+//
+//   # a comment (also after an event)
+//   0       key down D            # frame 0
+//   30      key up D
+//   1.5s    button down Attack    # 1.5 seconds into the run
+//   +2      button up Attack      # 2 frames after the previous event
+//   +0.25s  pointer down 640 360  # canvas units; optional pointer id: "id=1"
+//   +1      pointer move 700 360
+//   +1      pointer up
+//   +1      text "Gift 2024"      # typed text; \" and \\ escape
+//
+// Events run in file order: each waits for its moment, then the next is considered.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Math.h"
+#include "platform/input/Keys.h"
+
+namespace fb {
+
+class Input;
+
+struct ScriptEvent {
+    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, PointerDown, PointerMove, PointerUp, Text };
+    enum class When { Frame, Time, FramesAfter, SecondsAfter };
+
+    int line = 0;               // line in the script file
+    When when = When::Frame;
+    long frame = 0;             // Frame / FramesAfter
+    double seconds = 0.0;       // Time / SecondsAfter
+    Kind kind = Kind::KeyDown;
+    Key key = Key::Unknown;
+    std::string text;           // button name or typed text
+    bool hasPosition = false;   // pointer events (a pointer up may leave it out)
+    Vec2 position;
+    int pointer = 0;
+};
+
+struct ScriptError {
+    int line = 0;
+    std::string message;
+    std::string format() const { return "line " + std::to_string(line) + ": " + message; }
+};
+
+struct InputScript {
+    std::vector<ScriptEvent> events;
+
+    // Parses a whole script; every bad line adds an error (and no event).
+    static InputScript parse(std::string_view text, std::vector<ScriptError>& errors);
+    // Reads and parses a file; a missing file is one error on line 0.
+    static InputScript load(const std::filesystem::path& file, std::vector<ScriptError>& errors);
+};
+
+// Feeds a script into an Input, one frame at a time.
+class ScriptPlayer {
+public:
+    explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
+
+    // Applies every event due at this frame (`frame` counts from 0, `time` is seconds
+    // since the run began at the start of this frame). Call after Input::beginFrame().
+    void feed(Input& input, long frame, double time);
+    bool finished() const { return next_ >= script_.events.size(); }
+    size_t applied() const { return next_; }
+
+private:
+    bool due(const ScriptEvent& e, long frame, double time) const;
+    static void apply(const ScriptEvent& e, Input& input);
+
+    InputScript script_;
+    size_t next_ = 0;
+    long lastFrame_ = 0;     // when the previous event ran
+    double lastTime_ = 0.0;
+};
+
+}  // namespace fb

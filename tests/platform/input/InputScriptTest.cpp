@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/Swipe.h"
+
+namespace fb::test {
+
+TEST(InputScriptTest, ErrorsNameTheirLines) {
+    struct Case {
+        const char* line;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"5 key down Q1", "unknown key 'Q1'"},
+        {"5 key press A", "key takes down or up, not 'press'"},
+        {"x key down A", "bad frame number 'x'"},
+        {"-1s key down A", "bad time '-1s'"},
+        {"1.5q key down A", "bad frame number '1.5q'"},
+        {"5 button down Fire", "unknown button 'Fire'"},
+        {"5 pointer down 10", "pointer down needs X Y"},
+        {"5 pointer up 10", "pointer up takes an optional X Y"},
+        {"5 pointer move a b", "bad position 'a b'"},
+        {"5 pointer down 1 2 id=12", "bad pointer id 'id=12' (0..9)"},
+        {"5 text \"open", "unterminated quote"},
+        {"5 text bare", "text needs a quoted string"},
+        {"5 jump", "unknown event 'jump'"},
+        {"5", "expected a time and an event"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptError> errors;
+        std::string text = std::string("# header\n0 key down A\n\n") + c.line + "\n";
+        InputScript script = InputScript::parse(text, errors);
+        ASSERT_EQ(errors.size(), 1u) << c.line;
+        EXPECT_EQ(errors[0].format(), std::string("line 4: ") + c.message);
+        EXPECT_EQ(script.events.size(), 1u);  // the good line is kept
+    }
+}
+
+TEST(InputScriptTest, EveryBadLineIsReportedAndFramesMayNotGoBack) {
+    std::vector<ScriptError> errors;
+    InputScript::parse("10 key down A\n5 key up A\n7 nothing\n2s key down D\n1s key up D\n", errors);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].format(), "line 2: frame 5 comes before frame 10");
+    EXPECT_EQ(errors[1].format(), "line 3: unknown event 'nothing'");
+    EXPECT_EQ(errors[2].format(), "line 5: time goes back");
+}
+
+TEST(InputScriptTest, MissingFileIsAnError) {
+    std::vector<ScriptError> errors;
+    InputScript::load("/nonexistent/script.txt", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].line, 0);
+}
+
+TEST(InputScriptTest, PlayerDrivesButtonsOnTheScriptedFrames) {
+    std::vector<ScriptError> errors;
+    InputScript script = InputScript::parse(
+        "2 button down Attack   # frame 2\n"
+        "+2 button up Attack    # frame 4\n"
+        "0.1s key down D        # first frame at or after 0.1 s: frame 6\n"
+        "+0.05s key up D        # 0.05 s later: frame 9\n"
+        "10 pointer down 100 200 id=1\n"
+        "10 text \"a \\\"b\\\" #c\"\n"
+        "+1 pointer up 110 200 id=1\n",
+        errors);
+    ASSERT_TRUE(errors.empty()) << errors[0].format();
+    Input in;
+    ScriptPlayer player(std::move(script));
+    std::vector<std::string> log;
+    for (long f = 0; f < 12; ++f) {
+        in.beginFrame();
+        player.feed(in, f, f / 60.0);
+        auto mark = [&](std::string_view what, bool b) {
+            if (b) log.push_back(std::to_string(f) + " " + std::string(what));
+        };
+        mark("attack down", in.buttonDown("Attack"));
+        mark("attack held", in.buttonHeld("Attack"));
+        mark("attack up", in.buttonUp("Attack"));
+        mark("right down", in.buttonDown("MoveRight"));
+        mark("right up", in.buttonUp("MoveRight"));
+        const Pointer* p = in.pointer(1);
+        mark("pointer down", p && p->down && p->position == Vec2{100, 200});
+        mark("pointer up", p && p->up && p->position == Vec2{110, 200});
+        mark("text", !in.text().empty() && in.text() == "a \"b\" #c");
+    }
+    const std::vector<std::string> expected = {"2 attack down", "2 attack held", "3 attack held", "4 attack up",
+                                               "6 right down",  "9 right up",    "10 pointer down", "10 text",
+                                               "11 pointer up"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(player.finished());
+}
+
+TEST(SwipeTest, LengthAndAxisRules) {
+    struct Case {
+        Vec2 delta;
+        SwipeDirection expected;
+    };
+    const Case cases[] = {
+        {{-40, 0}, SwipeDirection::None},    // shorter than the default 50
+        {{-60, 0}, SwipeDirection::Left},    {{60, 10}, SwipeDirection::Right},
+        {{0, -60}, SwipeDirection::Up},      // y down: moving up the screen
+        {{5, 80}, SwipeDirection::Down},     {{60, 60}, SwipeDirection::None},  // exactly 45 degrees
+        {{-60, -60}, SwipeDirection::None},  {{0, 0}, SwipeDirection::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(classifySwipe(c.delta), c.expected) << c.delta.x << "," << c.delta.y;
+    EXPECT_EQ(classifySwipe({-40, 0}, 30.0f), SwipeDirection::Left);
+}
+
+}  // namespace fb::test
