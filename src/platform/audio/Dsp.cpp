@@ -38,19 +38,4 @@ void StateVariableFilter::setup(float cutoffHz, float q, float sampleRate) {
     a3_ = g * a2_;
 }
 
-float StateVariableFilter::process(FilterType type, float x) {
-    float v3 = x - ic2_;
-    float v1 = a1_ * ic1_ + a2_ * v3;
-    float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
-    ic1_ = 2.0f * v1 - ic1_;
-    ic2_ = 2.0f * v2 - ic2_;
-    switch (type) {
-        case FilterType::lowpass: return v2;
-        case FilterType::bandpass: return v1;
-        case FilterType::highpass: return x - k_ * v1 - v2;
-        case FilterType::none: return x;
-    }
-    return x;
-}
-
 }  // namespace fb::dsp

@@ -62,18 +62,40 @@ inline float envelopeAt(const Envelope& env, float length, float t) {
 class StateVariableFilter {
 public:
     void setup(float cutoffHz, float q, float sampleRate);
-    float process(FilterType type, float x);
+
+    float process(FilterType type, float x) {
+        float v3 = x - ic2_;
+        float v1 = a1_ * ic1_ + a2_ * v3;
+        float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        ic1_ = 2.0f * v1 - ic1_;
+        ic2_ = 2.0f * v2 - ic2_;
+        switch (type) {
+            case FilterType::lowpass: return v2;
+            case FilterType::bandpass: return v1;
+            case FilterType::highpass: return x - k_ * v1 - v2;
+            case FilterType::none: return x;
+        }
+        return x;
+    }
 
 private:
     float a1_ = 0.0f, a2_ = 0.0f, a3_ = 0.0f, k_ = 1.0f;
     float ic1_ = 0.0f, ic2_ = 0.0f;
 };
 
-// Soft clip: 0 leaves the signal alone, 1 drives it hard into tanh.
+// tanh by a Pade approximant: within 2% everywhere, smooth and monotonic, exactly 1 from |x| = 3.
+inline float fastTanh(float x) {
+    if (x > 3.0f) return 1.0f;
+    if (x < -3.0f) return -1.0f;
+    float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+// Soft clip: 0 leaves the signal alone, 1 drives it hard into saturation.
 inline float softClip(float x, float drive) {
     if (drive <= 0.0f) return x;
     float pre = 1.0f + drive * 19.0f;
-    return std::tanh(pre * x) / std::tanh(pre);
+    return fastTanh(pre * x) / fastTanh(pre);
 }
 
 // Leaves |x| below 0.6 alone and bends everything above smoothly toward 0.98.
@@ -81,7 +103,7 @@ inline float softLimit(float x) {
     constexpr float knee = 0.6f, ceiling = 0.98f;
     float a = std::fabs(x);
     if (a <= knee) return x;
-    float y = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+    float y = knee + (ceiling - knee) * fastTanh((a - knee) / (ceiling - knee));
     return x < 0.0f ? -y : y;
 }
 

@@ -57,7 +57,7 @@ void addCircularEcho(const Echo& echo, std::vector<float>& buffer) {
     std::vector<float> wet(n, 0.0f);
     for (int pass = 0; pass < 2; ++pass) {
         for (size_t i = 0; i < n; ++i) {
-            size_t prev = (i + n - d) % n;
+            size_t prev = i >= d ? i - d : i + n - d;
             wet[i] = buffer[prev] + feedback * wet[prev];
         }
     }

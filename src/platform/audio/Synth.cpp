@@ -18,10 +18,75 @@ constexpr float kMaxEchoTail = 0.6f;    // seconds
 
 size_t toSamples(float seconds) { return static_cast<size_t>(std::max(0.0f, seconds) * kRate + 0.5f); }
 
+// Fills `env` with the layer's envelope, one level per sample.
+void fillEnvelope(const Envelope& e, float length, std::vector<float>& env) {
+    const size_t n = env.size();
+    const size_t held = std::min(toSamples(length), n);
+    for (size_t i = 0; i < held; ++i) env[i] = dsp::heldLevel(e, static_cast<float>(i) / kRate);
+    const float off = dsp::heldLevel(e, length);
+    const float step = 1.0f / (std::max(e.release, 0.001f) * kRate);
+    float x = 0.0f;
+    for (size_t i = held; i < n; ++i, x += step) env[i] = x < 1.0f ? off * (1.0f - x) * (1.0f - x) : 0.0f;
+}
+
+// Fills `v` with the raw oscillator (or noise) of the layer, before filter and envelope.
+void fillSource(const Layer& layer, float pitch, const std::vector<float>& env, Random& rng, std::vector<float>& v) {
+    const size_t n = v.size();
+    if (layer.wave == Waveform::noise) {
+        for (size_t i = 0; i < n; ++i) v[i] = rng.value01() * 2.0f - 1.0f;
+        return;
+    }
+    const float f0 = layer.freq * pitch;
+    const float f1 = layer.freqEnd > 0.0f ? layer.freqEnd * pitch : f0;
+    // The glide multiplies the frequency by the same step each sample until it ends.
+    const size_t glideSamples = toSamples(layer.glide > 0.0f ? layer.glide : std::max(layer.length, 0.001f));
+    const float glideStep =
+        f1 == f0 ? 1.0f : std::pow(f1 / f0, 1.0f / static_cast<float>(std::max<size_t>(glideSamples, 1)));
+    const float duty = std::clamp(layer.duty, 0.05f, 0.95f);
+    const bool vibrato = layer.vibrato.rate > 0.0f && layer.vibrato.depth > 0.0f;
+    const bool fm = layer.fm.ratio > 0.0f;
+    const float vibratoStep = layer.vibrato.rate / kRate;
+
+    float freq = f0, phase = 0.0f, modPhase = 0.0f, vibratoPhase = 0.0f;
+    for (size_t i = 0; i < n; ++i) {
+        float f = freq;
+        if (i < glideSamples) freq *= glideStep;
+        if (vibrato) {
+            f *= semitoneRatio(layer.vibrato.depth * dsp::sineTurns(vibratoPhase));
+            vibratoPhase += vibratoStep;
+            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+        }
+        const float dt = std::min(f / kRate, 0.5f);
+        float p = phase;
+        if (fm) {
+            p += layer.fm.index * env[i] * dsp::sineTurns(modPhase) / (2.0f * kPi);
+            p -= std::floor(p);
+            modPhase += dt * layer.fm.ratio;
+            modPhase -= std::floor(modPhase);
+        }
+        v[i] = dsp::oscillator(layer.wave, p, dt, duty);
+        phase += dt;
+        if (phase >= 1.0f) phase -= 1.0f;
+    }
+}
+
+// Runs `v` through the layer's filter, its cutoff gliding over the whole voice.
+void applyFilter(const FilterSpec& spec, float pitch, std::vector<float>& v) {
+    if (spec.type == FilterType::none) return;
+    const float c0 = spec.cutoff * pitch;
+    const float c1 = (spec.cutoffEnd > 0.0f ? spec.cutoffEnd : spec.cutoff) * pitch;
+    const float n = static_cast<float>(std::max<size_t>(v.size(), 1));
+    dsp::StateVariableFilter filter;
+    for (size_t at = 0; at < v.size(); at += kFilterUpdateEvery) {
+        filter.setup(c1 == c0 ? c0 : c0 * std::pow(c1 / c0, static_cast<float>(at) / n), spec.resonance, kRate);
+        const size_t end = std::min(at + kFilterUpdateEvery, v.size());
+        for (size_t i = at; i < end; ++i) v[i] = filter.process(spec.type, v[i]);
+    }
+}
+
 // One sounding of a layer: `start` seconds into the clip, scaled by `gain`,
-// its pitch multiplied by `pitch`.
-void renderVoice(const Layer& layer, float start, float gain, float pitch, Random& rng,
-                 std::vector<float>& out) {
+// its pitch (and filter) multiplied by `pitch`.
+void renderVoice(const Layer& layer, float start, float gain, float pitch, Random& rng, std::vector<float>& out) {
     const float length = std::max(layer.length, 0.0f);
     float total = length + std::max(layer.env.release, 0.001f);
     // A note that decays to silence while held needs no samples after that.
@@ -32,57 +97,18 @@ void renderVoice(const Layer& layer, float start, float gain, float pitch, Rando
     const size_t count = toSamples(total);
     if (out.size() < first + count) out.resize(first + count, 0.0f);
 
-    const float f0 = layer.freq * pitch;
-    const float f1 = layer.freqEnd > 0.0f ? layer.freqEnd * pitch : f0;
-    const float glideTime = layer.glide > 0.0f ? layer.glide : std::max(length, 0.001f);
-    const float c0 = layer.filter.cutoff * pitch;
-    const float c1 = (layer.filter.cutoffEnd > 0.0f ? layer.filter.cutoffEnd : layer.filter.cutoff) * pitch;
-    const bool filtered = layer.filter.type != FilterType::none;
-    const float duty = std::clamp(layer.duty, 0.05f, 0.95f);
-
-    // The glide multiplies the frequency by the same step each sample until it ends.
-    const size_t glideSamples = toSamples(glideTime);
-    const float glideStep = f1 == f0 ? 1.0f : std::pow(f1 / f0, 1.0f / static_cast<float>(std::max<size_t>(glideSamples, 1)));
-    float glided = f0;
-
-    dsp::StateVariableFilter filter;
-    float phase = 0.0f;
-    float modPhase = 0.0f;
-    for (size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / kRate;
-        const float level = dsp::envelopeAt(layer.env, length, t);
-
-        float freq = glided;
-        if (i < glideSamples) glided *= glideStep;
-        if (layer.vibrato.rate > 0.0f) {
-            freq *= semitoneRatio(layer.vibrato.depth * dsp::sineTurns(std::fmod(layer.vibrato.rate * t, 1.0f)));
-        }
-        const float dt = std::min(freq / kRate, 0.5f);
-
-        float v;
-        if (layer.wave == Waveform::noise) {
-            v = rng.value01() * 2.0f - 1.0f;
-        } else {
-            float p = phase;
-            if (layer.fm.ratio > 0.0f) {
-                p += layer.fm.index * level * dsp::sineTurns(modPhase) / (2.0f * kPi);
-                p -= std::floor(p);
-                modPhase += dt * layer.fm.ratio;
-                modPhase -= std::floor(modPhase);
-            }
-            v = dsp::oscillator(layer.wave, p, dt, duty);
-            phase += dt;
-            phase -= std::floor(phase);
-        }
-        if (filtered) {
-            if (i % kFilterUpdateEvery == 0) {
-                float x = std::min(t / total, 1.0f);
-                filter.setup(c1 == c0 ? c0 : c0 * std::pow(c1 / c0, x), layer.filter.resonance, kRate);
-            }
-            v = filter.process(layer.filter.type, v);
-        }
+    thread_local std::vector<float> env, v;
+    env.resize(count);
+    v.resize(count);
+    fillEnvelope(layer.env, length, env);
+    fillSource(layer, pitch, env, rng, v);
+    applyFilter(layer.filter, pitch, v);
+    float* dst = out.data() + first;
+    if (layer.drive > 0.0f) {
         // Drive after the envelope: loud moments saturate, quiet tails stay clean.
-        out[first + i] += dsp::softClip(v * level, layer.drive) * gain;
+        for (size_t i = 0; i < count; ++i) dst[i] += dsp::softClip(v[i] * env[i], layer.drive) * gain;
+    } else {
+        for (size_t i = 0; i < count; ++i) dst[i] += v[i] * env[i] * gain;
     }
 }
 
