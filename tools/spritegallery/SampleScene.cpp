@@ -27,7 +27,7 @@ void drawKitSheet(Painter& p) {
     p.polyline(star, {3}, Paint::solid({0.4f, 0.2f, 0, 1}), true);
     Path blade;
     blade.moveTo({900, 140}).quadTo({960, 60}, {1050, 40}).quadTo({1000, 110}, {940, 150}).close();
-    p.fillOutlined(blade, Paint::linear({900, 140}, {1050, 40}, {0.7f, 0.75f, 0.8f, 1}, {1, 1, 1, 1}), {0.1f, 0.1f, 0.15f, 1}, 3);
+    p.fillOutlined(blade, Paint::linear({900, 140}, {1050, 40}, {0.7f, 0.75f, 0.8f, 1}, {1, 1, 1, 1}), {0.95f, 0.8f, 0.3f, 1}, 3);
     p.text("fills, gradients, concave, outlines", {640, 170}, caption);
 
     // Row 2: strokes.

@@ -54,6 +54,7 @@ class DrawList {
 public:
     // Tessellators append to this mesh; `commit` then files what was added since `mark()`.
     Mesh& mesh() { return mesh_; }
+    const Mesh& mesh() const { return mesh_; }
     int mark() const { return static_cast<int>(mesh_.indices.size()); }
     void commit(const DrawKey& key, BlendMode blend, Image* image, const ClipRect& clip, int fromIndex);
 

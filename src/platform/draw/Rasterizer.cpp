@@ -1,6 +1,7 @@
 #include "platform/draw/Rasterizer.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <utility>
 
@@ -12,7 +13,7 @@ inline Uint32 div255(Uint32 x) { return (x + 1 + (x >> 8)) >> 8; }
 
 inline Uint32 pack(Uint32 a, Uint32 r, Uint32 g, Uint32 b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
-inline void blendPixel(Uint32& dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a, BlendMode mode) {
+[[gnu::always_inline]] inline void blendPixel(Uint32& dst, Uint32 r, Uint32 g, Uint32 b, Uint32 a, BlendMode mode) {
     if (a == 0) return;
     Uint32 d = dst;
     Uint32 dr = (d >> 16) & 0xff, dg = (d >> 8) & 0xff, db = d & 0xff, da = d >> 24;
@@ -44,9 +45,16 @@ Vert toVert(const SDL_Vertex& v) {
             {float(v.color.r), float(v.color.g), float(v.color.b), float(v.color.a), v.tex_coord.x, v.tex_coord.y}};
 }
 
-// x where the edge a→b (a above b, or left of it on ties) crosses the row at height y.
-inline float edgeX(const Vert& a, const Vert& b, float y) {
-    return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+// An edge walked from its upper end (left end on ties): x at height y is x0 + (y − y0)·slope.
+struct Edge {
+    float x0, y0, slope;
+    Edge(const Vert& a, const Vert& b) : x0(a.x), y0(a.y), slope(b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f) {}
+    float at(float y) const { return x0 + (y - y0) * slope; }
+};
+
+inline int ceilInt(float v) {
+    int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i));
 }
 
 inline bool before(const Vert& a, const Vert& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
@@ -105,8 +113,12 @@ void Rasterizer::drawTriangles(const SDL_Vertex* vertices, const int* indices, i
 
 void Rasterizer::drawTriangle(const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc, SDL_Surface* texture,
                               BlendMode blend) {
-    Vert v[3] = {toVert(va), toVert(vb), toVert(vc)};
     if (!texture && va.color.a == 0 && vb.color.a == 0 && vc.color.a == 0) return;
+    // Outside the clip (another band, off screen): skip before any set-up.
+    float minY = std::min({va.position.y, vb.position.y, vc.position.y}), maxY = std::max({va.position.y, vb.position.y, vc.position.y});
+    float minX = std::min({va.position.x, vb.position.x, vc.position.x}), maxX = std::max({va.position.x, vb.position.x, vc.position.x});
+    if (maxY < clip_.y || minY > clip_.y + clip_.h || maxX < clip_.x || minX > clip_.x + clip_.w) return;
+    Vert v[3] = {toVert(va), toVert(vb), toVert(vc)};
     float denom = (v[1].x - v[0].x) * (v[2].y - v[0].y) - (v[2].x - v[0].x) * (v[1].y - v[0].y);
     if (std::fabs(denom) < 1e-6f) return;
 
@@ -125,8 +137,9 @@ void Rasterizer::drawTriangle(const SDL_Vertex& va, const SDL_Vertex& vb, const 
     if (before(v[2], v[1])) std::swap(v[1], v[2]);
     if (before(v[1], v[0])) std::swap(v[0], v[1]);
 
-    int yStart = std::max(clip_.y, static_cast<int>(std::ceil(v[0].y - 0.5f)));
-    int yEnd = std::min(clip_.y + clip_.h, static_cast<int>(std::ceil(v[2].y - 0.5f)));
+    int yStart = std::max(clip_.y, ceilInt(v[0].y - 0.5f));
+    int yEnd = std::min(clip_.y + clip_.h, ceilInt(v[2].y - 0.5f));
+    Edge e02(v[0], v[2]), e01(v[0], v[1]), e12(v[1], v[2]);
     Uint32* pixels = static_cast<Uint32*>(target_->pixels);
     int stride = target_->pitch / 4;
     int clipX0 = clip_.x, clipX1 = clip_.x + clip_.w;
@@ -134,35 +147,46 @@ void Rasterizer::drawTriangle(const SDL_Vertex& va, const SDL_Vertex& vb, const 
 
     for (int y = yStart; y < yEnd; ++y) {
         float py = y + 0.5f;
-        float xa = edgeX(v[0], v[2], py);
-        float xb = py < v[1].y ? edgeX(v[0], v[1], py) : edgeX(v[1], v[2], py);
+        float xa = e02.at(py);
+        float xb = py < v[1].y ? e01.at(py) : e12.at(py);
         if (xa > xb) std::swap(xa, xb);
-        int x0 = std::max(clipX0, static_cast<int>(std::ceil(xa - 0.5f)));
-        int x1 = std::min(clipX1, static_cast<int>(std::ceil(xb - 0.5f)));
+        int x0 = std::max(clipX0, ceilInt(xa - 0.5f));
+        int x1 = std::min(clipX1, ceilInt(xb - 0.5f));
         if (x0 >= x1) continue;
         Uint32* row = pixels + y * stride;
         if (uniform) {
-            for (int x = x0; x < x1; ++x) blendPixel(row[x], ur, ug, ub, ua, blend);
+            if (ua >= 255 && blend == BlendMode::Alpha) {
+                std::fill(row + x0, row + x1, pack(255, ur, ug, ub));
+            } else {
+                for (int x = x0; x < x1; ++x) blendPixel(row[x], ur, ug, ub, ua, blend);
+            }
             continue;
         }
         float px = x0 + 0.5f;
+        if (!texture) {
+            // Colour only: 16.16 fixed point steps along the span.
+            int32_t val[4], step[4];
+            for (int k = 0; k < 4; ++k) {
+                val[k] = static_cast<int32_t>((plane[k].base + plane[k].dx * (px - ox) + plane[k].dy * (py - oy)) * 65536.0f + 32768.0f);
+                step[k] = static_cast<int32_t>(plane[k].dx * 65536.0f);
+            }
+            for (int x = x0; x < x1; ++x) {
+                auto ch = [](int32_t v) { return Uint32(std::clamp(v >> 16, 0, 255)); };
+                blendPixel(row[x], ch(val[0]), ch(val[1]), ch(val[2]), ch(val[3]), blend);
+                for (int k = 0; k < 4; ++k) val[k] += step[k];
+            }
+            continue;
+        }
         float val[6], step[6];
         for (int k = 0; k < 6; ++k) {
             val[k] = plane[k].base + plane[k].dx * (px - ox) + plane[k].dy * (py - oy);
             step[k] = plane[k].dx;
         }
         for (int x = x0; x < x1; ++x) {
-            float r = val[0], g = val[1], b = val[2], a = val[3];
-            if (texture) {
-                float t[4];
-                sample(texture, val[4], val[5], t);
-                r *= t[0];
-                g *= t[1];
-                b *= t[2];
-                a *= t[3];
-            }
+            float t[4];
+            sample(texture, val[4], val[5], t);
             auto ch = [](float f) { return Uint32(std::clamp(f + 0.5f, 0.0f, 255.0f)); };
-            blendPixel(row[x], ch(r), ch(g), ch(b), ch(a), blend);
+            blendPixel(row[x], ch(val[0] * t[0]), ch(val[1] * t[1]), ch(val[2] * t[2]), ch(val[3] * t[3]), blend);
             for (int k = 0; k < 6; ++k) val[k] += step[k];
         }
     }

@@ -1,5 +1,8 @@
 #include "platform/draw/Renderer.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace fb {
 
 Renderer::Renderer(Window& window) : window_(window), painter_(list_, text_) {}
@@ -36,16 +39,29 @@ static SDL_Rect batchClip(const SDL_Rect& area, const ClipRect& clip) {
 
 void Renderer::drawCpu(const std::vector<DrawBatch>& batches) {
     SDL_Surface* frame = window_.frame();
-    Rasterizer raster(frame);
     SDL_Rect area = toSdlRect(viewport_.pixels);
-    raster.fillRect({0, 0, frame->w, frame->h}, letterbox);
-    raster.fillRect(area, clear_);
+    Rasterizer(frame).fillRect({0, 0, frame->w, frame->h}, letterbox);
+    Rasterizer(frame).fillRect(area, clear_);
     const Mesh& mesh = list_.mesh();
-    for (const DrawBatch& b : batches) {
-        raster.setClip(batchClip(area, b.clip));
-        raster.drawTriangles(mesh.vertices.data(), sorted_.data() + b.firstIndex, b.indexCount,
-                             b.image ? b.image->surface() : nullptr, b.blend);
-    }
+    // Horizontal bands rasterized side by side: each pixel is still written by one thread,
+    // in drawing order, so the picture is the same as with one thread.
+    auto band = [&](int y0, int y1) {
+        Rasterizer raster(frame);
+        SDL_Rect rows{0, y0, frame->w, y1 - y0};
+        for (const DrawBatch& b : batches) {
+            SDL_Rect clip = batchClip(area, b.clip), banded;
+            if (!SDL_IntersectRect(&clip, &rows, &banded)) continue;
+            raster.setClip(banded);
+            raster.drawTriangles(mesh.vertices.data(), sorted_.data() + b.firstIndex, b.indexCount,
+                                 b.image ? b.image->surface() : nullptr, b.blend);
+        }
+    };
+    int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxRasterThreads);
+    if (frame->h < 64 * bands) bands = 1;
+    std::vector<std::thread> workers;
+    for (int i = 1; i < bands; ++i) workers.emplace_back(band, frame->h * i / bands, frame->h * (i + 1) / bands);
+    band(0, frame->h / bands);
+    for (std::thread& t : workers) t.join();
 }
 
 void Renderer::drawGpu(const std::vector<DrawBatch>& batches) {

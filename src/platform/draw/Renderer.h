@@ -38,6 +38,7 @@ public:
     const Viewport& viewport() const { return viewport_; }
     const FrameStats& lastFrame() const { return stats_; }
     Color letterbox = {0, 0, 0, 1};  // colour of the bars around the 16:9 picture
+    static constexpr int kMaxRasterThreads = 8;  // CPU rendering splits the frame into this many bands at most
 
 private:
     void drawCpu(const std::vector<DrawBatch>& batches);

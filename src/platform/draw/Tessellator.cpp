@@ -26,21 +26,52 @@ std::vector<Vec2> cleanContour(std::span<const Vec2> in, bool closed) {
     return out;
 }
 
-// Number of grid steps per triangle edge so gradients are sampled finely enough.
+// Number of grid steps per triangle edge so radial gradients are sampled finely enough
+// (solid and linear paints need none: linear ramps are split exactly, see addRampTriangle).
 int gradientSteps(std::span<const Vec2> pts, const VertexPaint& paint) {
-    if (paint.isSolid()) return 1;
+    if (paint.isSolid() || paint.paint.kind == Paint::Kind::Linear) return 1;
     Vec2 lo = pts[0], hi = pts[0];
-    bool withinRamp = true;
     for (Vec2 p : pts) {
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        float t = paint.paint.param(paint.pixelToLocal.apply(p));
-        if (t < -0.001f || t > 1.001f) withinRamp = false;
     }
-    // A linear ramp is affine inside its range, so vertex colours are already exact.
-    if (paint.paint.kind == Paint::Kind::Linear && withinRamp) return 1;
     float size = std::max(hi.x - lo.x, hi.y - lo.y);
-    return std::clamp(static_cast<int>(std::ceil(size / 24.0f)), 2, 8);
+    return std::clamp(static_cast<int>(std::ceil(size / 40.0f)), 2, 6);
+}
+
+// Cuts a convex polygon by the line where `f` (affine) is zero, keeping the side where
+// f·side >= 0. Crossing points are computed from the edge's endpoints in a fixed order, so
+// the two triangles sharing an edge cut it at the very same point.
+std::vector<Vec2> clipHalf(const std::vector<Vec2>& poly, const VertexPaint& paint, float level, float side) {
+    std::vector<Vec2> out;
+    auto f = [&](Vec2 p) { return (paint.paint.param(paint.pixelToLocal.apply(p)) - level) * side; };
+    for (size_t i = 0; i < poly.size(); ++i) {
+        Vec2 a = poly[i], b = poly[(i + 1) % poly.size()];
+        float fa = f(a), fb = f(b);
+        if (fa >= 0) out.push_back(a);
+        if ((fa < 0) != (fb < 0)) {
+            bool swap = b.x < a.x || (b.x == a.x && b.y < a.y);
+            Vec2 p = swap ? b : a, q = swap ? a : b;
+            float fp = swap ? fb : fa, fq = swap ? fa : fb;
+            out.push_back(p + (q - p) * (fp / (fp - fq)));
+        }
+    }
+    return out;
+}
+
+// Emits a triangle painted by a linear gradient, cut where the ramp starts and ends so that
+// every piece is exactly linear (or constant) and vertex colours are exact.
+void addRampTriangle(Mesh& mesh, Vec2 a, Vec2 b, Vec2 c, const VertexPaint& paint) {
+    std::vector<Vec2> tri = {a, b, c};
+    const std::vector<Vec2> bands[3] = {clipHalf(tri, paint, 0.0f, -1.0f),
+                                        clipHalf(clipHalf(tri, paint, 0.0f, 1.0f), paint, 1.0f, -1.0f),
+                                        clipHalf(tri, paint, 1.0f, 1.0f)};
+    for (const std::vector<Vec2>& poly : bands) {
+        if (poly.size() < 3) continue;
+        int base = static_cast<int>(mesh.vertices.size());
+        for (Vec2 p : poly) mesh.addVertex(p, paint.at(p));
+        for (size_t i = 1; i + 1 < poly.size(); ++i) mesh.addTriangle(base, base + int(i), base + int(i) + 1);
+    }
 }
 
 // Emits triangle (a, b, c) split into a regular grid of steps² triangles, colours sampled
@@ -105,6 +136,13 @@ void addCap(std::vector<Section>& out, Vec2 p, Vec2 d, float hw, float half, Lin
     else { out.push_back(inner); out.push_back(outer); }
 }
 
+// Chords needed by a round join between normals n0 and n1 at half width hw.
+int roundSteps(Vec2 n0, Vec2 n1, float hw) {
+    float angle = std::acos(clamp(dot(n0, n1), -1.0f, 1.0f));
+    float chord = hw > 0.25f ? 2.0f * std::acos(1.0f - 0.25f / hw) : kPi;  // widest angle per chord
+    return std::max(1, static_cast<int>(std::ceil(angle / chord)));
+}
+
 void addJoin(std::vector<Section>& out, Vec2 p, Vec2 d0, Vec2 d1, float len0, float len1,
              const StrokeGeometry& g, float hw) {
     Vec2 n0 = perpLeft(d0), n1 = perpLeft(d1);
@@ -129,19 +167,21 @@ void addJoin(std::vector<Section>& out, Vec2 p, Vec2 d0, Vec2 d1, float len0, fl
     bool miterFits = miter.length() <= g.miterLimit;
     if (g.join == LineJoin::Miter && miterFits) {
         push(miter * side);
-    } else if (g.join == LineJoin::Round) {
+    } else if (g.join == LineJoin::Round && (roundSteps(n0, n1, hw) > 1 || !miterFits)) {
         Vec2 a = n0 * side, b = n1 * side;
         float angle = std::acos(clamp(dot(a, b), -1.0f, 1.0f));
         float sgn = cross(a, b) >= 0 ? 1.0f : -1.0f;
-        int steps = std::max(1, arcSegments(hw, angle, 0.25f));
+        int steps = roundSteps(n0, n1, hw);
         float a0 = std::atan2(a.y, a.x);
         for (int k = 0; k <= steps; ++k) {
             float t = a0 + sgn * angle * k / steps;
             push({std::cos(t), std::sin(t)});
         }
-    } else {
+    } else if (g.join == LineJoin::Bevel || !miterFits) {
         push(n0 * side);
         push(n1 * side);
+    } else {  // a round join so shallow that its arc would be a single chord: the miter is as good
+        push(miter * side);
     }
 }
 
@@ -182,31 +222,35 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
         outer[i] = cur + miter * outset;
     }
 
-    // Interior.
-    int steps = gradientSteps(pts, paint);
-    const std::vector<Vec2>& body = half > 0 ? inner : pts;
-    if (isConvex(pts)) {
-        if (steps > 1) {
-            Vec2 centre;
-            for (Vec2 p : body) centre += p;
-            centre = centre / float(n);
-            for (int i = 0; i < n; ++i) addGridTriangle(mesh, centre, body[i], body[(i + 1) % n], steps, paint);
-        } else {
-            int base = static_cast<int>(mesh.vertices.size());
-            for (Vec2 p : body) mesh.addVertex(p, paint.at(p));
-            for (int i = 1; i + 1 < n; ++i) mesh.addTriangle(base, base + i, base + i + 1);
-        }
-    } else {
-        std::vector<int> tris;
+    // Interior: a fan (convex) or ear-clipped triangles, refined for gradients.
+    std::vector<int> tris;
+    if (isConvex(pts))
+        for (int i = 1; i + 1 < n; ++i) tris.insert(tris.end(), {0, i, i + 1});
+    else
         earClip(pts, tris);
-        if (steps > 1) {
-            for (size_t t = 0; t < tris.size(); t += 3)
-                addGridTriangle(mesh, body[tris[t]], body[tris[t + 1]], body[tris[t + 2]], steps, paint);
-        } else {
-            int base = static_cast<int>(mesh.vertices.size());
-            for (Vec2 p : body) mesh.addVertex(p, paint.at(p));
-            for (size_t t = 0; t < tris.size(); t += 3) mesh.addTriangle(base + tris[t], base + tris[t + 1], base + tris[t + 2]);
+    const std::vector<Vec2>& body = half > 0 ? inner : pts;
+    bool linear = !paint.isSolid() && paint.paint.kind == Paint::Kind::Linear;
+    bool withinRamp = true;
+    if (linear)
+        for (Vec2 p : body) {
+            float t = paint.paint.param(paint.pixelToLocal.apply(p));
+            if (t < -0.001f || t > 1.001f) withinRamp = false;
         }
+    int steps = gradientSteps(pts, paint);
+    if (linear && !withinRamp) {
+        for (size_t t = 0; t < tris.size(); t += 3) addRampTriangle(mesh, body[tris[t]], body[tris[t + 1]], body[tris[t + 2]], paint);
+    } else if (steps > 1 && isConvex(pts)) {
+        // Radial: slices from the centre sample the ramp along the radius.
+        Vec2 centre;
+        for (Vec2 p : body) centre += p;
+        centre = centre / float(n);
+        for (int i = 0; i < n; ++i) addGridTriangle(mesh, centre, body[i], body[(i + 1) % n], steps, paint);
+    } else if (steps > 1) {
+        for (size_t t = 0; t < tris.size(); t += 3) addGridTriangle(mesh, body[tris[t]], body[tris[t + 1]], body[tris[t + 2]], steps, paint);
+    } else {
+        int base = static_cast<int>(mesh.vertices.size());
+        for (Vec2 p : body) mesh.addVertex(p, paint.at(p));
+        for (int idx : tris) mesh.indices.push_back(base + idx);
     }
 
     // Soft edge: opaque on the inner ring, transparent on the outer one.
