@@ -111,6 +111,25 @@ TEST(Render, SavesAndReloadsPng) {
     std::filesystem::remove(file);
 }
 
+TEST(Render, WindowOnTheDummyDriverRendersAndToggles) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = Window::open({"test", 640, 360});
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isHeadless());
+    Renderer renderer(*window);
+    Painter& p = renderer.beginFrame({}, {0, 1, 0, 1});
+    p.fillRect({0, 0, 640, 720}, Paint::solid({1, 0, 0, 1}));
+    renderer.endFrame();  // presents to the (invisible) window
+    SDL_Surface* shot = window->readPixels();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 640);
+    EXPECT_EQ(pixelAt(shot, 100, 180).r, 255);
+    EXPECT_EQ(pixelAt(shot, 500, 180).g, 255);
+    SDL_FreeSurface(shot);
+    window->toggleFullscreen();
+    EXPECT_TRUE(window->isFullscreen());
+}
+
 TEST(Render, GpuPathDrawsThroughSdlRenderGeometry) {
     // SDL's own software renderer stands in for a GPU: the batches still reach the target.
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_ARGB8888);
