@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/flow/GameManager.h"
+#include "game/DemoScene.h"
 #include "game/GameScenes.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
@@ -61,7 +62,8 @@ bool App::setUp() {
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });
     registerGameScenes(*world_);
-    world_->loadSceneAsync(kSceneSplash);
+    world_->registerScene(kSceneDemo, buildDemoScene);
+    world_->loadSceneAsync(options_.demo ? kSceneDemo : kSceneSplash);
     return true;
 }
 

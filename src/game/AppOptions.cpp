@@ -55,6 +55,8 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--screenshot wants a file name";
                 return r;
             }
+        } else if (a == "--demo") {
+            o.demo = true;
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
         } else if (a == "--version") {
@@ -78,6 +80,7 @@ std::string appHelpText() {
            "                     (default: $XDG_DATA_HOME/fiveblades or ~/.local/share/fiveblades)\n"
            "  --seed N           seed of the random numbers, for reproducible runs\n"
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
+           "  --demo             open the showcase scene (animated fighters and widgets)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"

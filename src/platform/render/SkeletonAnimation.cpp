@@ -1,0 +1,104 @@
+#include "platform/render/SkeletonAnimation.h"
+
+#include <map>
+
+#include "platform/base/Log.h"
+#include "platform/scene/World.h"
+#include "platform/skeleton/SkeletonLoader.h"
+#include "platform/store/Resources.h"
+
+namespace fb {
+
+namespace {
+// Skeleton data by resource path, loaded once per process.
+std::shared_ptr<const SkeletonData> sharedData(std::string_view resource) {
+    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
+    if (auto it = cache.find(resource); it != cache.end()) return it->second;
+    std::string error;
+    auto text = Resources::global().loadText(resource, &error);
+    if (!text) {
+        logLine("skeleton " + std::string(resource) + ": " + error);
+        return nullptr;
+    }
+    SkeletonLoadResult r = loadSkeletonJson(*text, resource);
+    if (!r.data) {
+        logLine("skeleton " + std::string(resource) + ": " + r.error);
+        return nullptr;
+    }
+    cache.emplace(std::string(resource), r.data);
+    return r.data;
+}
+}  // namespace
+
+bool SkeletonAnimation::load(std::string_view resource, std::string_view skin) {
+    auto data = sharedData(resource);
+    if (!data) return false;
+    skeleton_ = std::make_unique<Skeleton>(data);
+    state_ = std::make_unique<AnimationState>(data);
+    if (!skin.empty() && !skeleton_->setSkin(skin)) logLine("skeleton " + std::string(resource) + ": no skin " + std::string(skin));
+    followTransform();
+    skeleton_->updateWorldTransform();
+    return true;
+}
+
+TrackEntryPtr SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop, float mix) {
+    return state_ ? state_->setAnimation(track, name, loop, mix) : nullptr;
+}
+
+TrackEntryPtr SkeletonAnimation::addAnimation(int track, std::string_view name, bool loop, float delay) {
+    return state_ ? state_->addAnimation(track, name, loop, delay) : nullptr;
+}
+
+float SkeletonAnimation::animationDuration(std::string_view name) const {
+    return state_ ? state_->animationDuration(name) : 0.0f;
+}
+
+ListenerId SkeletonAnimation::listen(Component& owner, AnimationEventType type, AnimationListener fn) {
+    if (!state_) return 0;
+    Ref<Component> alive(&owner);
+    return state_->addListener(
+        type,
+        [alive, fn = std::move(fn)](const AnimationNotification& n) {
+            if (alive) fn(n);
+        },
+        &owner);
+}
+
+void SkeletonAnimation::followTransform() {
+    const Transform& t = transform();
+    skeleton_->position = t.position();
+    skeleton_->flipX = t.worldFlipped();
+    // Authoring units to world units, times the object's own scale.
+    Vec2 s = t.localScale();
+    float unit = skeleton_->data().scale;
+    skeleton_->scaleX = s.x * unit;
+    skeleton_->scaleY = s.y * unit;
+}
+
+void SkeletonAnimation::applyNow() {
+    if (!skeleton_) return;
+    followTransform();
+    state_->apply(*skeleton_);
+}
+
+void SkeletonAnimation::onUpdate() {
+    if (!skeleton_) return;
+    float dt = world().time().deltaTime;
+    state_->update(dt);
+    applyNow();
+    effects_.update(dt, *skeleton_);
+}
+
+void SkeletonAnimation::onDestroyed() {
+    if (state_) state_->clearListeners();
+}
+
+void SkeletonAnimation::draw(Painter& painter) {
+    if (!skeleton_ || !skeleton_->visible) return;
+    painter.setSpace(Space::World);
+    painter.setLayer(sortingLayer);
+    painter.setOrder(order);
+    renderer_.draw(painter, *skeleton_, effects_);
+}
+
+}  // namespace fb
