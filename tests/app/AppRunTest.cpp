@@ -8,6 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "game/AppOptions.h"
 
 namespace fb {
@@ -75,6 +78,58 @@ TEST(AppRun, BadCommandLinesExitWithTwo) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* opt : {"--headless", "--frames", "--data-dir", "--seed", "--screenshot", "--version"})
         EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
+}
+
+TEST(AppRun, OpensARealWindowUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    auto dir = freshDir("window");
+    auto shot = dir / "window.png";
+    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(FB_GAME_EXE) +
+                      " --frames 30 --data-dir " + dir.string() + " --screenshot " + shot.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);  // a drawn frame, not an empty one
+    std::filesystem::remove_all(dir);
+}
+
+TEST(AppRun, DemoSceneAnimatesTheFightersOnTheStage) {
+    auto dir = freshDir("demo");
+    auto shotAt = [&](int frames) {
+        auto shot = dir / ("demo" + std::to_string(frames) + ".png");
+        RunResult r = runGame("--demo --headless --seed 1 --frames " + std::to_string(frames) + " --data-dir " +
+                              dir.string() + " --screenshot " + shot.string());
+        EXPECT_EQ(r.exitCode, 0);
+        auto j = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')), nullptr, false);
+        EXPECT_EQ(j["scene"], 3);
+        return shot;
+    };
+    SDL_Surface* a = IMG_Load(shotAt(60).string().c_str());
+    SDL_Surface* b = IMG_Load(shotAt(100).string().c_str());
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->w, 1280);
+    EXPECT_EQ(a->h, 720);
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_ARGB8888, 0);
+    // Pixels that differ between the two frames inside a region of the canvas.
+    auto changed = [&](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                auto pa = static_cast<uint32_t*>(ca->pixels)[y * ca->pitch / 4 + x];
+                auto pb = static_cast<uint32_t*>(cb->pixels)[y * cb->pitch / 4 + x];
+                n += pa != pb;
+            }
+        return n;
+    };
+    // The fighters stand on the ground left of the centre and move between the frames.
+    EXPECT_GT(changed(250, 380, 700, 560), 500);
+    // The sky high above them stays put.
+    EXPECT_LT(changed(0, 0, 200, 60), 50);
+    SDL_FreeSurface(ca);
+    SDL_FreeSurface(cb);
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AppOptions, ParsesEveryOption) {
