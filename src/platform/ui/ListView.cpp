@@ -68,10 +68,10 @@ void ListView::layout() {
     content->sizeDelta.y = height;
     s->setOffset(s->offset());  // re-clamp after a size change
 
-    // Rows in view, with one spare row either side.
+    // Rows in view (a row's step includes the spacing under it).
     float top = s->offset().y - padding.y;
-    int first = std::max(0, static_cast<int>(std::floor(top / rowStep)) - 1);
-    int last = std::min(n - 1, static_cast<int>(std::floor((top + view->rect().h) / rowStep)) + 1);
+    int first = std::max(0, static_cast<int>(std::floor(top / rowStep)));
+    int last = std::min(n - 1, static_cast<int>(std::ceil((top + view->rect().h) / rowStep)) - 1);
     int lo = first * columns, hi = std::min(count_, (last + 1) * columns);  // items [lo, hi)
 
     // Cells scrolled out become spares.

@@ -1,5 +1,5 @@
 // A recycling list: `dataCount` items shown as rows of `columns` cells in a vertical
-// ScrollView, where only the cells in view (plus one row either side) exist. Cells are
+// ScrollView, where only the cells in view exist. Cells are
 // built from a template under the content, reused as they scroll out, and given their
 // item through `bind`.
 //
