@@ -18,6 +18,12 @@ namespace fb {
 class Physics;
 class Rigidbody2D;
 
+// The linear part of a world matrix, to tell when a collider's turn, flip or scale changed.
+struct Vec4Key {
+    float a = 0, b = 0, c = 0, d = 0;
+    bool operator==(const Vec4Key&) const = default;
+};
+
 // A collider's outline in the frame of its body.
 struct ColliderShape {
     enum class Kind { Polygon, Circle } kind = Kind::Polygon;
@@ -79,6 +85,7 @@ private:
     bool shapeDirty_ = true;       // rebuild the fixture
     int layer_ = -1;               // layer the fixture was filtered with
     uint32_t seenVersion_ = 0;     // object transform version of the last fit
+    Vec4Key seenLinear_;           // world turn, flip and scale of the last fit
     ColliderShape shape_;          // outline of the current fixture
 };
 

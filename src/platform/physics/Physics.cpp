@@ -118,6 +118,14 @@ void Physics::unlist(std::vector<T*>& v, T& item) {
     item.slot_ = -1;
 }
 
+// A kinematic body only needs to be awake to push (solid fixtures) or to move by its
+// velocity; a hitbox that follows its character sleeps, which keeps the solver cheap.
+bool Physics::pushes(const b2Body& b) {
+    for (const b2Fixture* f = b.GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor()) return true;
+    return false;
+}
+
 void Physics::createBox2dBody(Rigidbody2D& rb) {
     Transform& t = rb.object().transform();
     BodyPose pose = poseOf(t);
@@ -130,6 +138,7 @@ void Physics::createBox2dBody(Rigidbody2D& rb) {
     def.fixedRotation = rb.fixedRotation_;
     def.bullet = rb.bullet_;
     if (rb.type_ != BodyType::Static) def.linearVelocity = fb::toB2(rb.velocity_);
+    def.awake = rb.type_ == BodyType::Dynamic || rb.velocity_ != Vec2{};
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = b2_->CreateBody(&def);
     rb.seenVersion_ = t.version();
@@ -186,7 +195,7 @@ void Physics::syncBody(Rigidbody2D& rb) {
     b2Body* b = rb.body_;
     if (b->GetPosition() == pose.position && b->GetAngle() == pose.angle) return;
     b->SetTransform(pose.position, pose.angle);
-    if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    if (b->GetType() == b2_dynamicBody || (b->GetType() == b2_kinematicBody && pushes(*b))) b->SetAwake(true);
 }
 
 void Physics::writeBack() {
@@ -261,9 +270,16 @@ void Physics::fitFixture(Collider& c) {
     const Transform& own = c.object().transform();
     c.seenVersion_ = own.version();
     b2Body* body = c.ownBody_ ? c.ownBody_ : c.body_->body_;
+    Affine world = own.worldMatrix();
+    // On its body's own object the outline depends only on the object's turn, flip and
+    // scale: while those stay, moving changes nothing.
+    bool onBodyObject = c.ownBody_ || &c.body_->object() == &c.object();
+    Vec4Key linear{world.a, world.b, world.c, world.d};
+    if (c.fixture_ && !c.shapeDirty_ && onBodyObject && linear == c.seenLinear_) return;
+    c.seenLinear_ = onBodyObject ? linear : Vec4Key{};
     BodyPose pose{body->GetPosition(), body->GetAngle()};
-    if (c.ownBody_) pose = poseOf(own);
-    Affine toBody = poseMatrix(pose).inverse() * own.worldMatrix();
+    if (c.ownBody_) pose = poseOf(world);
+    Affine toBody = poseMatrix(pose).inverse() * world;
     ColliderShape shape = c.outline(toBody);
     if (c.fixture_ && !c.shapeDirty_ && shape == c.shape_) return;
 
@@ -349,13 +365,15 @@ void Physics::step(float dt) {
     writeBack();
     sync();  // objects under moved bodies follow before triggers are tested
     // Copy: handlers may spawn or destroy colliders and query physics.
-    std::vector<TriggerTracker::Begin> begins = triggers_->update(*b2_, colliders_);
+    std::vector<TriggerTracker::Begin> begins = triggers_->update(colliders_);
     std::vector<Ref<Component>> scratch;
     for (auto& b : begins) {
         deliver(b.first, b.second, scratch);
         deliver(b.second, b.first, scratch);
     }
 }
+
+size_t Physics::triggerOverlapCount() const { return triggers_->overlapCount(); }
 
 uint64_t Physics::stateHash() const {
     std::vector<const Rigidbody2D*> order(bodies_.begin(), bodies_.end());

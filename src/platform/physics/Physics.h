@@ -17,6 +17,7 @@
 #include "platform/physics/Query.h"
 
 class b2World;
+class b2Body;
 class b2Shape;
 struct b2Transform;
 
@@ -78,6 +79,7 @@ public:
     uint64_t stateHash() const;
     size_t bodyCount() const { return bodies_.size(); }
     size_t colliderCount() const { return colliders_.size(); }
+    size_t triggerOverlapCount() const;  // trigger pairs overlapping at the last step
     long stepCount() const { return steps_; }
 
     // ---- Used by bodies and colliders
@@ -103,6 +105,7 @@ private:
     void fitFixture(Collider& c);
     void writeBack();
     void createBox2dBody(Rigidbody2D& rb);
+    static bool pushes(const b2Body& b);
     template <class T>
     static void unlist(std::vector<T*>& list, T& item);  // swap-remove by slot
 
