@@ -1,0 +1,107 @@
+#include "data/hero/DataControl.h"
+
+#include <cmath>
+
+#include "core/flow/Singleton.h"
+#include "core/save/MyUtils.h"
+#include "core/save/PrefsKeys.h"
+#include "core/save/SaveFiles.h"
+#include "data/item/Wallet.h"
+#include "platform/base/Log.h"
+#include "platform/store/Preferences.h"
+
+namespace fb {
+
+Ref<DataControl>& DataControl::ins() {
+    static Ref<DataControl> slot;
+    return slot;
+}
+
+void DataControl::onCreated() {
+    if (!claimProcessSingleton(ins(), *this)) return;
+    setTables(loadGameTables(Resources::global()));
+    for (const std::string& e : loadErrors) logLine("DataControl: " + e);
+    LoadAllHeroProgress();
+}
+
+void DataControl::setTables(GameTables tables) {
+    listNextExp = std::move(tables.listNextExp);
+    dataItemUpgrade = std::move(tables.dataItemUpgrade);
+    dataItem = std::move(tables.dataItem);
+    dataHero = std::move(tables.dataHero);
+    dataItemDrop_ = std::move(tables.dataItemDrop);
+    loadErrors = std::move(tables.errors);
+}
+
+float DataControl::GetNextExp(int level) const { return fb::GetNextExp(listNextExp, level); }
+
+void DataControl::SetDoubleCoin() { Preferences::global().setInt(PrefsKeys::BuyDoubleCoin, 1); }
+void DataControl::SetDoubleExp() { Preferences::global().setInt(PrefsKeys::BuyDoubleExp, 1); }
+bool DataControl::GetDoubleCoin() const { return Preferences::global().getInt(PrefsKeys::BuyDoubleCoin) == 1; }
+bool DataControl::GetDoubleExp() const { return Preferences::global().getInt(PrefsKeys::BuyDoubleExp) == 1; }
+
+int64_t DataControl::GetSellItem(int id, TypeItemDetail rarity, int level) const {
+    return fb::GetSellItem(dataItem, id, rarity, level);
+}
+int DataControl::GetDamageUpgrade(TypeItem t, const ItemInfo& item, int level) const {
+    return fb::GetDamageUpgrade(dataItemUpgrade, t, item, level);
+}
+int DataControl::GetHpUpgrade(TypeItem t, const ItemInfo& item, int level) const {
+    return fb::GetHpUpgrade(dataItemUpgrade, t, item, level);
+}
+int DataControl::GetHitUpgrade(TypeItem t, const ItemInfo& item, int level) const {
+    return fb::GetHitUpgrade(dataItemUpgrade, t, item, level);
+}
+int DataControl::GetRateUpgrade(TypeItem t, const ItemInfo& item, int level) const {
+    return fb::GetRateUpgrade(dataItemUpgrade, t, item, level);
+}
+
+HeroInfo* DataControl::FindHero(HeroType t) { return dataHero.FindHero(t); }
+
+HeroInfo* DataControl::FindHeroUnlock(HeroType t) {
+    HeroInfo* h = FindHero(t);
+    return h && h->heroInfo2.isUnlock ? h : nullptr;
+}
+
+bool DataControl::GetHeroUnlock(HeroType t) { return FindHeroUnlock(t) != nullptr; }
+
+std::vector<HeroInfo*> DataControl::FindAllHeroUnlock() {
+    std::vector<HeroInfo*> out;
+    for (HeroInfo& h : dataHero.listHeroes)
+        if (h.heroInfo2.isUnlock) out.push_back(&h);
+    return out;
+}
+
+int DataControl::CountHeroUnlock() {
+    int n = 0;
+    for (int t = 0; t <= 5; ++t)
+        if (FindHeroUnlock(static_cast<HeroType>(t))) ++n;
+    return n;
+}
+
+void DataControl::LoadAllHeroProgress() {
+    for (HeroInfo& h : dataHero.listHeroes)
+        if (!h.fileDataHero.empty()) h.LoadHeroInfo2();
+}
+
+bool changeWallet(int64_t amount, bool coins) {
+    DataCoin wallet;
+    if (!MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword)) return false;
+    int64_t& balance = coins ? wallet.coin : wallet.gem;
+    if (amount < 0 && std::fabs(static_cast<float>(amount)) > static_cast<float>(balance)) return false;
+    balance += amount;
+    return MyUtils::SaveData(SaveFiles::DataCoin, wallet, false, kSentinelPassword);
+}
+
+bool DataControl::SaveDataCoin(int64_t amount, bool) { return changeWallet(amount, true); }
+bool DataControl::SaveDataGem(int64_t amount, bool) { return changeWallet(amount, false); }
+
+int64_t DataControl::GetDataCoin(bool coin) const {
+    DataCoin wallet;
+    MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword);
+    return coin ? wallet.coin : wallet.gem;
+}
+
+void DataControl::UpdateDataExp() { fb::UpdateDataExp(listNextExp); }
+
+}  // namespace fb

@@ -1,0 +1,37 @@
+#include "data/hero/HeroInfo.h"
+
+#include "core/save/MyUtils.h"
+#include "core/save/SaveFiles.h"
+#include "data/hero/HeroSlots.h"
+
+namespace fb {
+
+bool HeroInfo::SaveDataHero(int level, float experience) {
+    heroInfo2.currentLevel = level;
+    heroInfo2.exp = experience;
+    return MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
+}
+
+bool HeroInfo::LoadHeroInfo2() {
+    if (!MyUtils::LoadGameData(fileDataHero, heroInfo2, kSentinelPassword)) return false;
+    DataItem2 bag;
+    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return true;
+    if (clearMissingSlots(heroInfo2, bag) > 0) MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
+    return true;
+}
+
+HeroInfo* HeroesData::FindHero(HeroType t) {
+    for (HeroInfo& h : listHeroes)
+        if (h.heroType == t) return &h;
+    return nullptr;
+}
+
+const HeroInfo* HeroesData::FindHero(HeroType t) const { return const_cast<HeroesData*>(this)->FindHero(t); }
+
+int HeroesData::GetIndexHero(HeroType t) const {
+    for (size_t i = 0; i < listHeroes.size(); ++i)
+        if (listHeroes[i].heroType == t) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace fb

@@ -1,0 +1,72 @@
+// The hero roster ("tables/HeroesData"): base stats, prices, combo steps and skills
+// of each hero.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/hero/HeroSave.h"
+#include "data/hero/HeroSkill.h"
+#include "data/hero/HeroType.h"
+#include "platform/store/Record.h"
+
+namespace fb {
+
+// One step of the basic combo.
+struct DataNormalAttack {
+    bool isFall = false;      // knocks the target down
+    bool isPush = false;      // pushes it back
+    bool isAddBlood = false;  // life-steal
+    float attPerMin = 0;      // per cent of the hero's damage added by this step
+};
+FB_RECORD(DataNormalAttack, isFall, isPush, isAddBlood, attPerMin)
+
+struct HeroInfo {
+    std::string prefab;  // name of the hero's scene template
+    HeroType heroType = HeroType::None;
+    std::string iconHero;  // sprite name of the portrait
+    std::string nameHero;
+    int maxLevel = 100;
+    int gem = 0;   // unlock price in gems
+    int coin = 0;  // unlock price in coins
+    int levelToUnlock = 0;  // campaign mission required before coins can unlock it
+    float hpStart = 0;
+    float attackStart = 0;
+    float critHitStart = 0;
+    float critRateStart = 0;
+    // Growth values kept with the data; the stat formulas do not use them.
+    float hpLevelUp = 0;
+    float attackLevelUp = 0;
+    float critHitLevelUp = 0;
+    float critRateLevelUp = 0;
+    std::string fileDataHero;  // this hero's save file
+    DataSkillInGame dataSkill;
+    std::vector<DataNormalAttack> normalAttacks;
+    std::string description;
+    std::string iconSelect;  // hero screen sprites
+    std::string iconUnSelect;
+    std::string iconBigDecription;
+    // Run time only: the progress as last loaded from fileDataHero.
+    HeroInfo2 heroInfo2;
+
+    // Sets level and experience in heroInfo2 and saves it to fileDataHero.
+    bool SaveDataHero(int currentLevel, float exp);
+    // Loads fileDataHero into heroInfo2 (seeded from the shipped default). Slots
+    // that point at a bag entry that no longer exists are cleared and saved.
+    bool LoadHeroInfo2();
+};
+FB_RECORD(HeroInfo, prefab, heroType, iconHero, nameHero, maxLevel, gem, coin, levelToUnlock, hpStart, attackStart,
+          critHitStart, critRateStart, hpLevelUp, attackLevelUp, critHitLevelUp, critRateLevelUp, fileDataHero,
+          dataSkill, normalAttacks, description, iconSelect, iconUnSelect, iconBigDecription)
+
+struct HeroesData {
+    std::vector<HeroInfo> listHeroes;
+
+    // The first entry of that type; null when absent.
+    HeroInfo* FindHero(HeroType t);
+    const HeroInfo* FindHero(HeroType t) const;
+    // Its index, or -1.
+    int GetIndexHero(HeroType t) const;
+};
+FB_RECORD(HeroesData, listHeroes)
+
+}  // namespace fb

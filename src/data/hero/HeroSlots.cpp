@@ -1,0 +1,59 @@
+#include "data/hero/HeroSlots.h"
+
+#include "core/save/MyUtils.h"
+#include "core/save/SaveFiles.h"
+
+namespace fb {
+
+namespace {
+bool slotAccepts(int slot, TypeItem t) {
+    if (slot == kWeaponSlot) return isWeapon(t);
+    if (slot == kArmorSlot) return t == TypeItem::Skin;
+    return t == TypeItem::Crytal;
+}
+}  // namespace
+
+int clearMissingSlots(HeroInfo2& hero, const DataItem2& bag) {
+    int cleared = 0;
+    for (int i = 0; i < static_cast<int>(hero.slotItems.size()); ++i) {
+        SlotItem& slot = hero.slotItems[i];
+        if (!slot.isSet) continue;
+        const DataItemInfo2* entry = bag.FindItem(slot.id);
+        if (entry && slotAccepts(i, entry->typeItem)) continue;
+        slot.isSet = false;
+        slot.id = 0;
+        ++cleared;
+    }
+    return cleared;
+}
+
+int clearSlotsOf(HeroInfo2& hero, int bagId) {
+    int cleared = 0;
+    for (SlotItem& slot : hero.slotItems) {
+        if (!slot.isSet || slot.id != bagId) continue;
+        slot.isSet = false;
+        slot.id = 0;
+        ++cleared;
+    }
+    return cleared;
+}
+
+bool removeBagEntry(int bagId, const HeroesData& roster) {
+    DataItem2 bag;
+    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return false;
+    if (!bag.Remove(bagId)) return false;
+    bool ok = MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
+    for (const HeroInfo& info : roster.listHeroes) {
+        if (info.fileDataHero.empty()) continue;
+        HeroInfo2 hero;
+        if (!MyUtils::LoadGameData(info.fileDataHero, hero, kSentinelPassword)) {
+            ok = false;
+            continue;
+        }
+        if (clearSlotsOf(hero, bagId) > 0)
+            ok = MyUtils::SaveData(info.fileDataHero, hero, false, kSentinelPassword) && ok;
+    }
+    return ok;
+}
+
+}  // namespace fb

@@ -1,0 +1,22 @@
+// Keeping the equipment slots of the hero files in step with the bag. Bag ids
+// follow the last entry, so a removed entry's id may come back for another item: a
+// slot that pointed at the removed entry must be cleared when it goes.
+#pragma once
+#include "data/hero/HeroInfo.h"
+#include "data/item/Bag.h"
+
+namespace fb {
+
+// Clears every set slot whose bag entry is missing or of another kind than the
+// slot (weapon, Skin, Crytal). Returns the number of slots cleared.
+int clearMissingSlots(HeroInfo2& hero, const DataItem2& bag);
+
+// Clears every set slot that points at bag id `bagId`. Returns the number cleared.
+int clearSlotsOf(HeroInfo2& hero, int bagId);
+
+// Removes bag entry `bagId` from "DataItem.json" and clears it from every hero file
+// of the roster, saving what changed. False when the bag has no such entry or a
+// file could not be loaded or saved.
+bool removeBagEntry(int bagId, const HeroesData& roster);
+
+}  // namespace fb

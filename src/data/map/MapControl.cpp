@@ -1,0 +1,56 @@
+#include "data/map/MapControl.h"
+
+#include "core/flow/Singleton.h"
+#include "core/save/MyUtils.h"
+#include "core/save/PrefsKeys.h"
+#include "core/save/SaveFiles.h"
+#include "data/item/LoadTable.h"
+#include "platform/base/Log.h"
+#include "platform/store/Preferences.h"
+
+namespace fb {
+
+Ref<MapControl>& MapControl::ins() {
+    static Ref<MapControl> slot;
+    return slot;
+}
+
+void MapControl::onCreated() {
+    if (!claimProcessSingleton(ins(), *this)) return;
+    modeGame = ModeGame::Campaign;
+    heroType = static_cast<HeroType>(
+        Preferences::global().getInt(PrefsKeys::DataHeroEquip, PrefsKeys::kDefaultDataHeroEquip));
+    updateDataMapOnce();
+}
+
+bool MapControl::LoadDataMap() { return MyUtils::LoadGameData(SaveFiles::DataMap, dataMap, kSentinelPassword); }
+
+bool MapControl::SetMapCurrent(int s, int l) {
+    if (!LoadDataMap()) return false;
+    dataMap.currentMapPlaying = l;
+    dataMap.currentStage = s;
+    return MyUtils::SaveData(SaveFiles::DataMap, dataMap, false, kSentinelPassword);
+}
+
+void MapControl::GetMapCurrent(int& s, int& l) const {
+    s = dataMap.currentStage;
+    l = dataMap.currentMapPlaying;
+}
+
+bool updateDataMapOnce() {
+    Preferences& prefs = Preferences::global();
+    if (prefs.getInt(PrefsKeys::UpdateDataMap) != 0) return true;
+    prefs.setInt(PrefsKeys::UpdateDataMap, 1);
+    DataListMap saved;
+    if (!MyUtils::LoadGameData(SaveFiles::DataMap, saved, kSentinelPassword)) return false;
+    std::string error;
+    auto shipped = loadTable<DataListMap>(Resources::global(), "Data/DataMap", &error);
+    if (!shipped) {
+        logLine("MapControl: " + error);
+        return false;
+    }
+    mergeShippedMaps(saved, *shipped);
+    return MyUtils::SaveData(SaveFiles::DataMap, saved, false, kSentinelPassword);
+}
+
+}  // namespace fb

@@ -1,0 +1,44 @@
+// The process-wide carrier of the chosen map position, game mode and hero from the
+// menu scene into the gameplay scene, and the owner of the one-time merge of newly
+// shipped maps into "DataMap.json".
+#pragma once
+#include "data/hero/HeroType.h"
+#include "data/map/DataListMap.h"
+#include "data/map/ModeGame.h"
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace fb {
+
+class MapControl : public Component {
+public:
+    static MapControl* Ins() { return ins().get(); }
+
+    HeroType heroType = HeroType::Player1;  // the hero of the next play
+    DataListMap dataMap;                     // as last loaded
+    int countSlot = 0;                       // free bag slots counted when a level starts
+    int level = 0;                           // level index of the chosen or current level
+    int stage = 0;                           // map index of the chosen or current level
+    bool isNextMap = false;                  // the level selection opens (stage, level) next
+    ModeGame modeGame = ModeGame::Campaign;
+
+    // Takes the slot (or destroys this duplicate), reads the chosen hero and merges
+    // newly shipped maps once (preferences key "UpdateDataMap").
+    void onCreated() override;
+
+    // Loads "DataMap.json" into dataMap.
+    bool LoadDataMap();
+    // Loads it, records (stage, level) as the level being started, saves it.
+    bool SetMapCurrent(int stage, int level);
+    void GetMapCurrent(int& stage, int& level) const;
+
+private:
+    static Ref<MapControl>& ins();
+};
+
+// The one-time merge: unless "UpdateDataMap" is set, set it, append the shipped
+// maps the save lacks to "DataMap.json" and save it. False when a file could not
+// be read or written.
+bool updateDataMapOnce();
+
+}  // namespace fb
