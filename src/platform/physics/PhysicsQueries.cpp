@@ -232,7 +232,8 @@ Vec2 Physics::sweepBody(Rigidbody2D& rb, Vec2 target) {
     }
     b2Vec2 reached = start.p + fraction * translation;
     body->SetTransform(reached, body->GetAngle());
-    if (body->GetType() != b2_staticBody) body->SetAwake(true);
+    if (body->GetType() == b2_dynamicBody || (body->GetType() == b2_kinematicBody && pushes(*body)))
+        body->SetAwake(true);
     t.setPosition(fromB2(reached));
     rb.seenVersion_ = t.version();
     return fromB2(reached);

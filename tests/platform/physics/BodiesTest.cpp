@@ -164,6 +164,36 @@ TEST_F(PhysicsTest, CallbacksAfterTheStepMayDestroyObjects) {
     EXPECT_EQ(world.find("a0"), nullptr);
 }
 
+TEST_F(PhysicsTest, PhysicsOutlivesSceneLoadsAndPooledBodiesStartAtRest) {
+    world.registerScene(1, [](World& w) {
+        Object& o = w.createObject("crate");
+        o.addComponent<BoxCollider2D>();
+        o.addComponent<Rigidbody2D>().setVelocity({3, 0});
+    });
+    world.loadSceneAsync(1);
+    steps(1);
+    ASSERT_NE(world.find("crate"), nullptr);
+    EXPECT_EQ(physics.bodyCount(), 1u);
+    world.loadSceneAsync(1);
+    steps(1);
+    EXPECT_EQ(&Physics::of(world), &physics);
+    EXPECT_EQ(physics.bodyCount(), 1u);  // the old crate went with its scene
+    // A recycled and respawned body starts at rest where it is spawned.
+    Template shot{"shot", [](Object& o) {
+                      o.addComponent<CircleCollider2D>(0.2f);
+                      o.addComponent<Rigidbody2D>().setGravityScale(0.0f);
+                  }};
+    Object& s = world.pool().spawn(shot, {0, 5});
+    s.getComponent<Rigidbody2D>()->setVelocity({10, 0});
+    steps(5);
+    world.pool().recycle(s);
+    Object& again = world.pool().spawn(shot, {-4, 5});
+    ASSERT_EQ(&again, &s);
+    EXPECT_EQ(again.getComponent<Rigidbody2D>()->velocity(), (Vec2{0, 0}));
+    steps(1);
+    EXPECT_EQ(again.transform().position(), (Vec2{-4, 5}));
+}
+
 namespace {
 // A small brawl: bodies with hitboxes, random pushes, triggers that flip layers.
 uint64_t runScene(uint64_t seed) {
