@@ -3,7 +3,7 @@
 // camera looks and gives the renderer a CameraState.
 //
 //   auto& rig = cameraObject.addComponent<CameraRig>();
-//   rig.setTarget(&hero.findDescendant("posFollow")->...);   // snaps there
+//   rig.setTarget(hero.findDescendant("posFollow"));   // snaps there
 //   rig.setHorizontalBounds(arenaLeft, arenaRight);
 //   rig.shake(1, [&] { shaking = false; });
 //   rig.zoom(-3.0f, 1.0f);                                   // fov 43 → 40 over 1 s
@@ -33,7 +33,7 @@ public:
     // Added to the target's position; (0, -1) keeps the hero a little above the middle.
     Vec2 targetOffset() const { return targetOffset_; }
     void setTargetOffset(Vec2 o) { targetOffset_ = o; }
-    // Part of the gap to the target closed each frame, per axis (1: locked on).
+    // Share of the gap to the target closed each frame, per axis (1: locked on).
     Vec2 influence() const { return influence_; }
     void setInfluence(Vec2 i) { influence_ = {clamp01(i.x), clamp01(i.y)}; }
     void setFollow(bool x, bool y) { followX_ = x, followY_ = y; }

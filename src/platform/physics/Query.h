@@ -21,7 +21,7 @@ struct CastHit {
     Collider* collider = nullptr;  // null: nothing was hit
     Vec2 point;                    // where the surfaces touch
     Vec2 normal;                   // unit normal of the hit surface, pointing back at the caster
-    float fraction = 1.0f;         // part of the requested distance travelled before the hit
+    float fraction = 1.0f;         // share of the requested distance travelled before the hit
     float distance = 0.0f;         // fraction × requested distance
     Vec2 centroid;                 // where the cast shape's centre stops (the origin for a ray)
 

@@ -7,7 +7,7 @@ namespace fb {
 
 struct SweepHit {
     bool hit = false;
-    float fraction = 1.0f;  // part of the translation travelled before the touch
+    float fraction = 1.0f;  // share of the translation travelled before the touch
     b2Vec2 point;           // touching point on the other shape
     b2Vec2 normal;          // unit, from the other shape towards the mover
 };
