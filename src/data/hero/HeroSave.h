@@ -28,7 +28,7 @@ struct HeroInfo2 {
                                          SlotItem{TypeItem::Crytal}};
 
     // Slot i gets `id` and `set`; its typeItem stays. Out-of-range slots are ignored.
-    void SetSlot(int i, TypeItem typeItem, bool set, int id) {
+    void SetSlot(int i, TypeItem /*typeItem*/, bool set, int id) {
         if (i < 0 || i >= static_cast<int>(slotItems.size())) return;
         slotItems[i].isSet = set;
         slotItems[i].id = id;

@@ -16,7 +16,7 @@ struct DataSkillLevel {
     int duration = 0;
 
     DataSkillLevel() = default;
-    DataSkillLevel(std::vector<float> attackPer, float attackMax, int coin, int duration)
+    DataSkillLevel(std::vector<float> attackPer, float /*attackMax*/, int coin, int duration)
         : attackPer(std::move(attackPer)), coin(coin), duration(duration) {}
     DataSkillLevel(std::vector<float> attackPer, int coin) : attackPer(std::move(attackPer)), coin(coin) {}
 };

@@ -22,7 +22,7 @@ struct EnemyInfo {
     std::vector<int> EnemyLevels;               // [0] is the level every enemy of the group gets
 
     EnemyInfo() = default;
-    EnemyInfo(EnemyType enemyType, int coin, int level) : enemyType(enemyType), level(level), count(1) {}
+    EnemyInfo(EnemyType enemyType, int /*coin*/, int level) : enemyType(enemyType), level(level), count(1) {}
 
     // EnemyLevels[0], or nothing when the list is empty.
     bool spawnLevel(int& out) const {
