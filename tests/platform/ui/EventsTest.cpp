@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "platform/input/InputScript.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchButton.h"
@@ -177,6 +178,26 @@ TEST_F(EventsTest, DragScrollsAndFlingCoastsInRealTimeUntilClamped) {
     EXPECT_EQ(s.velocity.y, 0.0f);
     s.setNormalizedPosition({0, 1});
     EXPECT_NEAR(s.offset().y, 2700.0f, 1e-3f);
+}
+
+}  // namespace fb::test
+
+namespace fb::test {
+
+TEST_F(EventsTest, InputScriptPressesOnScreenButtonsThroughThePointer) {
+    Object& jump = panel("Jump", {1100, 540, 140, 140});
+    jump.addComponent<TouchButton>();
+    std::vector<ScriptError> errors;
+    ScriptPlayer player(InputScript::parse("3 pointer down 1170 610\n+2 pointer up\n+1 key down K\n+1 key up K\n", errors));
+    ASSERT_TRUE(errors.empty());
+    std::vector<std::string> log;
+    for (long f = 0; f < 10; ++f) {
+        frame([&](Input& in) { player.feed(in, f, f / 60.0); });
+        if (input.buttonDown("Jump")) log.push_back(std::to_string(f) + " down");
+        if (input.buttonHeld("Jump")) log.push_back(std::to_string(f) + " held");
+        if (input.buttonUp("Jump")) log.push_back(std::to_string(f) + " up");
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"3 down", "3 held", "4 held", "5 up", "6 down", "6 held", "7 up"}));
 }
 
 }  // namespace fb::test

@@ -168,3 +168,29 @@ TEST_F(WidgetsTest, PagesChangeOnSideSwipesPressedOnTheView) {
 }
 
 }  // namespace fb::test
+
+#include "platform/ui/LayoutGroup.h"
+
+namespace fb::test {
+
+TEST_F(WidgetsTest, LayoutGroupsPlaceActiveChildren) {
+    Object& list = panel("rows", {100, 100, 400, 10});
+    LayoutGroup& g = list.addComponent<LayoutGroup>();
+    g.padding = {10, 10};
+    g.spacing = 5;
+    g.fitContent = true;
+    for (int i = 0; i < 3; ++i) panel("row" + std::to_string(i), {0, 0, 380, 50}, &list);
+    list.child(1)->setActive(false);  // a pooled row put away
+    g.layout();
+    EXPECT_EQ(list.child(2)->getComponent<RectTransform>()->rect(), (Rect{110, 165, 380, 50}));
+    EXPECT_EQ(list.getComponent<RectTransform>()->size().y, 125.0f);
+
+    g.axis = LayoutAxis::Grid;
+    g.cellSize = {100, 40};
+    g.columns = 2;
+    list.child(1)->setActive(true);
+    g.layout();
+    EXPECT_EQ(list.child(2)->getComponent<RectTransform>()->rect(), (Rect{110, 155, 100, 40}));
+}
+
+}  // namespace fb::test
