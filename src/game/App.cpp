@@ -16,10 +16,15 @@
 #include "platform/device/Device.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/Drawable.h"
+#include "platform/render/MainCamera.h"
 #include "platform/scene/World.h"
 #include "core/sound/AudioService.h"
 #include "platform/store/DataStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
 
 namespace fb {
 
@@ -51,12 +56,25 @@ bool App::setUp() {
             return false;
         }
         Device::global().setWindowed(true);
+        // Gamepads are optional: without the subsystem the keys and the pointer still work.
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) logLine(std::string("no gamepad support: ") + SDL_GetError());
     }
     if (!window_) {
         logLine("could not create the drawing target");
         return false;
     }
     renderer_ = std::make_unique<Renderer>(*window_);
+    setUiTextCache(&renderer_->text());
+    if (!options_.inputScript.empty()) {
+        std::vector<ScriptError> errors;
+        InputScript script = InputScript::load(options_.inputScript, errors);
+        if (!errors.empty()) {
+            for (auto& e : errors) logLine(options_.inputScript + ": " + e.format());
+            setupExitCode_ = 2;  // a bad value on the command line
+            return false;
+        }
+        script_ = std::make_unique<ScriptPlayer>(std::move(script));
+    }
     AudioService::global().initDefault(options_.headless);
 
     world_ = std::make_unique<World>();
@@ -68,24 +86,37 @@ bool App::setUp() {
 }
 
 void App::pollEvents() {
-    if (options_.headless) return;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) closed_ = true;
-        if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
-            window_->toggleFullscreen();
+    Input& input = Input::global();
+    if (!options_.headless && window_->sdlWindow()) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_->sdlWindow(), &ww, &wh);
+        input.setScreen(window_->width(), window_->height(), ww, wh);
+    } else {
+        input.setScreen(window_->width(), window_->height(), window_->width(), window_->height());
     }
+    input.beginFrame();
+    if (!options_.headless) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) closed_ = true;
+            if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_F11 && !e.key.repeat)
+                window_->toggleFullscreen();
+            input.handleEvent(e);
+        }
+    }
+    if (script_) script_->feed(input, frames_, world_->time().realTime);
+    UiEvents::global().process(*world_, input);
 }
 
 void App::renderFrame() {
-    Camera2D camera;
-    Painter& painter = renderer_->beginFrame(camera, {0.05f, 0.06f, 0.1f, 1});
+    Painter& painter = renderer_->beginFrame(mainCameraView(*world_), {0.05f, 0.06f, 0.1f, 1});
     renderScene(*world_, painter);
+    drawCameraCover(*world_, painter);
     renderer_->endFrame(!options_.headless);
 }
 
 int App::run() {
-    if (!setUp()) return 1;
+    if (!setUp()) return setupExitCode_;
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     while (!closed_ && !Device::global().quitRequested()) {

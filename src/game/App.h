@@ -14,6 +14,7 @@ namespace fb {
 class World;
 class Window;
 class Renderer;
+class ScriptPlayer;
 
 class App {
 public:
@@ -37,8 +38,10 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<ScriptPlayer> script_;
     long frames_ = 0;
     bool closed_ = false;
+    int setupExitCode_ = 1;  // what run() returns when setting up fails
 };
 
 }  // namespace fb

@@ -55,6 +55,12 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--screenshot wants a file name";
                 return r;
             }
+        } else if (a == "--input-script") {
+            if (!value(o.inputScript)) return r;
+            if (o.inputScript.empty()) {
+                r.error = "--input-script wants a file";
+                return r;
+            }
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--help" || a == "-h") {
@@ -80,6 +86,7 @@ std::string appHelpText() {
            "                     (default: $XDG_DATA_HOME/fiveblades or ~/.local/share/fiveblades)\n"
            "  --seed N           seed of the random numbers, for reproducible runs\n"
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
+           "  --input-script F   replay the timed input events of file F (see docs/ui-and-input.md)\n"
            "  --demo             open the showcase scene (animated fighters and widgets)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"

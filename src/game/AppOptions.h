@@ -13,6 +13,7 @@ struct AppOptions {
     std::string dataDir;             // persistent folder; empty: the XDG data folder
     std::optional<uint64_t> seed;    // random seed (default: from the clock)
     std::string screenshot;          // PNG of the last frame, written at exit
+    std::string inputScript;         // a file of timed input events to replay
     bool demo = false;               // open the showcase scene instead of the splash
     bool showHelp = false;
     bool showVersion = false;

@@ -73,6 +73,13 @@ TEST(AppRun, BadCommandLinesExitWithTwo) {
         RunResult r = runGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
     }
+    auto dir = freshDir("script");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "bad.txt") << "0 key down D\nsoon button down Attack\n";
+    EXPECT_EQ(runGame("--headless --frames 5 --data-dir " + dir.string() + " --input-script " + (dir / "bad.txt").string()).exitCode, 2);
+    std::ofstream(dir / "good.txt") << "0 key down D\n10 key up D\n";
+    EXPECT_EQ(runGame("--headless --frames 20 --data-dir " + dir.string() + " --input-script " + (dir / "good.txt").string()).exitCode, 0);
+    std::filesystem::remove_all(dir);
     EXPECT_EQ(runGame("--version").exitCode, 0);
     RunResult help = runGame("--help");
     EXPECT_EQ(help.exitCode, 0);
