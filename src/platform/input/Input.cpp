@@ -1,5 +1,6 @@
 #include "platform/input/Input.h"
 
+#include <SDL2/SDL.h>
 #include <SDL2/SDL_gamecontroller.h>
 #include <SDL2/SDL_touch.h>
 
@@ -49,7 +50,9 @@ PadAxis axisFromSdl(int a) {
 Input::Input() : bindings_(defaultKeyBindings()) {}
 
 Input::~Input() {
-    for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+    // After SDL_Quit the controllers are gone already.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
 }
 
 Input& Input::global() {
