@@ -1,0 +1,47 @@
+// The shared state of one content check and its three parts.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/check/ContentCheck.h"
+#include "data/hero/GameTables.h"
+#include "data/item/LoadTable.h"
+#include "platform/store/Resources.h"
+
+namespace fb::check {
+
+struct Context {
+    explicit Context(std::filesystem::path root) : resources(std::move(root)) {}
+
+    Resources resources;
+    std::vector<ContentProblem> problems;
+    // The tables as loaded (empty when a file failed).
+    GameTables tables;
+    bool rosterLoaded = false;     // tables.dataHero was read
+    bool catalogueLoaded = false;  // tables.dataItem was read
+
+    void fail(const std::string& file, const std::string& field, const std::string& message) {
+        problems.push_back({file, field, message});
+    }
+    // Loads resource `path` ("tables/DataItem") into a T, reporting a failure
+    // against "path.json".
+    template <Record T>
+    std::optional<T> load(const std::string& path) {
+        std::string error;
+        auto record = loadTable<T>(resources, path, &error);
+        if (!record) fail(path + ".json", "", error.substr(path.size() + 2));
+        return record;
+    }
+};
+
+std::string at(const std::string& list, size_t i);  // "list[i]"
+
+// The roster, curve, catalogue, upgrade tables and drop table.
+void checkTables(Context& ctx);
+// The shipped save-file seeds: campaign map, wallet, bag, hero files.
+void checkSeeds(Context& ctx);
+// Every level file and the campaign's difficulty rules.
+void checkLevels(Context& ctx);
+
+}  // namespace fb::check

@@ -1,0 +1,19 @@
+#include "data/check/ContentCheck.h"
+
+#include "data/check/CheckContext.h"
+
+namespace fb {
+
+std::string ContentProblem::line() const {
+    return field.empty() ? file + ": " + message : file + ": " + field + ": " + message;
+}
+
+std::vector<ContentProblem> checkContent(const std::filesystem::path& root) {
+    check::Context ctx(root);
+    check::checkTables(ctx);
+    check::checkSeeds(ctx);
+    check::checkLevels(ctx);
+    return std::move(ctx.problems);
+}
+
+}  // namespace fb
