@@ -79,6 +79,11 @@ bool App::setUp() {
 
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });
+    // Pointer captures and held buttons belong to the scene that saw them.
+    world_->onSceneLoaded([](int) {
+        UiEvents::global().reset();
+        Input::global().reset();
+    });
     registerGameScenes(*world_);
     world_->registerScene(kSceneDemo, buildDemoScene);
     world_->loadSceneAsync(options_.demo ? kSceneDemo : kSceneSplash);

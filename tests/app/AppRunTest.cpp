@@ -139,6 +139,37 @@ TEST(AppRun, DemoSceneAnimatesTheFightersOnTheStage) {
     std::filesystem::remove_all(dir);
 }
 
+// A scripted click on the panel's Skins button swaps the fighters' outfits: the frame
+// differs from the same frame without the click where the fighters stand.
+TEST(AppRun, ScriptedClickReachesTheDemoButtons) {
+    auto dir = freshDir("click");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "click.txt") << "60 pointer down 1120 372\n+1 pointer up\n";
+    std::ofstream(dir / "none.txt") << "60 pointer down 20 20\n+1 pointer up\n";
+    auto shot = [&](const char* script) {
+        auto png = dir / (std::string(script) + ".png");
+        RunResult r = runGame("--demo --headless --frames 90 --data-dir " + dir.string() + " --input-script " +
+                              (dir / (std::string(script) + ".txt")).string() + " --screenshot " + png.string());
+        EXPECT_EQ(r.exitCode, 0);
+        SDL_Surface* s = IMG_Load(png.string().c_str());
+        SDL_Surface* c = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(s);
+        return c;
+    };
+    SDL_Surface* clicked = shot("click");
+    SDL_Surface* plain = shot("none");
+    ASSERT_TRUE(clicked && plain);
+    int changed = 0;
+    for (int y = 380; y < 560; ++y)
+        for (int x = 250; x < 700; ++x)
+            changed += static_cast<uint32_t*>(clicked->pixels)[y * clicked->pitch / 4 + x] !=
+                       static_cast<uint32_t*>(plain->pixels)[y * plain->pitch / 4 + x];
+    EXPECT_GT(changed, 500);
+    SDL_FreeSurface(clicked);
+    SDL_FreeSurface(plain);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AppOptions, ParsesEveryOption) {
     ParseResult r = parseAppOptions({"--headless", "--frames", "12", "--data-dir", "d", "--seed", "99", "--screenshot", "s.png"});
     ASSERT_TRUE(r.error.empty()) << r.error;
