@@ -132,6 +132,18 @@ TEST(AppRun, DemoSceneAnimatesTheFightersOnTheStage) {
     EXPECT_GT(changed(250, 380, 700, 560), 500);
     // The sky high above them stays put.
     EXPECT_LT(changed(0, 0, 200, 60), 50);
+    // The widget panel on the right is drawn over the bright sky: its face is dark steel.
+    auto brightness = [&](int x0, int y0, int x1, int y1) {
+        double sum = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                uint32_t p = static_cast<uint32_t*>(ca->pixels)[y * ca->pitch / 4 + x];
+                sum += ((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255);
+            }
+        return sum / (3.0 * (x1 - x0) * (y1 - y0));
+    };
+    EXPECT_LT(brightness(840, 240, 1180, 250), 80.0);  // panel face beside the bar
+    EXPECT_GT(brightness(20, 20, 200, 60), 60.0);      // sky
     SDL_FreeSurface(ca);
     SDL_FreeSurface(cb);
     SDL_FreeSurface(a);
