@@ -1,0 +1,107 @@
+// The shipped content: the check passes, the broken fixture reports what it should,
+// the generator reproduces every file, and the lookups the game makes all resolve.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "data/check/ContentCheck.h"
+#include "data/hero/GameTables.h"
+#include "data/map/LevelFiles.h"
+#include "platform/store/StoreTestSupport.h"
+
+namespace fb {
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kContent = fs::path(FB_SOURCE_DIR) / "content";
+
+std::string lines(const std::vector<ContentProblem>& problems) {
+    std::string out;
+    for (const ContentProblem& p : problems) out += p.line() + "\n";
+    return out;
+}
+
+// Every file the generator owns in a content folder, relative to it.
+std::set<std::string> generatedFiles(const fs::path& root) {
+    std::set<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        if (!e.is_regular_file()) continue;
+        const std::string rel = fs::relative(e.path(), root).generic_string();
+        if (rel.starts_with("Data/") || rel.starts_with("tables/") || rel == "DataItemDrop.json" ||
+            (rel.starts_with("level") && rel.find('/') == std::string::npos))
+            files.insert(rel);
+    }
+    return files;
+}
+
+TEST(ShippedContent, CheckPasses) { EXPECT_EQ(lines(checkContent(kContent)), ""); }
+
+TEST(ShippedContent, BrokenFixtureReportsExpectedLines) {
+    test::TempDir dir;
+    fs::copy(kContent, dir.path(), fs::copy_options::recursive);
+    const fs::path fixture = fs::path(FB_TEST_DATA) / "content";
+    fs::copy(fixture / "broken", dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    EXPECT_EQ(lines(checkContent(dir.path())), test::readFile(fixture / "broken.expected"));
+}
+
+TEST(ShippedContent, GeneratorReproducesEveryFileByteForByte) {
+    test::TempDir dir;
+    const std::string command = std::string("\"") + FB_CONTENTGEN + "\" \"" + dir.path().string() + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::set<std::string> made = generatedFiles(dir.path());
+    EXPECT_EQ(made, generatedFiles(kContent));  // nothing stale, nothing missing
+    EXPECT_EQ(made.size(), 101u + 4u + 1u + 8u);  // levels, tables, drop table, seeds
+    for (const std::string& rel : made)
+        EXPECT_EQ(test::readFile(dir.path() / rel), test::readFile(kContent / rel)) << rel << " differs";
+}
+
+TEST(ShippedContent, EveryLevelLoadsAndSurvivalPicksExist) {
+    const Resources res(kContent);
+    std::vector<int> numbers = {kTutorialLevel};
+    for (int n = 1; n <= 100; ++n) numbers.push_back(n);
+    for (int n : numbers) {
+        LevelLoad l = loadLevel(n, kSentinelPassword, res);
+        ASSERT_TRUE(l) << l.error;
+        for (const TurnInfo& t : l.level->listTurn)
+            for (const EnemyInfo& e : t.listEnemy) EXPECT_FALSE(e.EnemyLevels.empty());
+    }
+}
+
+TEST(ShippedContent, TablesAnswerTheGamesLookups) {
+    const GameTables t = loadGameTables(Resources(kContent));
+    ASSERT_TRUE(t.errors.empty()) << t.errors.front();
+    for (int id : {1, 1001, 2001}) {
+        const ItemInfo* rare = t.dataItem.FindItem(id, TypeItemDetail::Rare);
+        ASSERT_NE(rare, nullptr) << id;
+        EXPECT_EQ(rare->typeItemDetail, TypeItemDetail::Rare);
+    }
+    // Price arrays cover every level: coin[L] exists for each upgrade L -> L + 1.
+    for (const auto* rows : {&t.dataItemUpgrade.weaponUpgrade, &t.dataItemUpgrade.armorUpgade,
+                             &t.dataItemUpgrade.amuletUpgrade}) {
+        ASSERT_EQ(rows->size(), 3u);
+        for (const ItemUpgrades& r : *rows) {
+            const ItemUpgrade& u = r.itemUpgrades;
+            const size_t maxLevel = std::max({u.ratioDamage.size(), u.ratiohp.size(), u.ratioHit.size()});
+            ASSERT_GT(maxLevel, 1u);
+            ASSERT_GE(u.coin.size(), maxLevel);
+            for (size_t level = 1; level < maxLevel; ++level) EXPECT_GT(u.coin[level], 0);
+        }
+    }
+    // Every campaign level has a drop entry whose draws all land on a real item.
+    ASSERT_EQ(t.dataItemDrop.listData.size(), 100u);
+    Random rng(11);
+    for (int stage = 0; stage < 10; ++stage)
+        for (int level = 0; level < 10; ++level)
+            for (int draw = 0; draw < 20; ++draw) {
+                const ItemInfo* item = t.dataItemDrop.FindItemDrop(stage, level, t.dataItem, rng);
+                ASSERT_NE(item, nullptr);
+                EXPECT_LE(t.dataItem.FindListItem(item->id, item->typeItem)->map, stage);
+            }
+    EXPECT_EQ(GetNextExp(t.listNextExp, 1), t.listNextExp[0]);
+    EXPECT_GE(t.listNextExp.size(), 100u);
+}
+
+}  // namespace
+}  // namespace fb
