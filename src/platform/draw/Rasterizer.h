@@ -2,6 +2,11 @@
 // bilinear texture) into an ARGB8888 surface, with exact pixel-centre coverage so shared
 // edges neither gap nor double-blend. Used for headless targets and when no GPU renderer
 // is available.
+//
+// A pixel belongs to a triangle when its centre is inside (left and top edges included);
+// rows are walked in float along edges taken top to bottom, so two triangles sharing an edge
+// split its pixels exactly. Colours are interpolated in 16.16 fixed point and written by the
+// SSE2 span kernels of RasterSpans.h.
 #pragma once
 #include <SDL2/SDL_render.h>
 #include <SDL2/SDL_surface.h>

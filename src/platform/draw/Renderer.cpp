@@ -1,7 +1,6 @@
 #include "platform/draw/Renderer.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace fb {
 
@@ -38,30 +37,11 @@ static SDL_Rect batchClip(const SDL_Rect& area, const ClipRect& clip) {
 }
 
 void Renderer::drawCpu(const std::vector<DrawBatch>& batches) {
-    SDL_Surface* frame = window_.frame();
-    SDL_Rect area = toSdlRect(viewport_.pixels);
-    Rasterizer(frame).fillRect({0, 0, frame->w, frame->h}, letterbox);
-    Rasterizer(frame).fillRect(area, clear_);
-    const Mesh& mesh = list_.mesh();
-    // Horizontal bands rasterized side by side: each pixel is still written by one thread,
-    // in drawing order, so the picture is the same as with one thread.
-    auto band = [&](int y0, int y1) {
-        Rasterizer raster(frame);
-        SDL_Rect rows{0, y0, frame->w, y1 - y0};
-        for (const DrawBatch& b : batches) {
-            SDL_Rect clip = batchClip(area, b.clip), banded;
-            if (!SDL_IntersectRect(&clip, &rows, &banded)) continue;
-            raster.setClip(banded);
-            raster.drawTriangles(mesh.vertices.data(), sorted_.data() + b.firstIndex, b.indexCount,
-                                 b.image ? b.image->surface() : nullptr, b.blend);
-        }
-    };
-    int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxRasterThreads);
-    if (frame->h < 64 * bands) bands = 1;
-    std::vector<std::thread> workers;
-    for (int i = 1; i < bands; ++i) workers.emplace_back(band, frame->h * i / bands, frame->h * (i + 1) / bands);
-    band(0, frame->h / bands);
-    for (std::thread& t : workers) t.join();
+    if (!cpu_) {
+        workers_ = std::make_unique<WorkerPool>(std::min(WorkerPool::availableCores(), kMaxRasterThreads));
+        cpu_ = std::make_unique<CpuFrame>(*workers_);
+    }
+    cpu_->draw(window_.frame(), toSdlRect(viewport_.pixels), clear_, letterbox, batches, list_.mesh().vertices.data(), sorted_);
 }
 
 void Renderer::drawGpu(const std::vector<DrawBatch>& batches) {

@@ -11,11 +11,12 @@
 #include <vector>
 
 #include "platform/draw/Camera2D.h"
+#include "platform/draw/CpuFrame.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Painter.h"
-#include "platform/draw/Rasterizer.h"
 #include "platform/draw/TextCache.h"
 #include "platform/draw/Window.h"
+#include "platform/draw/WorkerPool.h"
 
 namespace fb {
 
@@ -38,7 +39,7 @@ public:
     const Viewport& viewport() const { return viewport_; }
     const FrameStats& lastFrame() const { return stats_; }
     Color letterbox = {0, 0, 0, 1};  // colour of the bars around the 16:9 picture
-    static constexpr int kMaxRasterThreads = 8;  // CPU rendering splits the frame into this many bands at most
+    static constexpr int kMaxRasterThreads = 8;  // CPU rendering runs on this many threads at most
 
 private:
     void drawCpu(const std::vector<DrawBatch>& batches);
@@ -53,6 +54,8 @@ private:
     FrameStats stats_;
     std::vector<DrawBatch> batches_;
     std::vector<int> sorted_;
+    std::unique_ptr<WorkerPool> workers_;  // made on the first CPU frame
+    std::unique_ptr<CpuFrame> cpu_;
 };
 
 }  // namespace fb

@@ -1,0 +1,50 @@
+// Draws a frame's sorted batches on an ARGB8888 surface with the CPU rasterizer, split into
+// horizontal bands run on a worker pool. Each pixel is still written by one thread in
+// drawing order, so the picture is the same as with one thread.
+//
+// Triangles are culled per band in chunks of consecutive triangles whose rows are found
+// once a frame, so a band only looks at the triangles that reach it.
+#pragma once
+#include <SDL2/SDL_surface.h>
+
+#include <vector>
+
+#include "platform/draw/DrawList.h"
+#include "platform/draw/WorkerPool.h"
+
+namespace fb {
+
+class CpuFrame {
+public:
+    static constexpr int kChunkTriangles = 64;  // triangles culled together
+    static constexpr int kMinBandRows = 24;     // bands are never thinner than this
+
+    explicit CpuFrame(WorkerPool& workers) : workers_(workers) {}
+
+    // Fills the bars around `area` with `letterbox` and `area` with `clear`, then draws the
+    // batches (`indices` index into `vertices`) clipped to `area`.
+    void draw(SDL_Surface* target, const SDL_Rect& area, Color clear, Color letterbox, const std::vector<DrawBatch>& batches,
+              const SDL_Vertex* vertices, const std::vector<int>& indices);
+
+private:
+    struct Chunk {
+        int batch = 0;
+        int firstIndex = 0;  // into the sorted index buffer
+        int indexCount = 0;
+        float minY = 0, maxY = 0;  // rows reached, in pixels
+    };
+    void makeChunks(const std::vector<DrawBatch>& batches, const SDL_Vertex* vertices, const std::vector<int>& indices);
+    void drawBand(SDL_Surface* target, int y0, int y1) const;
+
+    WorkerPool& workers_;
+    std::vector<Chunk> chunks_;
+    std::vector<SDL_Rect> clips_;  // per batch: its scissor within the picture (w = 0: nothing)
+    // The frame being drawn.
+    const std::vector<DrawBatch>* batches_ = nullptr;
+    const SDL_Vertex* vertices_ = nullptr;
+    const int* indices_ = nullptr;
+    SDL_Rect area_{};
+    Uint32 clear_ = 0, letterbox_ = 0;
+};
+
+}  // namespace fb
