@@ -5,6 +5,8 @@
 #include "core/flow/LoadingUI.h"
 #include "core/flow/Splash.h"
 #include "core/sound/SoundManager.h"
+#include "data/hero/DataControl.h"
+#include "data/map/MapControl.h"
 #include "game/TitleViews.h"
 #include "platform/scene/World.h"
 
@@ -23,6 +25,8 @@ void buildMenu(World& w) {
     w.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
     w.createObject("DontDestroy").addComponent<DontDestroy>();
     w.createObject("SoundManager").addComponent<SoundManager>();
+    w.createObject("MapControl").addComponent<MapControl>();
+    w.createObject("DataControl").addComponent<DataControl>();
 
     w.createObject("CanvasMenu").addComponent<TitleView>();
 }
