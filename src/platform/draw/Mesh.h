@@ -17,11 +17,17 @@ struct Mesh {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;  // triangles, three per entry
 
-    int addVertex(Vec2 p, Color c, Vec2 uv = {}) {
-        vertices.push_back({{p.x, p.y}, toSdlColor(c), {uv.x, uv.y}});
+    int addVertex(Vec2 p, Color c, Vec2 uv = {}) { return addColourBytes(p, toSdlColor(c), uv); }
+    // The same with the colour already in bytes.
+    int addColourBytes(Vec2 p, SDL_Color c, Vec2 uv = {}) {
+        vertices.push_back({{p.x, p.y}, c, {uv.x, uv.y}});
         return static_cast<int>(vertices.size()) - 1;
     }
-    void addTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
+    void addTriangle(int a, int b, int c) {
+        indices.push_back(a);
+        indices.push_back(b);
+        indices.push_back(c);
+    }
     void addQuad(int a, int b, int c, int d) { addTriangle(a, b, c); addTriangle(a, c, d); }
     int triangleCount() const { return static_cast<int>(indices.size() / 3); }
     void clear() { vertices.clear(); indices.clear(); }

@@ -81,10 +81,14 @@ void Painter::fillContours(const std::vector<Contour>& contours, const Paint& pa
     list_.commit(state_.key, state_.blend, nullptr, state_.clip, mark);
 }
 
-void Painter::fill(const Path& path, const Paint& paint) { fillContours(path.flatten(tolerance()), paint, state_.feather); }
+void Painter::fill(const Path& path, const Paint& paint) {
+    path.flatten(tolerance(), contours_);
+    fillContours(contours_, paint, state_.feather);
+}
 
 void Painter::softFill(const Path& path, float blur, const Paint& paint) {
-    fillContours(path.flatten(tolerance()), paint, std::max(state_.feather, blur * pixelsPerUnit()));
+    path.flatten(tolerance(), contours_);
+    fillContours(contours_, paint, std::max(state_.feather, blur * pixelsPerUnit()));
 }
 
 void Painter::stroke(const Path& path, const StrokeStyle& style, const Paint& paint) {
@@ -92,7 +96,8 @@ void Painter::stroke(const Path& path, const StrokeStyle& style, const Paint& pa
     VertexPaint vp = vertexPaint(paint, toPx);
     StrokeGeometry g{style.width * pixelsPerUnit(), style.join, style.cap, style.miterLimit};
     int mark = list_.mark();
-    for (const Contour& c : path.flatten(tolerance())) {
+    path.flatten(tolerance(), contours_);
+    for (const Contour& c : contours_) {
         scratch_.clear();
         for (Vec2 p : c.points) scratch_.push_back(toPx.apply(p));
         tessellateStroke(list_.mesh(), scratch_, c.closed, g, vp, state_.feather);

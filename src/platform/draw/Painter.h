@@ -119,7 +119,8 @@ private:
     Camera2D camera_;
     State state_;
     std::vector<State> stack_;
-    std::vector<Vec2> scratch_;  // transformed points
+    std::vector<Vec2> scratch_;         // transformed points
+    std::vector<Contour> contours_;     // the path being drawn, flattened
 };
 
 // Saves the painter's state for a scope.

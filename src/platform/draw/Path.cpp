@@ -103,16 +103,28 @@ static int curveSegments(float polygonLength, float tolerance) {
 
 std::vector<Contour> Path::flatten(float tolerance) const {
     std::vector<Contour> out;
+    flatten(tolerance, out);
+    return out;
+}
+
+void Path::flatten(float tolerance, std::vector<Contour>& out) const {
+    size_t used = 0;  // contours of `out` filled so far; the rest keep their storage for reuse
+    auto begin = [&] {
+        if (used == out.size()) out.emplace_back();
+        Contour& c = out[used++];
+        c.points.clear();
+        c.closed = false;
+    };
     Vec2 current;
     auto add = [&](Vec2 p) {
-        auto& pts = out.back().points;
+        auto& pts = out[used - 1].points;
         if (pts.empty() || (pts.back() - p).lengthSquared() > 1e-10f) pts.push_back(p);
         current = p;
     };
     for (const Command& c : commands_) {
         switch (c.op) {
         case Op::Move:
-            out.push_back({});
+            begin();
             add(c.p[0]);
             break;
         case Op::Line: add(c.p[0]); break;
@@ -145,14 +157,14 @@ std::vector<Contour> Path::flatten(float tolerance) const {
             break;
         }
         case Op::Close: {
-            auto& pts = out.back().points;
+            auto& pts = out[used - 1].points;
             if (pts.size() > 1 && (pts.front() - pts.back()).lengthSquared() < 1e-8f) pts.pop_back();
-            out.back().closed = true;
+            out[used - 1].closed = true;
             break;
         }
         }
     }
-    return out;
+    out.resize(used);
 }
 
 }  // namespace fb

@@ -39,6 +39,8 @@ public:
     void clear() { commands_.clear(); }
     // Flattens into contours; `tolerance` is the largest allowed chord error in local units.
     std::vector<Contour> flatten(float tolerance) const;
+    // The same into `out`, reusing its storage (hot drawing paths keep one around).
+    void flatten(float tolerance, std::vector<Contour>& out) const;
 
 private:
     enum class Op { Move, Line, Quad, Cubic, Arc, Close };

@@ -16,15 +16,36 @@ constexpr float kMiterClamp = 4.0f;  // longest miter offset of a fill edge, in 
 Vec2 perpLeft(Vec2 d) { return {-d.y, d.x}; }
 
 // Drops repeated points (including last == first) that would make zero-length edges.
-std::vector<Vec2> cleanContour(std::span<const Vec2> in, bool closed) {
-    std::vector<Vec2> out;
-    out.reserve(in.size());
+void cleanContour(std::span<const Vec2> in, bool closed, std::vector<Vec2>& out) {
+    out.clear();
     for (Vec2 p : in)
         if (out.empty() || (out.back() - p).lengthSquared() > 1e-4f) out.push_back(p);
     if (closed)
         while (out.size() > 1 && (out.back() - out.front()).lengthSquared() <= 1e-4f) out.pop_back();
-    return out;
 }
+
+// Buffers reused from call to call, so tessellating allocates nothing once warm.
+struct Scratch {
+    std::vector<Vec2> pts, inner, outer, dir;
+    std::vector<float> len;
+    std::vector<int> tris;
+};
+thread_local Scratch scratch;
+
+// Vertex colours of a shape: a solid paint is worked out once for all its vertices.
+class ShapeColours {
+public:
+    explicit ShapeColours(const VertexPaint& paint)
+        : paint_(paint), solid_(paint.isSolid()), colour_(paint.at({})), sdl_(toSdlColor(colour_)) {}
+    Color at(Vec2 p) const { return solid_ ? colour_ : paint_.at(p); }
+    SDL_Color sdlAt(Vec2 p) const { return solid_ ? sdl_ : toSdlColor(paint_.at(p)); }
+
+private:
+    const VertexPaint& paint_;
+    bool solid_;
+    Color colour_;   // the colour everywhere when solid
+    SDL_Color sdl_;  // the same, as vertex bytes
+};
 
 // Number of grid steps per triangle edge so radial gradients are sampled finely enough
 // (solid and linear paints need none: linear ramps are split exactly, see addRampTriangle).
@@ -188,7 +209,8 @@ void addJoin(std::vector<Section>& out, Vec2 p, Vec2 d0, Vec2 d1, float len0, fl
 }  // namespace
 
 void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint& basePaint, float feather) {
-    std::vector<Vec2> pts = cleanContour(contour, true);
+    std::vector<Vec2>& pts = scratch.pts;
+    cleanContour(contour, true, pts);
     if (pts.size() < 3) return;
     float area = signedArea2(pts);
     if (std::fabs(area) < 1e-3f) return;
@@ -209,7 +231,10 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
     if (inset < half) paint.coverage *= std::max(inset / half, 0.2f);
 
     // Offset every vertex along its miter so the soft edge keeps a constant width.
-    std::vector<Vec2> inner(n), outer(n);
+    std::vector<Vec2>& inner = scratch.inner;
+    std::vector<Vec2>& outer = scratch.outer;
+    inner.resize(n);
+    outer.resize(n);
     for (int i = 0; i < n; ++i) {
         Vec2 prev = pts[(i + n - 1) % n], cur = pts[i], next = pts[(i + 1) % n];
         Vec2 e0 = (cur - prev).normalized(), e1 = (next - cur).normalized();
@@ -223,7 +248,8 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
     }
 
     // Interior: a fan (convex) or ear-clipped triangles, refined for gradients.
-    std::vector<int> tris;
+    std::vector<int>& tris = scratch.tris;
+    tris.clear();
     if (isConvex(pts))
         for (int i = 1; i + 1 < n; ++i) tris.insert(tris.end(), {0, i, i + 1});
     else
@@ -237,6 +263,7 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
             if (t < -0.001f || t > 1.001f) withinRamp = false;
         }
     int steps = gradientSteps(pts, paint);
+    ShapeColours colours(paint);
     if (linear && !withinRamp) {
         for (size_t t = 0; t < tris.size(); t += 3) addRampTriangle(mesh, body[tris[t]], body[tris[t + 1]], body[tris[t + 2]], paint);
     } else if (steps > 1 && isConvex(pts)) {
@@ -249,7 +276,7 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
         for (size_t t = 0; t < tris.size(); t += 3) addGridTriangle(mesh, body[tris[t]], body[tris[t + 1]], body[tris[t + 2]], steps, paint);
     } else {
         int base = static_cast<int>(mesh.vertices.size());
-        for (Vec2 p : body) mesh.addVertex(p, paint.at(p));
+        for (Vec2 p : body) mesh.addColourBytes(p, colours.sdlAt(p));
         for (int idx : tris) mesh.indices.push_back(base + idx);
     }
 
@@ -257,7 +284,7 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
     if (half <= 0) return;
     int base = static_cast<int>(mesh.vertices.size());
     for (int i = 0; i < n; ++i) {
-        Color c = paint.at(pts[i]);
+        Color c = colours.at(pts[i]);
         mesh.addVertex(inner[i], c);
         mesh.addVertex(outer[i], c.withAlpha(0.0f));
     }
@@ -269,7 +296,8 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
 
 void tessellateStroke(Mesh& mesh, std::span<const Vec2> line, bool closed, const StrokeGeometry& g,
                       const VertexPaint& basePaint, float feather) {
-    std::vector<Vec2> pts = cleanContour(line, closed);
+    std::vector<Vec2>& pts = scratch.pts;
+    cleanContour(line, closed, pts);
     int n = static_cast<int>(pts.size());
     if (n < 2 || g.width <= 0) return;
     VertexPaint paint = basePaint;
@@ -282,14 +310,17 @@ void tessellateStroke(Mesh& mesh, std::span<const Vec2> line, bool closed, const
     float hw = width * 0.5f;
 
     int segs = closed ? n : n - 1;
-    std::vector<Vec2> dir(segs);
-    std::vector<float> len(segs);
+    std::vector<Vec2>& dir = scratch.dir;
+    std::vector<float>& len = scratch.len;
+    dir.resize(segs);
+    len.resize(segs);
     for (int i = 0; i < segs; ++i) {
         Vec2 d = pts[(i + 1) % n] - pts[i];
         len[i] = d.length();
         dir[i] = d / len[i];
     }
-    std::vector<Section> sections;
+    thread_local std::vector<Section> sections;
+    sections.clear();
     if (closed) {
         for (int i = 0; i < n; ++i) {
             int prev = (i + segs - 1) % segs;
@@ -302,8 +333,9 @@ void tessellateStroke(Mesh& mesh, std::span<const Vec2> line, bool closed, const
     }
 
     int base = static_cast<int>(mesh.vertices.size());
+    ShapeColours colours(paint);
     for (const Section& s : sections) {
-        Color cl = paint.at(s.l), cr = paint.at(s.r);
+        Color cl = colours.at(s.l), cr = colours.at(s.r);
         float a = s.fade ? 0.0f : 1.0f;
         mesh.addVertex(s.l + s.ln * half, cl.withAlpha(0.0f));
         mesh.addVertex(s.l - s.ln * half, cl.withAlpha(cl.a * a));
