@@ -3,13 +3,15 @@
 // drawing order, so the picture is the same as with one thread.
 //
 // Triangles are culled per band in chunks of consecutive triangles whose rows are found
-// once a frame, so a band only looks at the triangles that reach it.
+// once a frame, so a band only looks at the triangles that reach it. A frame that starts
+// like the previous ones (a still background) starts from a snapshot (FrameSnapshot).
 #pragma once
 #include <SDL2/SDL_surface.h>
 
 #include <vector>
 
 #include "platform/draw/DrawList.h"
+#include "platform/draw/FrameSnapshot.h"
 #include "platform/draw/WorkerPool.h"
 
 namespace fb {
@@ -25,26 +27,21 @@ public:
     // batches (`indices` index into `vertices`) clipped to `area`.
     void draw(SDL_Surface* target, const SDL_Rect& area, Color clear, Color letterbox, const std::vector<DrawBatch>& batches,
               const SDL_Vertex* vertices, const std::vector<int>& indices);
+    // How many leading chunks the last frame took from the snapshot instead of drawing.
+    int reusedChunks() const { return snapshot_.reused(); }
 
 private:
-    struct Chunk {
-        int batch = 0;
-        int firstIndex = 0;  // into the sorted index buffer
-        int indexCount = 0;
-        float minY = 0, maxY = 0;  // rows reached, in pixels
-    };
-    void makeChunks(const std::vector<DrawBatch>& batches, const SDL_Vertex* vertices, const std::vector<int>& indices);
-    void drawBand(SDL_Surface* target, int y0, int y1) const;
+    void makeChunks(const std::vector<DrawBatch>& batches, const SDL_Rect& area);
+    void drawBand(SDL_Surface* target, int y0, int y1);
 
     WorkerPool& workers_;
-    std::vector<Chunk> chunks_;
-    std::vector<SDL_Rect> clips_;  // per batch: its scissor within the picture (w = 0: nothing)
+    std::vector<RasterChunk> chunks_;
+    FrameSnapshot snapshot_;
     // The frame being drawn.
     const std::vector<DrawBatch>* batches_ = nullptr;
     const SDL_Vertex* vertices_ = nullptr;
     const int* indices_ = nullptr;
-    SDL_Rect area_{};
-    Uint32 clear_ = 0, letterbox_ = 0;
+    FrameSnapshot::Setup setup_;
 };
 
 }  // namespace fb

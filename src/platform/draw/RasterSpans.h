@@ -47,6 +47,16 @@ inline __m128i blend4(__m128i src, __m128i dst) {
     return out;
 }
 
+// One source pixel (low 32 bits) blended over one destination pixel: half the work of blend4.
+template <BlendMode Mode>
+inline Uint32 blend1(__m128i src, Uint32 dst) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i d = _mm_cvtsi32_si128(static_cast<int>(dst));
+    __m128i out = _mm_packus_epi16(blendLanes<Mode>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(d, zero)), zero);
+    if constexpr (Mode == BlendMode::Additive) out = _mm_adds_epu8(d, out);
+    return static_cast<Uint32>(_mm_cvtsi128_si32(out));
+}
+
 // Writes `n` pixels from `source`, which hands out four packed pixels with next4() and one
 // (in the low 32 bits) with next1(). `Replace` stores them as they are (opaque sources).
 template <BlendMode Mode, bool Replace, class Source>
@@ -59,8 +69,7 @@ inline void writeSpan(Uint32* dst, int n, Source& source) {
     }
     for (; i < n; ++i) {
         __m128i s = source.next1();
-        Uint32 out = static_cast<Uint32>(_mm_cvtsi128_si32(Replace ? s : blend4<Mode>(s, _mm_cvtsi32_si128(static_cast<int>(dst[i])))));
-        dst[i] = out;
+        dst[i] = Replace ? static_cast<Uint32>(_mm_cvtsi128_si32(s)) : blend1<Mode>(s, dst[i]);
     }
 }
 
@@ -79,7 +88,8 @@ struct RampSource {
     __m128i next1() {
         __m128i c = _mm_srai_epi32(value, 16);
         value = _mm_add_epi32(value, step);
-        return _mm_packus_epi16(_mm_packs_epi32(c, c), c);
+        c = _mm_packs_epi32(c, c);
+        return _mm_packus_epi16(c, c);
     }
     __m128i next4() {
         __m128i v1 = _mm_add_epi32(value, step), v2 = _mm_add_epi32(v1, step), v3 = _mm_add_epi32(v2, step);

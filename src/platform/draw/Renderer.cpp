@@ -42,6 +42,7 @@ void Renderer::drawCpu(const std::vector<DrawBatch>& batches) {
         cpu_ = std::make_unique<CpuFrame>(*workers_);
     }
     cpu_->draw(window_.frame(), toSdlRect(viewport_.pixels), clear_, letterbox, batches, list_.mesh().vertices.data(), sorted_);
+    stats_.reusedChunks = cpu_->reusedChunks();
 }
 
 void Renderer::drawGpu(const std::vector<DrawBatch>& batches) {

@@ -24,6 +24,7 @@ struct FrameStats {
     int triangles = 0;
     int batches = 0;
     int commands = 0;
+    int reusedChunks = 0;  // CPU: leading triangle chunks restored from the still-frame snapshot
 };
 
 class Renderer {

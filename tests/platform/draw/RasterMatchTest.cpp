@@ -112,5 +112,37 @@ TEST(RasterMatch, OptimizedFramesMatchTheReference) {
     }
 }
 
+// A still background under a moving shape: later frames start from the snapshot of the
+// background, and must still match; so must the frame where the background changes.
+TEST(RasterMatch, StillBackgroundSnapshotStaysExact) {
+    auto scene = [](Painter& p, int frame) {
+        Color sky = frame < 4 ? Color{0.3f, 0.5f, 0.9f, 1} : Color{0.9f, 0.5f, 0.3f, 1};
+        p.fillRect({0, 0, 1280, 720}, Paint::vertical(0, 720, sky, {1, 1, 1, 1}));
+        p.glow({900, 200}, 150, {1, 0.9f, 0.5f, 0.6f});
+        p.fillCircle({100.0f + frame * 37, 400}, 60, Paint::solid({0.1f, 0.6f, 0.2f, 0.8f}));
+    };
+    test::Headless h(640, 360);
+    Color clear{0, 0, 0, 1};
+    int reusedFrames = 0;
+    for (int frame = 0; frame < 6; ++frame) {
+        scene(h.begin(clear), frame);
+        SDL_Surface* fast = h.end();
+        reusedFrames += h.renderer->lastFrame().reusedChunks > 0;
+
+        DrawList list;
+        TextCache text;
+        Painter p(list, text);
+        Viewport viewport = Viewport::fit(640, 360);
+        p.beginFrame(viewport, {});
+        scene(p, frame);
+        SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
+        test::referenceFrame(list, viewport, clear, h.renderer->letterbox, reference);
+        EXPECT_EQ(maxChannelDifference(fast, reference), 0) << "frame " << frame;
+        SDL_FreeSurface(reference);
+    }
+    // Frames 2 and 3 reuse the first background; frame 4 changes it; frame 5 cannot reuse yet.
+    EXPECT_EQ(reusedFrames, 2);
+}
+
 }  // namespace
 }  // namespace fb
