@@ -97,6 +97,19 @@ void BM_TypicalFrameCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_TypicalFrameCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same frame shown again unchanged (a paused game, a menu): the CPU renderer starts it
+// from its still-frame snapshot.
+void BM_StillFrameCpu(benchmark::State& state) {
+    auto window = Window::headless(1280, 720);
+    Renderer renderer(*window);
+    for (auto _ : state) {
+        record(renderer.beginFrame(cameraAt(0), {0, 0, 0, 1}), 0);
+        renderer.endFrame(false);
+    }
+    state.counters["reusedChunks"] = renderer.lastFrame().reusedChunks;
+}
+BENCHMARK(BM_StillFrameCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // The same frame recorded (tessellated, text laid out) but not rasterized.
 void BM_TypicalFrameRecordOnly(benchmark::State& state) {
     DrawList list;
