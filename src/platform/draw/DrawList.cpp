@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace fb {
 
@@ -38,6 +39,7 @@ void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedInd
 }
 
 void DrawList::clear() {
+    std::swap(mesh_, spare_);
     mesh_.clear();
     commands_.clear();
 }

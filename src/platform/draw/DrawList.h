@@ -65,6 +65,9 @@ public:
 
 private:
     Mesh mesh_;
+    // Last frame's mesh, written again the frame after next: the one just drawn is still in
+    // the caches of the rasterizing threads, and writing it at once fights over those lines.
+    Mesh spare_;
     std::vector<DrawCommand> commands_;
 };
 
