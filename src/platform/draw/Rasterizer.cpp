@@ -44,17 +44,17 @@ public:
         yEnd_ = std::min(clip.y + clip.h, ceilInt(top_[2].y - 0.5f));
     }
 
-    // Calls span(y, x0, x1, py) for every non-empty row.
+    // Calls span(y, x0, x1, py) for every non-empty row. Rows are found four at a time with
+    // the very same float operations per lane as one at a time (see crossings).
     template <class Span>
     void forEach(Span&& span) const {
-        for (int y = yStart_; y < yEnd_; ++y) {
-            float py = y + 0.5f;
-            float xa = long_.at(py);
-            float xb = py < top_[1].y ? upper_.at(py) : lower_.at(py);
-            if (xa > xb) std::swap(xa, xb);
-            int x0 = std::max(clipX0_, ceilInt(xa - 0.5f));
-            int x1 = std::min(clipX1_, ceilInt(xb - 0.5f));
-            if (x0 < x1) span(y, x0, x1, py);
+        alignas(16) int left[4], right[4];
+        for (int y = yStart_; y < yEnd_; y += 4) {
+            crossings(y, left, right);
+            for (int k = 0, rows = std::min(4, yEnd_ - y); k < rows; ++k) {
+                int x0 = std::max(clipX0_, left[k]), x1 = std::min(clipX1_, right[k]);
+                if (x0 < x1) span(y + k, x0, x1, (y + k) + 0.5f);
+            }
         }
     }
 
@@ -69,6 +69,27 @@ private:
         if (before(c, b)) std::swap(b, c);
         if (before(b, a)) std::swap(a, b);
         return {{a, b, c}};
+    }
+
+    // First and past-the-end pixel of rows y..y+3 before clipping: centres from ceil(x − ½).
+    void crossings(int y, int* left, int* right) const {
+        const __m128 half = _mm_set1_ps(0.5f);
+        __m128 py = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(y, y + 1, y + 2, y + 3)), half);
+        __m128 xa = at(long_, py);
+        __m128 upper = _mm_cmplt_ps(py, _mm_set1_ps(top_[1].y));
+        __m128 xb = _mm_or_ps(_mm_and_ps(upper, at(upper_, py)), _mm_andnot_ps(upper, at(lower_, py)));
+        // Ordered as `if (xa > xb) swap`: min and max return their second operand on ties.
+        __m128 lo = _mm_min_ps(xb, xa), hi = _mm_max_ps(xa, xb);
+        _mm_store_si128(reinterpret_cast<__m128i*>(left), ceil4(_mm_sub_ps(lo, half)));
+        _mm_store_si128(reinterpret_cast<__m128i*>(right), ceil4(_mm_sub_ps(hi, half)));
+    }
+    static __m128 at(const Edge& e, __m128 py) {
+        return _mm_add_ps(_mm_set1_ps(e.x0), _mm_mul_ps(_mm_sub_ps(py, _mm_set1_ps(e.y0)), _mm_set1_ps(e.slope)));
+    }
+    // ceilInt on four lanes: truncate, then step up where that went down.
+    static __m128i ceil4(__m128 v) {
+        __m128i i = _mm_cvttps_epi32(v);
+        return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
     }
 
     Corners top_;
