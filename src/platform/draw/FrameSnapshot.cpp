@@ -14,12 +14,13 @@ bool sameKind(const FrameSnapshot::Chunk& a, const FrameSnapshot::Chunk& b) {
 }  // namespace
 
 std::uint64_t FrameSnapshot::hashChunk(const Chunk& c, const SDL_Vertex* vertices, const int* indices) {
-    // FNV-1a over position and colour words: a hint only, so uv is left out.
-    std::uint64_t h = 1469598103934665603ull ^ static_cast<std::uint64_t>(c.indexCount);
-    for (int i = c.firstIndex; i < c.firstIndex + c.indexCount; ++i) {
+    // A hint only (reuse is decided on the full data), so it is cheap: the first corner of
+    // each triangle, position and colour words, mixed by shifts and adds.
+    std::uint64_t h = static_cast<std::uint64_t>(c.indexCount);
+    for (int i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 3) {
         Uint32 w[3];
         std::memcpy(w, &vertices[indices[i]], sizeof w);  // x, y, colour
-        for (Uint32 v : w) h = (h ^ v) * 1099511628211ull;
+        h = (h << 5) - h + (w[0] ^ (std::uint64_t(w[1]) << 21) ^ (std::uint64_t(w[2]) << 42));
     }
     return h;
 }
