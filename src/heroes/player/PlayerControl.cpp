@@ -1,0 +1,317 @@
+#include "heroes/player/PlayerControl.h"
+
+#include "core/events/EventDispatcher.h"
+#include "core/flow/GameManager.h"
+#include "core/sound/SoundManager.h"
+#include "heroes/controls/InputControl.h"
+#include "heroes/player/HeroLevel.h"
+#include "platform/physics/BodyTween.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/Object.h"
+
+namespace fb {
+
+Ref<PlayerControl>& PlayerControl::mainSlot() {
+    static Ref<PlayerControl> slot;
+    return slot;
+}
+
+PlayerControl* PlayerControl::mainHero() const {
+    PlayerControl* m = Main();
+    return m ? m : const_cast<PlayerControl*>(this);
+}
+
+bool PlayerControl::playing() const {
+    GameManager* gm = GameManager::Ins();
+    return gm && gm->gameState == GameState::playing;
+}
+
+void PlayerControl::Play(TypeClip clip, bool loop) {
+    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f, loop);
+}
+
+void PlayerControl::Stop(TypeClip clip) {
+    if (SoundManager* s = SoundManager::Ins()) s->StopClip(clip);
+}
+
+bool PlayerControl::usingBooster(int id) const {
+    switch (id) {
+        case 0: return usingTimeControl;
+        case 1: return usingFixedDamage;
+        case 2: return usingBleedEffect;
+        case 3: return usingDefIncrease;
+        case 4: return usingReverseDamage;
+        case 5: return usingPowerFull;
+        default: return false;
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void PlayerControl::onActivated() {
+    canChangeAni = false;
+    BaseCharacterController::onActivated();
+    if (SkeletonAnimation* a = findAni()) a->effects().hurtFlash = false;
+    canFlip = true;
+    isCantMoveAttack = true;
+    isDamage = isDead = isShock = isShocked = isAttacking = false;
+    isJumpDownAtk_ = isCatching = isJumping_ = false;
+    resetProtect_.cancel();
+    // Only the main hero's return re-arms the level's revive offer.
+    if (isMain())
+        if (HeroLevel* lv = HeroLevel::Ins()) lv->isRevied = false;
+    if (!isMain() && Main() && Main() != this) {
+        const PlayerControl& m = *Main();
+        const bool test = GameManager::Ins() && GameManager::Ins()->isTest;
+        if (isEnemy) {
+            hp = currentHP = 0.35f * m.hp;
+        } else {
+            hp = currentHP = 0.5f * m.hp;
+            maxComboAttack = test ? 5 : m.maxComboAttack;
+            maxSkill = test ? 4 : m.maxSkill;
+            typeItemDetail = test ? TypeItemDetail::Legendary : m.typeItemDetail;
+        }
+    }
+    if (stock) stock->setActive(false);
+}
+
+void PlayerControl::onStart() {
+    findAni();
+    BaseCharacterController::onStart();
+    if (isMain()) {
+        if (!Main()) mainSlot() = Ref<PlayerControl>(this);
+        if (SkeletonAnimation* a = ani()) durationAniStart_ = a->animationDuration(aniStart);
+        EventDispatcher::Instance().RegisterListener(
+            EventID::LevelUp,
+            [this](const std::any& v) {
+                if (const float* f = std::any_cast<float>(&v)) AddEXP(*f);
+            },
+            this);
+    }
+    if (SkeletonAnimation* a = ani())
+        a->listen(*this, AnimationEventType::Start, [this](const AnimationNotification& n) { State_Start(*n.entry); });
+}
+
+void PlayerControl::onDeactivated() {
+    // A hostile copy goes for good when it leaves the scene.
+    if (isEnemy) world().destroy(object());
+}
+
+// ---------------------------------------------------------------- per frame
+
+void PlayerControl::onUpdate() {
+    if (!canChangeAni) return;
+    Physics& physics = Physics::of(world());
+    const Vec2 probe = posCheckGround ? posCheckGround->transform().position() : transform().position();
+    grounded_ = physics.overlapPoint(probe, QueryFilter(layerGround, false)) != nullptr;
+
+    if (grounded_ && isJumping_) {
+        // Landing.
+        isMoveAndJump_ = false;
+        if (!isAttacking) {
+            isJumping_ = false;
+            isAttacking = false;
+            Play(TypeClip::jupmdown);
+            if (!isDead) SetAnimation(aniNormal, true, true, 0.1f);
+        } else if (!isJumpDownAtk_) {
+            isJumpDownAtk_ = true;
+            SetSortingLayer("Land");
+            Stop(jumpAtk);
+            Play(jumpDownAtk);
+            if (!isDead) SetAnimation(aniJumpAtk[1], false, true, 0.1f);
+        }
+    }
+    if (!grounded_ && !isJumping_) {
+        // Take-off, by a jump or by running off an edge.
+        isJumping_ = true;
+        Play(TypeClip::jumpup);
+        if (!isDead) SetAnimation(aniJumpUp, false, false, 0.1f);
+        if (isPressMove && !isMoveAndJump_ && rib()) {
+            isMoveAndJump_ = true;
+            rib()->addForce(transform().flipped() ? -forceMoveAndJump : forceMoveAndJump);
+        }
+    }
+    if (!isDead && !isShocked && !isCatching && !isJumping_ && !isDashing_) Movement();
+    if (playing() && isSkill) UpdateSkill();
+}
+
+void PlayerControl::Movement() {
+    if (currentAnimation == aniNormal || currentAnimation == aniMove) {
+        isAttacking = false;
+        isCantMoveAttack = true;
+        canFlip = true;
+    }
+    MoveDir.x = MoveDir.x * (moveSpeed2 + speedBonus) * world().time().deltaTime;
+    if (isAttacking) MoveDir.x *= 0.8f;
+    const float step = MoveDir.x;
+    if (step != 0 && isCantMoveAttack) {
+        if (!isDashing_) {
+            const Vec2 target = transform().position() + transform().right() * std::abs(step);
+            if (rib()) rib()->movePosition(target);
+            else transform().setPosition(target);
+        }
+        if (!isAttacking) SetAnimation(aniMove, true, true, 0.1f);
+    } else if (step == 0 && !isAttacking) {
+        SetAnimation(aniNormal, true, true, 0.1f);
+    }
+    // The turn comes after the step: the first frame of a reversal still steps the old way.
+    if (isMain() && canFlip) {
+        if (step > 0) FlipCharacter(false);
+        else if (step < 0) FlipCharacter(true);
+    }
+}
+
+// ---------------------------------------------------------------- moves
+
+void PlayerControl::Jump() {
+    if (!grounded_ || isSkillLoop_ || isJumpDownAtk_ || isSkill || isAttacking || isDashing_ || isDead) return;
+    if (!rib()) return;
+    rib()->setVelocity({0, 0});
+    rib()->addForce(forceJump);
+}
+
+void PlayerControl::AirAttack() {
+    if (!isJumping_ || isAttacking) return;
+    isAttacking = true;
+    if (rib()) rib()->addForce(rib()->velocity().y > 0 ? forceJumpAtk : forceJumpAtk2);
+    Play(jumpAtk, true);
+    SetAnimation(aniJumpAtk[0], true, false, 0.1f);
+    startRoutine("JumpingAtk", JumpingAtk());
+}
+
+Routine PlayerControl::JumpingAtk() { co_await NextFrame{}; }
+
+void PlayerControl::Dash() {
+    if (isAttacking || isDead || isShocked || isCatching || isDashing_) return;
+    if (!(now() - timerDash_ > timeDash)) return;
+    timerDash_ = now();
+    if (isMain())
+        if (InputControl* ic = InputControl::Ins()) ic->SetCoolDownDash(timeDash);
+    isDash = isDashing_ = isProtect = true;
+    canFlip = false;
+    SetAnimation(aniDash, false, false, 0.1f);
+    Play(TypeClip::dash);
+    Rigidbody2D* body = rib();
+    if (!body) return;
+    body->setVelocity({0, 0});
+    tweenBodyMoveX(*body, transform().flipped() ? -6.0f : 6.0f, 0.28f)
+        .setRelative()
+        .setEase(Ease::Linear)
+        .onComplete([this] { isProtect = isDash = isDashing_ = false; });
+}
+
+void PlayerControl::FlipCharacter(bool isFlip) { BaseCharacterController::FlipCharacter(isFlip); }
+
+void PlayerControl::AddForce(Vec2 velocity1, Vec2 velocity2) {
+    if (rib()) rib()->addImpulse(transform().flipped() ? velocity2 : velocity1);
+}
+
+void PlayerControl::ChangeLayer(Object& go) const {
+    if (isEnemy) {
+        go.setTag("AttackEnemy");
+        go.setLayer(17);
+    } else {
+        go.setTag("AttackPlayer");
+        go.setLayer(14);
+    }
+}
+
+void PlayerControl::UpdateSpeed() { moveSpeed2 = moveSpeed + moveSpeed * decreaseSpeed / 100.0f; }
+
+void PlayerControl::SetSortingLayer(const std::string& layer) {
+    if (SkeletonAnimation* a = ani()) a->sortingLayer = layer;
+}
+
+void PlayerControl::ShowTriggers(bool show) {
+    for (auto& t : triggerAtt)
+        if (t) t->setActive(show);
+}
+
+// ---------------------------------------------------------------- stun and grab
+
+void PlayerControl::StopSkill() {
+    // The interrupted move never completes, so nothing else would lower its flags.
+    isSkill = isSkillLoop_ = isAttacking = false;
+    canFlip = true;
+    isCantMoveAttack = true;
+    stopRoutine("JumpingAtk");
+    Stop(jumpAtk);
+    if (isJumpDownAtk_) SetSortingLayer("Player");
+    isJumpDownAtk_ = false;
+    ResetCombo();
+}
+
+Routine PlayerControl::Shock(float seconds) {
+    if (stock) stock->setActive(true);
+    ShowTriggers(false);
+    if (HeroLevel* lv = HeroLevel::Ins(); lv && isMain())
+        lv->ShowStunText(posHeal ? posHeal->transform().position() : transform().position());
+    if (isDead) {
+        isShocked = false;
+        co_return;
+    }
+    SetAnimation(aniNormal, true, false, 0.1f);
+    if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 0;
+    co_await WaitSeconds{seconds};
+    if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 1;
+    if (stock) stock->setActive(false);
+    ShowTriggers(true);  // the hitboxes follow the animations again
+    isShocked = isAttacking = isSkill = isJumping_ = isDashing_ = false;
+}
+
+void PlayerControl::Catch(float seconds) {
+    if (isCatching || isDead) return;
+    isCatching = true;
+    StopSkill();
+    startRoutine("Catching", Catching(seconds));
+}
+
+Routine PlayerControl::Catching(float seconds) {
+    ShowTriggers(false);
+    if (isDead) {
+        isCatching = false;
+        co_return;
+    }
+    SetAnimation(aniNormal, true, false, 0.1f);
+    if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 0;
+    co_await WaitSeconds{seconds};
+    if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 1;
+    if (stock) stock->setActive(false);
+    ShowTriggers(true);
+    isCatching = isAttacking = isSkill = isJumping_ = isDashing_ = false;
+}
+
+// ---------------------------------------------------------------- notifications
+
+void PlayerControl::State_Complete(const TrackEntry& entry) {
+    const std::string& name = entry.animationName();
+    for (int i = 0; i < 5; ++i) {
+        if (name != atk[i]) continue;
+        timerAtk = now();
+        isCantMoveAttack = true;
+        isAttacking = false;
+        canFlip = true;
+        countAttack = 0;
+        delayReset = (i == 4);
+        return;
+    }
+    if (name == aniDash) {
+        isAttacking = false;
+        canFlip = true;
+        if (!grounded_) {
+            if (!isDead) SetAnimation(aniJumping, true, true, 0.1f);
+        } else {
+            isJumpDownAtk_ = isJumping_ = isAttacking = false;
+            if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
+        }
+    } else if (name == aniJumpUp) {
+        if (!isDead) SetAnimation(aniJumping, true, false, 0.1f);
+    } else if (name == aniJumpAtk[1]) {
+        stopRoutine("JumpingAtk");
+        isJumpDownAtk_ = isJumping_ = isAttacking = false;
+        SetSortingLayer("Player");
+        if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
+    }
+}
+
+}  // namespace fb

@@ -1,0 +1,97 @@
+#include "heroes/rig/HeroRig.h"
+
+#include "core/flow/Config.h"
+#include "heroes/damage/DamageController.h"
+#include "heroes/damage/HitboxWindow.h"
+#include "heroes/input/PlayerInput.h"
+#include "platform/physics/Collider.h"
+#include "platform/scene/Object.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+namespace {
+
+// A child point at the setup position of the bone `name`, else at `fallback`.
+Ref<Object> point(Object& root, const Skeleton* pose, const std::string& name, Vec2 fallback) {
+    Object& p = root.world().createObject(name, &root);
+    Vec2 at = fallback;
+    if (pose)
+        for (const Bone& b : pose->bones())
+            if (b.data->name == name) at = b.world.origin();
+    p.transform().setLocalPosition(at);
+    return Ref<Object>(&p);
+}
+
+Ref<Object> marker(Object& root, const char* name) {
+    Object& m = root.world().createObject(name, &root);
+    m.setActive(false);
+    return Ref<Object>(&m);
+}
+
+}  // namespace
+
+void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
+    World& world = root.world();
+    root.setTag(Config::TAG_PLAYER);
+    root.setLayer(Config::LM_PLayer);
+
+    Object& figureObject = world.createObject("Figure", &root);
+    auto& figure = figureObject.addComponent<SkeletonAnimation>();
+    figure.sortingLayer = "Player";
+    figure.load(rig.skeleton);
+    control.setAni(&figure);
+
+    auto& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
+    body.setGravityScale(rig.gravityScale);
+    auto& box = root.addComponent<BoxCollider2D>(rig.bodySize, Vec2{0, rig.bodySize.y * 0.5f});
+    box.setDensity(rig.mass / (rig.bodySize.x * rig.bodySize.y));
+    box.setFriction(0.0f);
+
+    // Points: the setup pose at the origin gives the bones' places in the object frame.
+    std::unique_ptr<Skeleton> pose;
+    if (figure.skeleton()) {
+        pose = std::make_unique<Skeleton>(figure.skeleton()->sharedData());
+        pose->scaleX = pose->scaleY = pose->data().scale;
+        pose->setToSetupPose();
+        pose->updateWorldTransform();
+    }
+    control.posFollow = point(root, pose.get(), kPointFollow, rig.posFollow);
+    control.posHeal = point(root, pose.get(), kPointHeal, rig.posHeal);
+    control.posCheckGround = point(root, pose.get(), kPointCheckGround, rig.posCheckGround);
+    control.posCallEffectSkill.clear();
+    for (int i = 0; i < rig.effectPoints; ++i)
+        control.posCallEffectSkill.push_back(
+            point(root, pose.get(), kPointEffect + std::to_string(i), {0.8f, 1.0f}));
+
+    // One hitbox per attack bounding box (slots "hitbox_<name>" closed at setup).
+    control.triggerAtt.clear();
+    if (pose) {
+        for (const SlotData& s : pose->data().slots) {
+            if (s.name.rfind("hitbox_", 0) != 0 || !s.attachment.empty()) continue;
+            Object& h = world.createObject(s.name, &root);
+            h.setTag(Config::TAG_PLAYER_ATT);
+            h.setLayer(Config::LM_PLayer_Atk);
+            h.addComponent<BoxCollider2D>(Vec2{0.1f, 0.1f}).setTrigger(true);
+            auto& source = h.addComponent<DamageController>();
+            source.typeChar = TypeCharacter::Actor;
+            source.characterController = Ref<BaseCharacterController>(&control);
+            h.addComponent<HitboxWindow>(s.name.substr(7));
+            control.triggerAtt.push_back(Ref<Object>(&h));
+        }
+    }
+
+    control.stock = marker(root, "stock");
+    control.shieldItem = marker(root, "shieldItem");
+    control.buffDamageItem = marker(root, "buffDamageItem");
+
+    control.forceJump = rig.forceJump;
+    control.forceJumpAtk = rig.forceJumpAtk;
+    control.forceJumpAtk2 = rig.forceJumpAtk2;
+    control.forceMoveAndJump = rig.forceMoveAndJump;
+    control.moveSpeed2 = rig.moveSpeed2;
+
+    root.addComponent<PlayerInput>();
+}
+
+}  // namespace fb

@@ -1,0 +1,238 @@
+// A headless level for hero tests: a real world with physics and the game's layer
+// table, ground tagged "Land", the game manager, the data hub over the shipped tables,
+// a recording level HUD, the input panel, the hero built from the Player1 skeleton, and
+// a dummy enemy that records what hits it and can strike back.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/flow/GameManager.h"
+#include "data/hero/DataControl.h"
+#include "heroes/controls/InputControl.h"
+#include "heroes/damage/DamageController.h"
+#include "heroes/player/HeroLevel.h"
+#include "heroes/rig/HeroRig.h"
+#include "platform/base/Random.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
+#include "platform/physics/GameLayers.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/Files.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/Resources.h"
+#include "platform/store/StoreTestSupport.h"
+
+namespace fb::test {
+
+// Stands in for a kit: chains the combo at the call event and ends skills when their
+// animation completes, the way every kit does.
+class TestKit : public PlayerControl {
+public:
+    std::vector<std::string> started;  // animations started, in order
+    int hitsOpened = 0;
+
+    // The Player1 template's values (docs/player1.md).
+    TestKit() {
+        aniSkill = {{0, {"skill1"}}, {1, {"skill2", "skill2_end"}}, {2, {"skill3"}}, {3, {"skill4"}},
+                    {4, {"skill5", "skill5_end"}}};
+        skinPlayer = {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"};
+    }
+    bool canFlipNow() const { return canFlip; }
+    void setReflect(bool r) { isReflect = r; }
+
+protected:
+    void State_Start(const TrackEntry& e) override { started.push_back(e.animationName()); }
+    void State_Event(const TrackEntry& entry, const AnimationEvent& e) override {
+        if (e.name != eventCall) return;
+        const std::string& n = entry.animationName();
+        auto next = [&](int k) {
+            SetAnimation(atk[k]);
+            isAttacking = true;
+        };
+        if (n == atk[0] && countAttack > 1) next(1);
+        else if (n == atk[1] && countAttack > 2) next(2);
+        else if (n == atk[2] && countAttack > 3) next(3);
+        else if (n == atk[3] && countAttack == 5) next(4);
+    }
+    void State_Complete(const TrackEntry& e) override {
+        PlayerControl::State_Complete(e);
+        for (const SkillTypeToString& s : aniSkill)
+            if (e.animationName() == s.nameSkill[0] && !isSkillLoop_) {
+                isAttacking = isSkill = false;
+                canFlip = isCantMoveAttack = true;
+            }
+    }
+};
+
+// The level's HUD and flow, recording what the hero asks of it.
+class TestLevel : public HeroLevel {
+public:
+    float hpBar = -1;
+    std::vector<float> numbers;
+    int blood = 0, revives = 0, gameOvers = 0, loadings = 0, stunTexts = 0, slowmo = 0;
+    bool rewardLoaded = false;
+    std::vector<std::pair<float, float>> expShown;
+
+    void UpdateHpBar(float f) override { hpBar = f; }
+    void EffectLoseHp(float v, Vec2, bool, bool) override { numbers.push_back(v); }
+    void ShowBlood(float) override { ++blood; }
+    void ShowStunText(Vec2) override { ++stunTexts; }
+    void DoSlowmotion(float) override { ++slowmo; }
+    bool IsRewardLoaded() const override { return rewardLoaded; }
+    void OpenRevive() override { ++revives; }
+    void OpenGameOver() override { ++gameOvers; }
+    void ShowLoading() override { ++loadings; }
+    void UpdateExp(float e, float n) override { expShown.emplace_back(e, n); }
+};
+
+// An enemy stand-in: records the hits it takes and strikes through its own hitbox.
+class Dummy : public BaseCharacterController {
+public:
+    std::vector<DamageAttack> taken;
+    void onTriggerBegin(Collider& other) override {
+        if (!other.object().compareTag("AttackPlayer")) return;
+        if (auto* src = other.object().getComponent<DamageControllerBase>()) {
+            taken.push_back(src->GetDamage());
+            BaseCharacterController::TakeDamage(taken.back());
+        }
+    }
+    // Like an enemy, it names itself in its records.
+    DamageAttack GetDamageAttack(float bonus) override {
+        DamageAttack d = BaseCharacterController::GetDamageAttack(bonus);
+        d.characterController = Ref<BaseCharacterController>(this);
+        return d;
+    }
+    void TakeDamage(const DamageAttack& d) override {
+        taken.push_back(d);
+        BaseCharacterController::TakeDamage(d);
+    }
+};
+
+class HeroWorld : public ::testing::Test {
+protected:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override {
+        Preferences::resetGlobal();
+        Files::setGlobalRoot(root.path());
+        Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");
+        Preferences::global().setInt("IntroStart", 1);  // past the tutorial
+        Layers::reset();
+        configureGameLayers();
+        Input::global().reset();
+        Random::global().setSeed(7);
+
+        world.createObject("GameManager").addComponent<GameManager>();
+        data = &world.createObject("DataControl").addComponent<DataControl>();
+        level = &world.createObject("Level").addComponent<TestLevel>();
+        Object& panelObject = world.createObject("InputControl");
+        panel = &panelObject.addComponent<InputControl>();
+        const char* names[4] = {"Skill1", "Skill2", "Skill3", "Skill4"};
+        for (int i = 0; i < 4; ++i)
+            panel->btnSkills[i] = Ref<ButtonCooldown>(&world.createObject(names[i], &panelObject).addComponent<ButtonCooldown>());
+        panel->btnDash = Ref<ButtonCooldown>(&world.createObject("Dash", &panelObject).addComponent<ButtonCooldown>());
+        for (auto& img : panel->imgSkill) img = Ref<UiImage>(&world.createObject("booster", &panelObject).addComponent<UiImage>());
+
+        Object& ground = world.createObject("Ground");
+        ground.setTag("Land");
+        ground.setLayer(Layers::nameToLayer("Land"));
+        ground.transform().setLocalPosition({0, -1});
+        ground.addComponent<BoxCollider2D>(Vec2{40, 2});
+    }
+    void TearDown() override {
+        Input::global().reset();
+        Preferences::resetGlobal();
+        Layers::reset();
+    }
+
+    // Spawns the hero (stats loaded from the hero file) and lets it appear.
+    TestKit& spawnHero(bool load = true, Vec2 at = {0, 0}) {
+        heroTemplate = Template{"Player1", [](Object& o) {
+                                    auto& kit = o.addComponent<TestKit>();
+                                    buildHero(o, kit, HeroRig{"skeletons/player1"});
+                                }};
+        Object& o = world.pool().spawn(heroTemplate, at);
+        hero = o.getComponent<TestKit>();
+        if (load) hero->LoadDataHero();
+        hero->StartAppear();
+        for (int i = 0; i < 200 && !hero->canChangeAni; ++i) frames(1);  // the appearance
+        frames(1);
+        return *hero;
+    }
+
+    // A dummy enemy at `at` with a hitbox of its own (inactive until `strike`).
+    Dummy& spawnDummy(Vec2 at, float damage = 100) {
+        Object& o = world.createObject("Dummy");
+        o.setTag("Enemy");
+        o.setLayer(Layers::nameToLayer("Enemy"));
+        o.transform().setLocalPosition(at);
+        o.addComponent<Rigidbody2D>(BodyType::Kinematic);
+        o.addComponent<BoxCollider2D>(Vec2{0.8f, 1.8f}, Vec2{0, 0.9f}).setTrigger(true);
+        auto& d = o.addComponent<Dummy>();
+        d.typeCharacter = TypeCharacter::Enemy;
+        d.hp = 1e6f;
+        d.attack = damage;
+        Object& h = world.createObject("EnemyHitbox", &o);
+        h.setTag("AttackEnemy");
+        h.setLayer(Layers::nameToLayer("EnemyAttack"));
+        h.addComponent<BoxCollider2D>(Vec2{3, 2}, Vec2{0, 1}).setTrigger(true);
+        auto& src = h.addComponent<DamageController>();
+        src.typeChar = TypeCharacter::Enemy;
+        src.characterController = Ref<BaseCharacterController>(&d);
+        h.setActive(false);
+        return d;
+    }
+    // Opens the dummy's hitbox for one physics step, then closes it.
+    void strike(Dummy& d) {
+        Object* h = d.object().findChild("EnemyHitbox");
+        h->setActive(true);
+        frames(3);
+        h->setActive(false);
+    }
+
+    // Frames of 1/60 s, feeding the input script (if any) first.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Input::global().beginFrame();
+            if (script) script->feed(Input::global(), frame, frame * kFrame);
+            for (auto& [button, held] : pending) Input::global().setButtonHeld(button, ButtonSource::Script, 0, held);
+            pending.clear();
+            ++frame;
+            world.step(kFrame);
+        }
+    }
+    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    void play(const std::string& text) {
+        std::vector<ScriptError> errors;
+        script.emplace(InputScript::parse(text, errors));
+        frame = 0;
+        ASSERT_TRUE(errors.empty()) << errors.front().format();
+    }
+    // Holds or releases a named button at the start of the next frame.
+    void hold(std::string_view button, bool held) { pending.emplace_back(std::string(button), held); }
+    void tap(std::string_view button) {
+        hold(button, true);
+        frames(1);
+        hold(button, false);
+        frames(1);
+    }
+    float now() const { return static_cast<float>(world.time().time); }
+    GameState state() const { return GameManager::Ins()->gameState; }
+
+    TempDir root;
+    World world;
+    DataControl* data = nullptr;
+    TestLevel* level = nullptr;
+    InputControl* panel = nullptr;
+    Template heroTemplate;
+    TestKit* hero = nullptr;
+    std::optional<ScriptPlayer> script;
+    long frame = 0;
+    std::vector<std::pair<std::string, bool>> pending;
+};
+
+}  // namespace fb::test
