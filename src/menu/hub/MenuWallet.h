@@ -1,0 +1,26 @@
+// The wallet operations of the menu: exact, refusing overspends and saturating instead of
+// overflowing. Every call loads "DataCoin.json", changes it and saves it at once.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace fb {
+
+enum class Currency { Coin, Gem };
+
+// Adds `amount` (negative to spend). A spend larger than the balance is refused: false,
+// nothing written. An addition stops at the largest balance. False too when the wallet
+// file cannot be read or written.
+bool addToWallet(Currency currency, int64_t amount);
+// True when the magnitude of `amount` does not exceed the balance (either sign is a cost).
+bool canAfford(Currency currency, int64_t amount);
+// The balance (0 when the file cannot be read).
+int64_t walletBalance(Currency currency);
+// Sets that balance to 0 and saves.
+bool resetBalance(Currency currency);
+
+// A counter's text, the same on every machine: up to 999,999 with "," group separators;
+// from 1,000,000 the millions (single precision, halves away from zero) followed by "M".
+std::string formatCounter(int64_t value);
+
+}  // namespace fb
