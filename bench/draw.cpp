@@ -110,7 +110,7 @@ void BM_StillFrameCpu(benchmark::State& state) {
 }
 BENCHMARK(BM_StillFrameCpu)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same frame recorded (tessellated, text laid out) but not rasterized.
+// The same frame recorded (tessellated on one thread, text laid out) but not rasterized.
 void BM_TypicalFrameRecordOnly(benchmark::State& state) {
     DrawList list;
     TextCache text;
@@ -120,6 +120,7 @@ void BM_TypicalFrameRecordOnly(benchmark::State& state) {
         list.clear();
         p.beginFrame(Viewport::fit(1280, 720), cameraAt(i));
         record(p, i++);
+        list.finish();
         text.endFrame();
         benchmark::DoNotOptimize(list.mesh().vertices.data());
     }

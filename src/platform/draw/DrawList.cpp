@@ -11,13 +11,92 @@ void DrawList::commit(const DrawKey& key, BlendMode blend, Image* image, const C
     if (count <= 0) return;
     if (!commands_.empty()) {
         DrawCommand& last = commands_.back();
-        if (last.key == key && last.blend == blend && last.image == image && last.clip == clip &&
+        if (last.shapeCount == 0 && last.key == key && last.blend == blend && last.image == image && last.clip == clip &&
             last.firstIndex + last.indexCount == fromIndex) {
             last.indexCount += count;
             return;
         }
     }
     commands_.push_back({key, blend, image, clip, fromIndex, count});
+}
+
+void DrawList::commitShapes(const DrawKey& key, BlendMode blend, const ClipRect& clip, int firstShape) {
+    int count = shapeCount() - firstShape;
+    if (count <= 0) return;
+    if (!commands_.empty()) {
+        DrawCommand& last = commands_.back();
+        if (last.shapeCount > 0 && last.key == key && last.blend == blend && last.image == nullptr && last.clip == clip &&
+            last.firstShape + last.shapeCount == firstShape) {
+            last.shapeCount += count;
+            return;
+        }
+    }
+    DrawCommand c{key, blend, nullptr, clip};
+    c.firstShape = firstShape;
+    c.shapeCount = count;
+    commands_.push_back(c);
+}
+
+void DrawList::tessellate(Slice& slice) const {
+    slice.mesh.clear();
+    slice.shapeIndexStart.clear();
+    for (int s = slice.firstShape; s < slice.firstShape + slice.shapeCount; ++s) {
+        const ShapeJob& job = shapes_[s];
+        slice.shapeIndexStart.push_back(static_cast<int>(slice.mesh.indices.size()));
+        std::span<const Vec2> points(shapePoints_.data() + job.firstPoint, job.pointCount);
+        if (job.stroke) tessellateStroke(slice.mesh, points, job.closed, job.geometry, job.paint, job.feather);
+        else tessellateFill(slice.mesh, points, job.paint, job.feather);
+    }
+    slice.shapeIndexStart.push_back(static_cast<int>(slice.mesh.indices.size()));
+}
+
+// Copies a slice's triangles into the list's mesh at the slice's place.
+void DrawList::place(const Slice& slice) {
+    std::copy(slice.mesh.vertices.begin(), slice.mesh.vertices.end(), mesh_.vertices.begin() + slice.vertexBase);
+    int* out = mesh_.indices.data() + slice.indexBase;
+    for (int i : slice.mesh.indices) *out++ = i + slice.vertexBase;
+    for (int k = 0; k < slice.shapeCount; ++k) shapeIndexStart_[slice.firstShape + k] = slice.indexBase + slice.shapeIndexStart[k];
+}
+
+void DrawList::finish(WorkerPool* pool) {
+    int count = shapeCount();
+    if (count == 0) return;
+    // Slices of consecutive shapes with about as many points each, one per thread.
+    int threads = pool ? pool->threads() : 1;
+    slices_.resize(threads);
+    int total = static_cast<int>(shapePoints_.size()), shape = 0, points = 0;
+    for (int t = 0; t < threads; ++t) {
+        Slice& slice = slices_[t];
+        slice.firstShape = shape;
+        long goal = static_cast<long>(total) * (t + 1) / threads;
+        while (shape < count && (t == threads - 1 || points < goal)) points += shapes_[shape++].pointCount;
+        slice.shapeCount = shape - slice.firstShape;
+    }
+    auto forEachSlice = [&](auto&& job) {
+        if (pool) pool->run(threads, [&](int t) { job(slices_[t]); });
+        else job(slices_[0]);
+    };
+    forEachSlice([&](Slice& s) { tessellate(s); });
+    // The slices follow what was added directly, in shape order.
+    int vertices = static_cast<int>(mesh_.vertices.size()), indices = mark();
+    for (Slice& s : slices_) {
+        s.vertexBase = vertices;
+        s.indexBase = indices;
+        vertices += static_cast<int>(s.mesh.vertices.size());
+        indices += static_cast<int>(s.mesh.indices.size());
+    }
+    mesh_.vertices.resize(vertices);
+    mesh_.indices.resize(indices);
+    shapeIndexStart_.resize(count + 1);
+    shapeIndexStart_[count] = indices;
+    forEachSlice([&](const Slice& s) { place(s); });
+    for (DrawCommand& c : commands_) {
+        if (c.shapeCount == 0) continue;
+        c.firstIndex = shapeIndexStart_[c.firstShape];
+        c.indexCount = shapeIndexStart_[c.firstShape + c.shapeCount] - c.firstIndex;
+    }
+    shapes_.clear();
+    shapePoints_.clear();
 }
 
 void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices) const {
@@ -29,6 +108,7 @@ void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedInd
     sortedIndices.reserve(mesh_.indices.size());
     for (int i : order) {
         const DrawCommand& c = commands_[i];
+        if (c.indexCount == 0) continue;  // shapes that made no triangles
         if (batches.empty() || batches.back().blend != c.blend || batches.back().image != c.image ||
             !(batches.back().clip == c.clip))
             batches.push_back({c.blend, c.image, c.clip, static_cast<int>(sortedIndices.size()), 0});
@@ -42,6 +122,8 @@ void DrawList::clear() {
     std::swap(mesh_, spare_);
     mesh_.clear();
     commands_.clear();
+    shapes_.clear();
+    shapePoints_.clear();
 }
 
 }  // namespace fb

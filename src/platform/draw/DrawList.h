@@ -7,6 +7,8 @@
 
 #include "platform/draw/Image.h"
 #include "platform/draw/Mesh.h"
+#include "platform/draw/Tessellator.h"
+#include "platform/draw/WorkerPool.h"
 
 namespace fb {
 
@@ -37,8 +39,21 @@ struct DrawCommand {
     BlendMode blend = BlendMode::Alpha;
     Image* image = nullptr;  // texture, or nullptr for plain coloured triangles
     ClipRect clip;
-    int firstIndex = 0;      // range in the list's index buffer
+    int firstIndex = 0;      // range in the list's index buffer (shapes: set by finish())
     int indexCount = 0;
+    int firstShape = 0;      // shapes tessellated by finish(), if any
+    int shapeCount = 0;
+};
+
+// A contour (in output pixels) tessellated when the frame is finished.
+struct ShapeJob {
+    bool stroke = false;  // else a fill
+    bool closed = false;  // strokes: a closed loop
+    int firstPoint = 0;   // in DrawList::shapePoints()
+    int pointCount = 0;
+    StrokeGeometry geometry;
+    VertexPaint paint;
+    float feather = 1.0f;
 };
 
 // Consecutive sorted commands that can be drawn in one call.
@@ -58,17 +73,41 @@ public:
     int mark() const { return static_cast<int>(mesh_.indices.size()); }
     void commit(const DrawKey& key, BlendMode blend, Image* image, const ClipRect& clip, int fromIndex);
 
+    // Fills and strokes are recorded as shapes and tessellated together by finish(), on the
+    // pool's threads: points go to shapePoints(), then addShape, then commitShapes files the
+    // shapes added since `firstShape`.
+    std::vector<Vec2>& shapePoints() { return shapePoints_; }
+    int shapeCount() const { return static_cast<int>(shapes_.size()); }
+    void addShape(const ShapeJob& shape) { shapes_.push_back(shape); }
+    void commitShapes(const DrawKey& key, BlendMode blend, const ClipRect& clip, int firstShape);
+    // Tessellates the recorded shapes into the mesh (call before sort; `pool` may be null).
+    void finish(WorkerPool* pool = nullptr);
+
     const std::vector<DrawCommand>& commands() const { return commands_; }
     // Sorts the commands and builds the batches and their index buffer.
     void sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices) const;
     void clear();
 
 private:
+    // One thread's share of the shapes: their triangles, and each shape's index range in them.
+    struct Slice {
+        int firstShape = 0, shapeCount = 0;
+        Mesh mesh;
+        std::vector<int> shapeIndexStart;  // per shape, into mesh.indices; one more at the end
+        int vertexBase = 0, indexBase = 0;  // where the slice lands in the list's mesh
+    };
+    void tessellate(Slice& slice) const;
+    void place(const Slice& slice);
+
     Mesh mesh_;
     // Last frame's mesh, written again the frame after next: the one just drawn is still in
     // the caches of the rasterizing threads, and writing it at once fights over those lines.
     Mesh spare_;
     std::vector<DrawCommand> commands_;
+    std::vector<Vec2> shapePoints_;
+    std::vector<ShapeJob> shapes_;
+    std::vector<Slice> slices_;
+    std::vector<int> shapeIndexStart_;  // per shape, into the mesh's indices, after finish()
 };
 
 }  // namespace fb

@@ -69,16 +69,27 @@ VertexPaint Painter::vertexPaint(const Paint& paint, const Affine& toPixels) con
     return {paint, paint.isSolid() ? Affine{} : toPixels.inverse(), state_.tint};
 }
 
-void Painter::fillContours(const std::vector<Contour>& contours, const Paint& paint, float feather) {
+// Contours in output pixels become shapes the list tessellates when the frame is finished.
+void Painter::addShapes(const std::vector<Contour>& contours, const ShapeJob& shape) {
     Affine toPx = pixelTransform();
-    VertexPaint vp = vertexPaint(paint, toPx);
-    int mark = list_.mark();
+    int first = list_.shapeCount();
+    std::vector<Vec2>& points = list_.shapePoints();
     for (const Contour& c : contours) {
-        scratch_.clear();
-        for (Vec2 p : c.points) scratch_.push_back(toPx.apply(p));
-        tessellateFill(list_.mesh(), scratch_, vp, feather);
+        ShapeJob job = shape;
+        job.closed = c.closed;
+        job.firstPoint = static_cast<int>(points.size());
+        job.pointCount = static_cast<int>(c.points.size());
+        for (Vec2 p : c.points) points.push_back(toPx.apply(p));
+        list_.addShape(job);
     }
-    list_.commit(state_.key, state_.blend, nullptr, state_.clip, mark);
+    list_.commitShapes(state_.key, state_.blend, state_.clip, first);
+}
+
+void Painter::fillContours(const std::vector<Contour>& contours, const Paint& paint, float feather) {
+    ShapeJob shape;
+    shape.paint = vertexPaint(paint, pixelTransform());
+    shape.feather = feather;
+    addShapes(contours, shape);
 }
 
 void Painter::fill(const Path& path, const Paint& paint) {
@@ -92,17 +103,13 @@ void Painter::softFill(const Path& path, float blur, const Paint& paint) {
 }
 
 void Painter::stroke(const Path& path, const StrokeStyle& style, const Paint& paint) {
-    Affine toPx = pixelTransform();
-    VertexPaint vp = vertexPaint(paint, toPx);
-    StrokeGeometry g{style.width * pixelsPerUnit(), style.join, style.cap, style.miterLimit};
-    int mark = list_.mark();
+    ShapeJob shape;
+    shape.stroke = true;
+    shape.geometry = {style.width * pixelsPerUnit(), style.join, style.cap, style.miterLimit};
+    shape.paint = vertexPaint(paint, pixelTransform());
+    shape.feather = state_.feather;
     path.flatten(tolerance(), contours_);
-    for (const Contour& c : contours_) {
-        scratch_.clear();
-        for (Vec2 p : c.points) scratch_.push_back(toPx.apply(p));
-        tessellateStroke(list_.mesh(), scratch_, c.closed, g, vp, state_.feather);
-    }
-    list_.commit(state_.key, state_.blend, nullptr, state_.clip, mark);
+    addShapes(contours_, shape);
 }
 
 void Painter::fillOutlined(const Path& path, const Paint& paint, Color outline, float outlineWidth) {

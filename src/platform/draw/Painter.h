@@ -111,6 +111,7 @@ private:
     float tolerance() const { return 0.25f / pixelsPerUnit(); }
     VertexPaint vertexPaint(const Paint& paint, const Affine& toPixels) const;
     void fillContours(const std::vector<Contour>& contours, const Paint& paint, float feather);
+    void addShapes(const std::vector<Contour>& contours, const ShapeJob& shape);
     void quad(Image* image, const Affine& toPixels, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Color color);
 
     DrawList& list_;
@@ -119,8 +120,7 @@ private:
     Camera2D camera_;
     State state_;
     std::vector<State> stack_;
-    std::vector<Vec2> scratch_;         // transformed points
-    std::vector<Contour> contours_;     // the path being drawn, flattened
+    std::vector<Contour> contours_;  // the path being drawn, flattened
 };
 
 // Saves the painter's state for a scope.

@@ -15,6 +15,8 @@ Painter& Renderer::beginFrame(const Camera2D& camera, Color clear) {
 }
 
 void Renderer::endFrame(bool present) {
+    if (!workers_) workers_ = std::make_unique<WorkerPool>(std::min(WorkerPool::availableCores(), kMaxRasterThreads));
+    list_.finish(workers_.get());
     list_.sort(batches_, sorted_);
     stats_ = {static_cast<int>(sorted_.size() / 3), static_cast<int>(batches_.size()),
               static_cast<int>(list_.commands().size())};
@@ -37,10 +39,7 @@ static SDL_Rect batchClip(const SDL_Rect& area, const ClipRect& clip) {
 }
 
 void Renderer::drawCpu(const std::vector<DrawBatch>& batches) {
-    if (!cpu_) {
-        workers_ = std::make_unique<WorkerPool>(std::min(WorkerPool::availableCores(), kMaxRasterThreads));
-        cpu_ = std::make_unique<CpuFrame>(*workers_);
-    }
+    if (!cpu_) cpu_ = std::make_unique<CpuFrame>(*workers_);
     cpu_->draw(window_.frame(), toSdlRect(viewport_.pixels), clear_, letterbox, batches, list_.mesh().vertices.data(), sorted_);
     stats_.reusedChunks = cpu_->reusedChunks();
 }

@@ -40,7 +40,7 @@ public:
     const Viewport& viewport() const { return viewport_; }
     const FrameStats& lastFrame() const { return stats_; }
     Color letterbox = {0, 0, 0, 1};  // colour of the bars around the 16:9 picture
-    static constexpr int kMaxRasterThreads = 8;  // CPU rendering runs on this many threads at most
+    static constexpr int kMaxRasterThreads = 8;  // tessellation and CPU rendering use this many threads at most
 
 private:
     void drawCpu(const std::vector<DrawBatch>& batches);
@@ -55,7 +55,7 @@ private:
     FrameStats stats_;
     std::vector<DrawBatch> batches_;
     std::vector<int> sorted_;
-    std::unique_ptr<WorkerPool> workers_;  // made on the first CPU frame
+    std::unique_ptr<WorkerPool> workers_;  // tessellation and CPU bands; made on the first frame
     std::unique_ptr<CpuFrame> cpu_;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "platform/draw/DrawList.h"
+#include "platform/draw/Painter.h"
 #include "platform/draw/SortingLayers.h"
 
 namespace fb {
@@ -56,6 +59,41 @@ TEST(DrawList, MergesAndBatches) {
     EXPECT_EQ(batches[1].blend, BlendMode::Additive);
     EXPECT_TRUE(batches[2].clip.active());
     EXPECT_EQ(batches[2].indexCount, 6);
+}
+
+// The sorted triangles' vertices, byte for byte.
+std::vector<SDL_Vertex> sortedVertices(const DrawList& list, int& batchCount) {
+    std::vector<DrawBatch> batches;
+    std::vector<int> indices;
+    list.sort(batches, indices);
+    batchCount = static_cast<int>(batches.size());
+    std::vector<SDL_Vertex> out;
+    for (int i : indices) out.push_back(list.mesh().vertices[i]);
+    return out;
+}
+
+TEST(DrawList, ShapesTessellatedOnThreadsComeOutAsOnOne) {
+    DrawList list;
+    TextCache text;
+    Painter p(list, text);
+    p.beginFrame(Viewport::fit(1280, 720), {});
+    for (int i = 0; i < 40; ++i) {
+        p.setLayer(i % 3 ? "UI" : "Land");
+        p.fillCircle({30.0f * i, 100}, 10.0f + i, Paint::radial({30.0f * i, 100}, 0, 20, {1, 1, 1, 1}, {0, 0, 1, 1}));
+        p.line({0, 5.0f * i}, {600, 300}, 3, Paint::solid({1, 0, 0, 0.5f}));
+        if (i % 7 == 0) p.glow({100, 100}, 30, {1, 1, 0, 1});  // drawn directly, between shapes
+        p.fillRect({0, 0, 0, 0}, Paint::solid({1, 1, 1, 1}));  // makes no triangles
+    }
+    DrawList serial = list;
+    WorkerPool pool(3);
+    list.finish(&pool);
+    serial.finish();
+    int threadedBatches = 0, serialBatches = 0;
+    std::vector<SDL_Vertex> a = sortedVertices(list, threadedBatches), b = sortedVertices(serial, serialBatches);
+    EXPECT_EQ(threadedBatches, serialBatches);
+    ASSERT_EQ(a.size(), b.size());
+    ASSERT_GT(a.size(), 1000u);
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(SDL_Vertex)), 0);
 }
 
 TEST(SortingLayers, RegistryLooksUpAndAdds) {

@@ -105,6 +105,7 @@ TEST(RasterMatch, OptimizedFramesMatchTheReference) {
         Viewport viewport = Viewport::fit(c.width, c.height);
         p.beginFrame(viewport, {});
         c.scene(p);
+        list.finish();
         SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, c.width, c.height, 32, SDL_PIXELFORMAT_ARGB8888);
         test::referenceFrame(list, viewport, clear, bars, reference);
         EXPECT_LE(maxChannelDifference(fast, reference), c.tolerance) << c.name;
@@ -135,6 +136,7 @@ TEST(RasterMatch, StillBackgroundSnapshotStaysExact) {
         Viewport viewport = Viewport::fit(640, 360);
         p.beginFrame(viewport, {});
         scene(p, frame);
+        list.finish();
         SDL_Surface* reference = SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_ARGB8888);
         test::referenceFrame(list, viewport, clear, h.renderer->letterbox, reference);
         EXPECT_EQ(maxChannelDifference(fast, reference), 0) << "frame " << frame;

@@ -140,6 +140,7 @@ TEST(Render, GpuPathDrawsThroughSdlRenderGeometry) {
     Painter p(list, text);
     p.beginFrame(Viewport::fit(128, 72), {});
     p.fillRect({0, 0, 640, 720}, Paint::solid({1, 0, 0, 1}));
+    list.finish();
     std::vector<DrawBatch> batches;
     std::vector<int> indices;
     list.sort(batches, indices);
