@@ -61,8 +61,9 @@ void DrawList::place(const Slice& slice) {
 void DrawList::finish(WorkerPool* pool) {
     int count = shapeCount();
     if (count == 0) return;
-    // Slices of consecutive shapes with about as many points each, one per thread.
-    int threads = pool ? pool->threads() : 1;
+    // Slices of consecutive shapes with about as many points each, several per thread
+    // (handed out as threads come free: points are only a rough measure of the work).
+    int threads = pool && pool->threads() > 1 ? 4 * pool->threads() : 1;
     slices_.resize(threads);
     int total = static_cast<int>(shapePoints_.size()), shape = 0, points = 0;
     for (int t = 0; t < threads; ++t) {
