@@ -126,6 +126,20 @@ struct ColourPlanes {
     }
 };
 
+// Spans of one source kind with the blend chosen once per triangle, not once per row.
+template <BlendMode Mode, bool Replace>
+void solidRows(const RowWalk& rows, SolidSource& source, Uint32* pixels, int stride) {
+    rows.forEach([&](int y, int x0, int x1, float) { writeSpan<Mode, Replace>(pixels + y * stride + x0, x1 - x0, source); });
+}
+
+template <BlendMode Mode, bool Replace>
+void rampRows(const RowWalk& rows, const ColourPlanes& planes, Uint32* pixels, int stride) {
+    rows.forEach([&](int y, int x0, int x1, float py) {
+        RampSource ramp = planes.rampAt(x0 + 0.5f, py);
+        writeSpan<Mode, Replace>(pixels + y * stride + x0, x1 - x0, ramp);
+    });
+}
+
 }  // namespace
 
 Rasterizer::Rasterizer(SDL_Surface* target) : target_(target), clip_{0, 0, target->w, target->h} {}
@@ -174,14 +188,14 @@ void Rasterizer::drawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SD
             return;
         }
         SolidSource source(argb);
-        rows.forEach([&](int y, int x0, int x1, float) { writeSpan(pixels + y * stride + x0, x1 - x0, source, blend, false); });
+        if (blend == BlendMode::Additive) solidRows<BlendMode::Additive, false>(rows, source, pixels, stride);
+        else solidRows<BlendMode::Alpha, false>(rows, source, pixels, stride);
         return;
     }
     ColourPlanes planes(a, b, c, denom);
-    rows.forEach([&](int y, int x0, int x1, float py) {
-        RampSource ramp = planes.rampAt(x0 + 0.5f, py);
-        writeSpan(pixels + y * stride + x0, x1 - x0, ramp, blend, opaque);
-    });
+    if (blend == BlendMode::Additive) rampRows<BlendMode::Additive, false>(rows, planes, pixels, stride);
+    else if (opaque) rampRows<BlendMode::Alpha, true>(rows, planes, pixels, stride);
+    else rampRows<BlendMode::Alpha, false>(rows, planes, pixels, stride);
 }
 
 }  // namespace fb
