@@ -173,6 +173,11 @@ void PlayerControl::onTriggerBegin(Collider& other) {
 
 void PlayerControl::KillMotion() {
     world().tweens().kill(&transform());
+    if (isRoutineRunning("Dashing")) {
+        stopRoutine("Dashing");
+        isProtect = isDash = isDashing_ = false;
+    }
+    drive_ = 0;
     if (Rigidbody2D* body = rib()) {
         world().tweens().kill(body);
         body->setVelocity({0, 0});

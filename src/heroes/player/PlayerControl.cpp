@@ -5,7 +5,6 @@
 #include "core/sound/SoundManager.h"
 #include "heroes/controls/InputControl.h"
 #include "heroes/player/HeroLevel.h"
-#include "platform/physics/BodyTween.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Object.h"
 
@@ -132,6 +131,7 @@ void PlayerControl::onUpdate() {
         }
     }
     if (!isDead && !isShocked && !isCatching && !isJumping_ && !isDashing_) Movement();
+    else if (!isDashing_) SetDrive(0);  // no air control: only forces move an airborne hero
     if (playing() && isSkill) UpdateSkill();
 }
 
@@ -144,15 +144,15 @@ void PlayerControl::Movement() {
     MoveDir.x = MoveDir.x * (moveSpeed2 + speedBonus) * world().time().deltaTime;
     if (isAttacking) MoveDir.x *= 0.8f;
     const float step = MoveDir.x;
+    const float dt = world().time().deltaTime;
     if (step != 0 && isCantMoveAttack) {
-        if (!isDashing_) {
-            const Vec2 target = transform().position() + transform().right() * std::abs(step);
-            if (rib()) rib()->movePosition(target);
-            else transform().setPosition(target);
-        }
+        // Forward by |step| this frame, whatever the input's sign; the body carries it, so
+        // walls and enemies stop the hero.
+        if (!isDashing_ && dt > 0) SetDrive(transform().right().x * std::abs(step) / dt);
         if (!isAttacking) SetAnimation(aniMove, true, true, 0.1f);
-    } else if (step == 0 && !isAttacking) {
-        SetAnimation(aniNormal, true, true, 0.1f);
+    } else {
+        if (!isDashing_) SetDrive(0);
+        if (step == 0 && !isAttacking) SetAnimation(aniNormal, true, true, 0.1f);
     }
     // The turn comes after the step: the first frame of a reversal still steps the old way.
     if (isMain() && canFlip) {
@@ -191,13 +191,30 @@ void PlayerControl::Dash() {
     canFlip = false;
     SetAnimation(aniDash, false, false, 0.1f);
     Play(TypeClip::dash);
+    if (rib()) rib()->setVelocity({0, 0});
+    drive_ = 0;
+    startRoutine("Dashing", Dashing(transform().flipped() ? -1.0f : 1.0f));
+}
+
+Routine PlayerControl::Dashing(float direction) {
+    // 6 units in 0.28 s at an even speed.
+    SetDrive(direction * 6.0f / 0.28f);
+    co_await WaitSeconds{0.28f};
+    SetDrive(0);
+    isProtect = isDash = isDashing_ = false;
+}
+
+void PlayerControl::SetDrive(float vx) {
     Rigidbody2D* body = rib();
     if (!body) return;
-    body->setVelocity({0, 0});
-    tweenBodyMoveX(*body, transform().flipped() ? -6.0f : 6.0f, 0.28f)
-        .setRelative()
-        .setEase(Ease::Linear)
-        .onComplete([this] { isProtect = isDash = isDashing_ = false; });
+    Vec2 v = body->velocity();
+    // What is left of the old drive (a wall may have taken it), never turned around.
+    float rest = v.x - drive_;
+    if (drive_ > 0) rest = std::max(rest, std::min(v.x, 0.0f));
+    else if (drive_ < 0) rest = std::min(rest, std::max(v.x, 0.0f));
+    v.x = rest + vx;
+    drive_ = vx;
+    body->setVelocity(v);
 }
 
 void PlayerControl::FlipCharacter(bool isFlip) { BaseCharacterController::FlipCharacter(isFlip); }

@@ -191,6 +191,10 @@ private:
     static Ref<PlayerControl>& mainSlot();
     void AirAttack();
     Routine Shock(float seconds);
+    Routine Dashing(float direction);
+    // Sets the horizontal speed that running or the dash gives the body, keeping what
+    // impulses and forces have added on top.
+    void SetDrive(float vx);
     Routine Catching(float seconds);
     Routine HurtFlash();
     Routine DieSequence();
@@ -218,6 +222,7 @@ private:
     float currHpBackup_ = 0;
     float totalExp_ = 0;
     float timerDash_ = -1e9f;
+    float drive_ = 0;  // horizontal speed the body has from running or the dash
     DelayedCall resetProtect_;
 };
 

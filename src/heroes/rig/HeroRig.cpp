@@ -44,6 +44,7 @@ void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
 
     auto& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
     body.setGravityScale(rig.gravityScale);
+    // One collider on the hero's own object: every contact reaches PlayerControl once.
     auto& box = root.addComponent<BoxCollider2D>(rig.bodySize, Vec2{0, rig.bodySize.y * 0.5f});
     box.setDensity(rig.mass / (rig.bodySize.x * rig.bodySize.y));
     box.setFriction(0.0f);

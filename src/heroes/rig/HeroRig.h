@@ -17,7 +17,7 @@ namespace fb {
 
 struct HeroRig {
     std::string skeleton = "skeletons/player1";  // resource of the figure
-    Vec2 bodySize{0.6f, 1.7f};   // solid box, feet at the object's origin
+    Vec2 bodySize{0.6f, 1.7f};   // solid box and hurtbox, feet at the object's origin
     float mass = 1.0f;           // the forces below assume it
     float gravityScale = 3.0f;
     // Forces retuned for our physics (newtons over one 0.02 s step, mass 1).

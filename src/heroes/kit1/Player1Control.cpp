@@ -1,0 +1,302 @@
+#include "heroes/kit1/Player1Control.h"
+
+#include "heroes/damage/DamageController.h"
+#include "heroes/kit1/Kit1Effects.h"
+#include "heroes/kit1/SkillBullet.h"
+#include "heroes/kit1/SkillHud.h"
+#include "platform/camera/CameraRig.h"
+#include "platform/physics/BodyTween.h"
+#include "platform/render/MainCamera.h"
+#include "platform/scene/Object.h"
+
+namespace fb {
+
+namespace {
+constexpr float kFovWide = 43.0f, kFovNear = 40.0f;  // skill 5's zoom
+}  // namespace
+
+// ---------------------------------------------------------------- helpers
+
+const std::string& Player1Control::skillName(size_t k, size_t n) const {
+    static const std::string none;
+    if (k >= aniSkill.size() || n >= aniSkill[k].nameSkill.size()) return none;
+    return aniSkill[k].nameSkill[n];
+}
+
+int Player1Control::comboStep(const std::string& animation) const {
+    for (int i = 0; i < 5; ++i)
+        if (animation == atk[i]) return i;
+    return -1;
+}
+
+void Player1Control::EndSkill() {
+    isAttacking = false;
+    isSkill = false;
+    canFlip = true;
+    isCantMoveAttack = true;
+}
+
+void Player1Control::ShowDark(bool show) const {
+    if (!isMain()) return;
+    if (SkillHud* hud = SkillHud::Ins()) hud->ShowDark(show);
+}
+
+void Player1Control::ShowBuff(bool show) const {
+    if (!isMain()) return;
+    if (SkillHud* hud = SkillHud::Ins()) hud->ShowBuff(show);
+}
+
+void Player1Control::BigShake() {
+    if (CameraRig* rig = findMainCamera(world())) rig->shake(1);
+}
+
+void Player1Control::SetHidden(bool hidden) {
+    hidden_ = hidden;
+    if (SkeletonAnimation* a = ani()) a->setEnabled(!hidden);
+    if (effectSkill2) effectSkill2->setActive(hidden);
+}
+
+// ---------------------------------------------------------------- animation started
+
+void Player1Control::State_Start(const TrackEntry& entry) {
+    const std::string& name = entry.animationName();
+    if (name == skillName(0)) {
+        Play(TypeClip::player1Skill1);
+    } else if (name == skillName(1)) {
+        Play(TypeClip::player1Skill2);
+        ShowDark(true);
+    } else if (name == skillName(2)) {
+        StartBuff();
+    } else if (name == skillName(3)) {
+        Heal();
+    } else if (name == skillName(4)) {
+        Play(TypeClip::player4Skill21);
+    } else if (name == aniDie || name == aniStart) {
+        SetSortingLayer("Land");
+    } else if (const int step = comboStep(name); step >= 0) {
+        if (step == 3) Play(TypeClip::player1Atk4);
+        if (step == 4) Play(TypeClip::player1atk5);
+        canFlip = true;
+    }
+}
+
+void Player1Control::StartBuff() {
+    Play(TypeClip::player1Skill3);
+    ShowBuff(true);
+    if (effectSkill3) effectSkill3->setActive(true);
+    bonusAttack = 0.5f * attackStart;
+    buffCall_.cancel();
+    buffCall_ = invoke(timeSkill3, [this] {
+        if (effectSkill3) effectSkill3->setActive(false);
+        bonusAttack = 0;
+        ShowBuff(false);
+    });
+}
+
+void Player1Control::Heal() {
+    Play(TypeClip::player1Skill4);
+    if (ParticleSystem* p = hpItem.get()) p->restart();
+    // The heal's share is read from the skill at list index 2.
+    if (const DataSkillLevel* lv = dataHero.dataSkill.GetDataLevel(2); lv && !lv->attackPer.empty())
+        AddtoHPPer(lv->attackPer[0] / 100.0f);
+}
+
+// ---------------------------------------------------------------- animation events
+
+void Player1Control::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
+    const std::string& name = entry.animationName();
+    const int step = comboStep(name);
+    if (e.name == eventStart) {
+        if (step >= 0 && step < 4) canFlip = false;
+        else if (step == 4) ComboStrike();
+        else if (name == skillName(4)) BarrageStart();
+        else if (name == aniJumpAtk[1] && !isEnemy) BigShake();
+    } else if (e.name == eventEnd) {
+        if (step >= 0) canFlip = false;
+        if (step == 4) SetSortingLayer("Player");
+    } else if (e.name == eventCall) {
+        auto next = [this](int k) {
+            SetAnimation(atk[k]);
+            isAttacking = true;
+        };
+        if (step == 0 && countAttack > 1) {
+            next(1);
+            Play(typeClipAtk);
+        } else if (step == 1 && countAttack >= 3) {
+            next(2);
+            Play(typeClipAtk);
+        } else if (step == 2 && countAttack > 3) {
+            next(3);
+        } else if (step == 3 && countAttack == 5) {
+            next(4);
+        } else if (step == 4) {
+            canFlip = false;
+        }
+    } else if (e.name == eventMove) {
+        const Vec2 lunges[5] = {velocityAtk1, velocityAtk2, velocityAtk3, velocityAtk4, velocityAtk5};
+        if (step >= 0) Lunge(lunges[step]);
+        else if (name == skillName(0) || name == skillName(4) || name == skillName(1, 1)) Lunge(velocityAtk5);
+    } else if (e.name == eventMoveEnd) {
+        if (Rigidbody2D* body = rib()) body->setVelocity({0, 0});
+        if (name == aniDash) {
+            world().tweens().kill(&transform());
+            if (Rigidbody2D* body = rib()) world().tweens().kill(body);
+        }
+    }
+    if (e.name == eventSkill && name == skillName(0)) ShootWave();
+}
+
+void Player1Control::ComboStrike() {
+    canFlip = false;
+    SetSortingLayer("Land");
+    if (effectDark) {
+        const Vec2 at = posAtk5 ? posAtk5->transform().position() : transform().position();
+        world().pool().spawn(*effectDark, at, transform().flipped());
+    }
+    Play(typeClipAtk);
+    Play(TypeClip::player4Skill52);
+    if (isMain()) BigShake();
+}
+
+void Player1Control::ShootWave() {
+    if (listObjectSkill.empty() || !listObjectSkill[0] || posCallEffectSkill.empty() || !posCallEffectSkill[0]) return;
+    const bool flipped = transform().flipped();
+    Object& o = world().pool().spawn(*listObjectSkill[0], posCallEffectSkill[0]->transform().position(), flipped);
+    ChangeLayer(o);
+    if (auto* source = o.getComponent<DamageControllerBase>())
+        source->characterController = Ref<BaseCharacterController>(this);
+    if (auto* bullet = o.getComponent<SkillBullet>()) bullet->MoveX(flipped ? -1 : 1, waveDistance);
+}
+
+void Player1Control::BarrageStart() {
+    Play(TypeClip::player4Skill52);
+    if (isMain()) {
+        ShowDark(true);
+        if (CameraRig* rig = findMainCamera(world())) {
+            world().tweens().kill(rig->fovKey());
+            rig->setFieldOfView(kFovWide);
+            rig->zoom(kFovNear - kFovWide, 1.0f);
+            zoomBackCall_.cancel();
+            zoomBackCall_ = invoke(2.0f, [this] {
+                if (CameraRig* r = findMainCamera(world())) r->zoom(kFovWide - kFovNear, 0.5f);
+            });
+        }
+    }
+    SetSortingLayer("Land");
+    startRoutine("Barrage", Barrage());
+}
+
+Routine Player1Control::Barrage() {
+    co_await WaitSeconds{barrageDelay};
+    for (size_t i = 1; i < posCallEffectSkill.size(); ++i) {
+        if (listObjectSkill.size() > 1 && listObjectSkill[1] && posCallEffectSkill[i])
+            SpawnBullet(*listObjectSkill[1], posCallEffectSkill[i]->transform().position(), barrageAngle,
+                        barrageLength);
+        co_await WaitSeconds{barrageDelay};
+    }
+    ShowDark(false);
+}
+
+Object* Player1Control::SpawnBullet(const Template& bullet, Vec2 pos, float angle, float maxDistance) {
+    const bool flipped = transform().flipped();
+    Object& o = world().pool().spawn(bullet, pos, flipped, angle);
+    if (Object* child = o.child(0))
+        if (auto* sprite = child->getComponent<ProjectileSprite>()) {
+            world().tweens().kill(sprite);
+            world().tweens().kill(&child->transform());
+            sprite->color = {1, 1, 1, 1};
+            world()
+                .tweens()
+                .floatTo(
+                    *child, sprite, [sprite] { return sprite->color.a; }, [sprite](float a) { sprite->color.a = a; },
+                    0.0f, 1.0f)
+                .setEase(Ease::Linear);
+        }
+    if (auto* source = o.getComponent<DamageControllerBase>())
+        source->characterController = Ref<BaseCharacterController>(this);
+    if (auto* b = o.getComponent<SkillBullet>()) {
+        const int sign = flipped ? -1 : 1;
+        if (angle == 0) {
+            o.transform().setLocalAngle(0);
+            b->MoveX(sign, maxDistance);
+        } else {
+            b->Move(sign, angle, maxDistance);
+        }
+    }
+    return &o;
+}
+
+// ---------------------------------------------------------------- animation completed
+
+void Player1Control::State_Complete(const TrackEntry& entry) {
+    PlayerControl::State_Complete(entry);
+    const std::string& name = entry.animationName();
+    if (name == skillName(0) || name == skillName(2) || name == skillName(3)) {
+        if (!isSkillLoop_) EndSkill();
+    } else if (name == skillName(1)) {
+        StartVanish();
+    } else if (name == skillName(1, 1)) {
+        EndSkill();
+    } else if (name == skillName(4)) {
+        if (!isSkillLoop_) {
+            closingCall_.cancel();
+            closingCall_ = invoke(timeSkill5, [this] { SetAnimation(skillName(4, 1), false, false, 0.1f); });
+        }
+    } else if (name == skillName(4, 1)) {
+        if (!isSkillLoop_) {
+            SetSortingLayer("Player");
+            EndSkill();
+        }
+    } else if (name == aniStart || name == atk[4]) {
+        SetSortingLayer("Player");
+    }
+}
+
+void Player1Control::StartVanish() {
+    Play(TypeClip::dash);
+    SetHidden(true);
+    if (Rigidbody2D* body = rib())
+        tweenBodyMoveX(*body, transform().flipped() ? -dashDistance : dashDistance, timeSkill2).setRelative();
+    vanishCall_.cancel();
+    vanishCall_ = invoke(timeSkill2, [this] { EndVanish(); });
+}
+
+void Player1Control::EndVanish() {
+    SetHidden(false);
+    SetAnimation(skillName(1, 1), false, false, 0.1f);
+    ShowDark(false);
+}
+
+// ---------------------------------------------------------------- interruptions
+
+void Player1Control::StopSkill() {
+    PlayerControl::StopSkill();
+    stopRoutine("Barrage");
+    closingCall_.cancel();
+    if (vanishCall_.pending() || hidden_) {
+        vanishCall_.cancel();
+        if (Rigidbody2D* body = rib()) world().tweens().kill(body);
+        SetHidden(false);
+    }
+    ShowDark(false);
+    SetSortingLayer("Player");
+}
+
+void Player1Control::onDeactivated() {
+    ShowDark(false);
+    ShowBuff(false);
+    if (effectSkill3) effectSkill3->setActive(false);
+    if (effectSkill2) effectSkill2->setActive(false);
+    if (effectSkill4) effectSkill4->setActive(false);
+    bonusAttack = 0;
+    buffCall_.cancel();
+    vanishCall_.cancel();
+    closingCall_.cancel();
+    zoomBackCall_.cancel();
+    hidden_ = false;
+    if (SkeletonAnimation* a = ani()) a->setEnabled(true);
+    canAddBlood = false;
+    PlayerControl::onDeactivated();
+}
+
+}  // namespace fb

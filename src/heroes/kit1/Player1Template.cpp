@@ -1,0 +1,124 @@
+#include "heroes/kit1/Player1Template.h"
+
+#include "heroes/kit1/Kit1Templates.h"
+#include "platform/particles/ParticlePresets.h"
+#include "platform/scene/Object.h"
+
+namespace fb {
+
+namespace {
+
+// A child point at the setup position of the bone `name`, else at `fallback`.
+Ref<Object> bonePoint(Object& root, SkeletonAnimation& figure, const std::string& name, Vec2 fallback) {
+    Object& p = root.world().createObject(name, &root);
+    Vec2 at = fallback;
+    if (Skeleton* live = figure.skeleton()) {
+        Skeleton pose(live->sharedData());
+        pose.scaleX = pose.scaleY = pose.data().scale;
+        pose.setToSetupPose();
+        pose.updateWorldTransform();
+        for (const Bone& b : pose.bones())
+            if (b.data->name == name) at = b.world.origin();
+    }
+    p.transform().setLocalPosition(at);
+    return Ref<Object>(&p);
+}
+
+// A hidden child carrying a particle system.
+Ref<Object> effect(Object& root, const char* name, const ParticleSettings& settings, bool active = false) {
+    Object& o = root.world().createObject(name, &root);
+    o.addComponent<ParticleSystem>(settings);
+    o.setActive(active);
+    return Ref<Object>(&o);
+}
+
+// The shadow streaming behind the vanished hero.
+ParticleSettings trail() {
+    ParticleSettings s = particles::glow();
+    s.looping = true;
+    s.rate = 60;
+    s.bursts.clear();
+    s.space = SimulationSpace::World;
+    s.lifetime = {0.25f, 0.5f};
+    s.speed = {0.1f, 0.4f};
+    s.radius = 0.35f;
+    s.size = {0.35f, 0.7f};
+    s.endSize = 0.3f;
+    s.startColor = {0.45f, 0.2f, 0.8f, 0.8f};
+    s.endColor = {0.1f, 0.0f, 0.2f, 0.0f};
+    s.blend = BlendMode::Additive;
+    return s;
+}
+
+// The golden aura of the attack buff.
+ParticleSettings aura() {
+    ParticleSettings s = particles::glow();
+    s.looping = true;
+    s.space = SimulationSpace::Local;
+    s.radius = 0.5f;
+    s.direction = 90;
+    s.spread = 40;
+    s.speed = {0.6f, 1.4f};
+    s.startColor = {1.0f, 0.8f, 0.3f, 0.8f};
+    s.endColor = {1.0f, 0.5f, 0.1f, 0.0f};
+    return s;
+}
+
+// Green sparkles rising from the healed hero (restarted by each heal).
+ParticleSettings healBurst(Color c) {
+    ParticleSettings s = particles::coinSparkle();
+    s.playOnAwake = false;
+    s.direction = 90;
+    s.spread = 60;
+    s.radius = 0.4f;
+    s.gravity = {0, 1.5f};
+    s.startColor = c;
+    s.endColor = {c.r, c.g, c.b, 0};
+    return s;
+}
+
+}  // namespace
+
+HeroRig player1Rig() {
+    HeroRig rig;
+    rig.skeleton = "skeletons/player1";
+    rig.effectPoints = 4;
+    return rig;
+}
+
+void buildPlayer1(Object& root, Player1Control& kit) {
+    kit.heroType = HeroType::Player1;
+    kit.aniSkill = {{0, {"skill1"}}, {1, {"skill2", "skill2_end"}}, {2, {"skill3"}}, {3, {"skill4"}},
+                    {4, {"skill5", "skill5_end"}}};
+    kit.skinPlayer = {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"};
+    kit.eventSkill = "shoot";
+    // Impulses on a 1 kg body: metres per second until the step's move_end.
+    kit.velocityAtk1 = {2.0f, 0};
+    kit.velocityAtk2 = {2.5f, 0};
+    kit.velocityAtk3 = {2.5f, 0};
+    kit.velocityAtk4 = {4.0f, 0};
+    kit.velocityAtk5 = {5.0f, 0};
+    buildHero(root, kit, player1Rig());
+
+    SkeletonAnimation* figure = kit.ani();
+    kit.posAtk5 = figure ? bonePoint(root, *figure, "posAtk5", {1.2f, 0}) : Ref<Object>();
+    kit.effectSkill2 = effect(root, "effectSkill2", trail());
+    kit.effectSkill2->transform().setLocalPosition({0, 0.9f});
+    kit.effectSkill3 = effect(root, "effectSkill3", aura());
+    kit.effectSkill3->transform().setLocalPosition({0, 0.8f});
+    kit.hpItem = Ref<ParticleSystem>(
+        effect(root, "hpItem", healBurst({0.4f, 1.0f, 0.5f, 1.0f}), true)->getComponent<ParticleSystem>());
+    kit.hpItem->object().transform().setLocalPosition({0, 0.8f});
+    kit.parHeal = Ref<ParticleSystem>(
+        effect(root, "parHeal", healBurst({1.0f, 0.35f, 0.35f, 1.0f}), true)->getComponent<ParticleSystem>());
+    kit.parHeal->object().transform().setLocalPosition({0, 1.2f});
+    kit.listObjectSkill = {&player1WaveTemplate(), &player1SwordTemplate()};
+    kit.effectDark = &player1DarkBlastTemplate();
+}
+
+const Template& player1Template() {
+    static const Template t{"Player1", [](Object& o) { buildPlayer1(o, o.addComponent<Player1Control>()); }};
+    return t;
+}
+
+}  // namespace fb
