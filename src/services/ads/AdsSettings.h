@@ -1,0 +1,69 @@
+// The ads and consent settings, shipped as the content file "AdsSettings.json": the ad
+// unit ids, the store addresses, and how the stand-in ads and consent services behave.
+// Every component of the ads layer copies its part when it is created, so a test (or a
+// developer panel) may change the copy before the services start.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/store/Record.h"
+
+namespace fb {
+
+// The store pages the facade opens.
+struct ApiInfor {
+    std::string BundleId;   // this game's store id, or its full page address
+    std::string StoreLink;  // the maker's store id (numeric or a name), or a page address
+};
+FB_RECORD(ApiInfor, BundleId, StoreLink)
+
+// The stand-in ads network: timings in real seconds and what a showing pays.
+struct AdNetworkSettings {
+    float loadSeconds = 0.5f;             // a load answers after this long
+    float interstitialSeconds = 5.0f;     // a full-screen ad plays this long
+    float interstitialSkipAfter = 2.0f;   // ... and can be skipped after this long
+    float rewardedSeconds = 8.0f;         // a rewarded video plays this long (skippable at once)
+    float viewerSkipSeconds = 1.0f;       // with the skip outcome, the viewer skips after this long
+    std::string rewardType = "Reward";    // the reward a finished video reports
+    double rewardAmount = 1.0;
+    int64_t paidValueMicros = 1500;       // what one rewarded showing earned, in micro units
+    std::string currencyCode = "USD";
+};
+FB_RECORD(AdNetworkSettings, loadSeconds, interstitialSeconds, interstitialSkipAfter, rewardedSeconds,
+          viewerSkipSeconds, rewardType, rewardAmount, paidValueMicros, currencyCode)
+
+// The stand-in consent service: what it answers at each step.
+struct ConsentSettings {
+    std::string status = "notRequired";  // "unknown", "required", "notRequired" or "obtained"
+    bool formAvailable = false;          // a consent form exists for this player
+    bool formMissing = false;            // loading the form yields neither a form nor an error
+    std::string updateError;             // non-empty: updating the consent information fails so
+    std::string formLoadError;           // non-empty: loading the form fails so
+    std::string formShowError;           // non-empty: showing the form fails so
+    bool answerConsents = true;          // the answer the form gets when nobody clicks
+    float answerSeconds = 2.0f;          // ... after this long (real time)
+};
+FB_RECORD(ConsentSettings, status, formAvailable, formMissing, updateError, formLoadError, formShowError,
+          answerConsents, answerSeconds)
+
+struct AdsSettings {
+    std::string appId;                // the ads service's app id
+    std::string bannerUnitId;
+    std::string interstitialUnitId;
+    std::string rewardedUnitId;
+    std::vector<std::string> testDevices;  // devices that get test ads
+    std::string storeHost;            // the app store's web address, e.g. "https://store.host"
+    ApiInfor apiInfor;
+    bool IsRemoteFetchCompleted = false;  // remote settings count as fetched from the start
+    AdNetworkSettings network;
+    ConsentSettings consent;
+};
+FB_RECORD(AdsSettings, appId, bannerUnitId, interstitialUnitId, rewardedUnitId, testDevices, storeHost,
+          apiInfor, IsRemoteFetchCompleted, network, consent)
+
+// Reads "AdsSettings" from the resource store; a missing or bad file is logged once per
+// call and gives the defaults (no unit ids, no store host).
+AdsSettings loadAdsSettings();
+
+}  // namespace fb

@@ -1,0 +1,58 @@
+#include "services/ads/ConsentManager.h"
+
+#include "platform/base/Log.h"
+#include "services/ads/AdManager.h"
+
+namespace fb {
+
+void ConsentManager::onCreated() { settings = loadAdsSettings().consent; }
+
+void ConsentManager::onStart() {
+    info_ = std::make_shared<ConsentInformation>(*this, settings);
+    Ref<ConsentManager> self(this);
+    info_->update(ConsentRequestParameters{}, [self](std::optional<FormError> error) {
+        if (!self) return;
+        if (error) {
+            logLine("Consent info update failed: " + error->message);
+            StartAds(false);
+            return;
+        }
+        if (!self->info_->isConsentFormAvailable()) {
+            StartAds(false);
+            return;
+        }
+        self->info_->loadForm([self](std::shared_ptr<ConsentForm> form, std::optional<FormError> loadError) {
+            if (self) self->OnFormLoaded(std::move(form), loadError);
+        });
+    });
+}
+
+void ConsentManager::OnFormLoaded(std::shared_ptr<ConsentForm> form, std::optional<FormError> error) {
+    if (error) {
+        logLine("Consent form load failed: " + error->message);
+        StartAds(false);
+        return;
+    }
+    if (!form) return;
+    form_ = std::move(form);
+    if (info_->consentStatus() != ConsentStatus::required) {
+        StartAds(info_->consentStatus() != ConsentStatus::obtained);
+        return;
+    }
+    Ref<ConsentManager> self(this);
+    form_->show([self](std::optional<FormError> showError) {
+        if (!self) return;
+        if (showError) {
+            logLine("Consent form show failed: " + showError->message);
+            StartAds(false);
+            return;
+        }
+        StartAds(self->info_->consentStatus() != ConsentStatus::obtained);
+    });
+}
+
+void ConsentManager::StartAds(bool nonPersonalized) {
+    if (AdManager* ads = AdManager::Instance()) ads->InitializeAds(nonPersonalized);
+}
+
+}  // namespace fb
