@@ -2,6 +2,7 @@
 
 #include "menu/hub/MenuWidgets.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -40,6 +41,15 @@ DialogFrame makeDialogFrame(Object& parent, std::string name, std::string title,
                          std::move(noLabel), 34);
     root.setActive(false);
     return f;
+}
+
+void arrangeButtons(Object& content) {
+    Object* yes = content.findChild("BtnYes");
+    Object* no = content.findChild("BtnNo");
+    bool both = yes && no && yes->activeSelf() && no->activeSelf();
+    float w = content.getComponent<RectTransform>()->sizeDelta.x;
+    if (yes) yes->getComponent<RectTransform>()->anchoredPosition.x = both ? w * 0.7f : w * 0.5f;
+    if (no) no->getComponent<RectTransform>()->anchoredPosition.x = both ? w * 0.3f : w * 0.5f;
 }
 
 void popInDialog(Object& content) { popIn(content, 0.3f); }

@@ -22,6 +22,8 @@ struct DialogFrame {
 // A dialog under `parent`, hidden; empty button labels leave that button out.
 DialogFrame makeDialogFrame(Object& parent, std::string name, std::string title, std::string message,
                             std::string yesLabel, std::string noLabel, Vec2 size = {640, 380});
+// Spreads the shown ones of a dialog panel's buttons (BtnYes, BtnNo) over its bottom.
+void arrangeButtons(Object& content);
 // Pops a dialog's panel in, in real time (for dialogs that are not a PopupBase).
 void popInDialog(Object& content);
 

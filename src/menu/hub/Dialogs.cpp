@@ -43,6 +43,7 @@ D& attach(const DialogFrame& f) {
 void DialogBuyCoin::onActivated() {
     opened(object(), content);
     if (CanvasMenu* hub = CanvasMenu::Ins(); hub && btnYes) showIfSet(btnYes->object(), hub->shopUI);
+    if (content) arrangeButtons(*content);
 }
 
 void DialogBuyCoin::SetText(int currency) {
@@ -78,6 +79,7 @@ void DialogBuyHero::Close() { object().setActive(false); }
 void DialogSlot::onActivated() {
     opened(object(), content);
     if (CanvasMenu* hub = CanvasMenu::Ins(); hub && btnYes) showIfSet(btnYes->object(), hub->equip);
+    if (content) arrangeButtons(*content);
 }
 
 void DialogSlot::OnClickNo() {
@@ -145,7 +147,7 @@ DialogBuyHero& buildDialogBuyHero(Object& parent) {
 
 DialogSlot& buildDialogSlot(Object& parent) {
     DialogFrame f = makeDialogFrame(parent, "DialogSlot", "BAG FULL",
-                                    "Your bag is full. New items won't fit until you make room.", "BAG", "PLAY", {680, 400});
+                                    "Your bag is full. New items won't fit until you make room.", "BAG", "PLAY ANYWAY", {680, 400});
     DialogSlot& d = attach<DialogSlot>(f);
     DialogSlot* self = &d;
     f.yes->onClick.add([self, yes = f.yes] {

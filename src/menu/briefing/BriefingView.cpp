@@ -1,0 +1,115 @@
+// The briefing's layout: a dimmed screen, the sliding parchment panel with the hero card
+// and stats on the left, the mission, rewards and boosters on the right.
+#include "core/util/WidgetUtilities.h"
+#include "menu/briefing/MissionTargetUI.h"
+#include "menu/hub/CanvasMenu.h"
+#include "menu/hub/MenuWidgets.h"
+#include "menu/hub/UiParticles.h"
+#include "platform/scene/World.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace fb {
+
+namespace {
+
+Text& plainText(Object& parent, std::string name, Vec2 c, Vec2 size, std::string s, float fontSize, Color color,
+                Align align = Align::Left) {
+    Text& t = uiText(parent, std::move(name), c, size, std::move(s), fontSize, color, align);
+    t.outline = 0;
+    t.shadowOffset = {};
+    return t;
+}
+
+// A section header: a dark strip with a gold caption.
+void header(Object& parent, Vec2 c, float width, std::string caption) {
+    UiImage& strip = uiImage(parent, "Header", c, {width, 44}, "", {0.25f, 0.14f, 0.06f, 0.85f});
+    strip.cornerRadius = 10;
+    uiText(strip.object(), "Caption", {width * 0.5f, 22}, {width - 20, 38}, std::move(caption), 26, MenuColors::gold);
+}
+
+}  // namespace
+
+MissionTargetUI& buildBriefing(Object& parent) {
+    Object& root = uiFill(parent, "MissionTarget");
+    root.addComponent<UiImage>().color = MenuColors::dim;
+    MissionTargetUI& ui = root.addComponent<MissionTargetUI>();
+
+    Object& panel = uiNode(root, "ParentBG", {640, 372}, {1120, 620});
+    panel.addComponent<UiImage>().sprite = "panel_parchment";
+    ui.parentBG = panel.getComponent<RectTransform>();
+    uiImage(panel, "Ribbon", {560, 8}, {520, 100}, "ribbon_title");
+    ui.txtTitle = &uiText(panel, "Title", {560, 2}, {360, 56}, "MISSION", 42, MenuColors::gold);
+
+    // Left: the hero card, name and stats.
+    UiImage& card = uiImage(panel, "HeroCard", {200, 200}, {230, 230}, "frame_legendary");
+    Object& heroMask = uiNode(card.object(), "Mask", {115, 115}, {200, 200});
+    heroMask.addComponent<RectMask>();
+    ui.imgHero = &uiImage(heroMask, "ImgHero", {100, 100}, {200, 200}, "portrait_Player1");
+    ui.txtNameHero = &uiText(panel, "TxtNameHero", {200, 340}, {300, 48}, "", 38, MenuColors::gold);
+    Object& stats = uiNode(panel, "Stats", {200, 450}, {320, 170});
+    UiImage& statsBg = stats.addComponent<UiImage>();
+    statsBg.color = {0.25f, 0.14f, 0.06f, 0.18f};
+    statsBg.cornerRadius = 14;
+    ui.txtDamage = &plainText(stats, "TxtDamage", {160, 25}, {290, 36}, "", 27, MenuColors::ink);
+    ui.txtHp = &plainText(stats, "TxtHp", {160, 65}, {290, 36}, "", 27, MenuColors::ink);
+    ui.txtCrit = &plainText(stats, "TxtCrit", {160, 105}, {290, 36}, "", 27, MenuColors::ink);
+    ui.txtRate = &plainText(stats, "TxtRate", {160, 145}, {290, 36}, "", 27, MenuColors::ink);
+
+    // Middle: the equipment slots.
+    header(panel, {520, 110}, 220, "EQUIPMENT");
+    const char* kinds[] = {"item_sword_weapon", "item_sword_armor", "item_sword_crystal"};
+    for (int i = 0; i < 3; ++i) {
+        Vec2 c{520, 200.0f + i * 130.0f};
+        UiImage& frame = uiImage(panel, "Slot" + std::to_string(i), c, {116, 116}, "frame_normal");
+        BriefingSlot s;
+        s.frame = &frame;
+        s.icon = &uiImage(frame.object(), "Icon", {58, 56}, {88, 88}, kinds[i]);
+        s.lock = &uiImage(frame.object(), "Lock", {58, 58}, {54, 54}, "lock", {1, 1, 1, 0.55f});
+        s.level = &uiText(frame.object(), "Level", {86, 98}, {60, 30}, "+1", 24, MenuColors::cream);
+        ui.slotInfo.push_back(s);
+    }
+
+    // Right: the mission, its rewards or record, the boosters and Play.
+    ui.txtLevel = &uiText(panel, "TxtLevel", {850, 118}, {420, 52}, "", 40, MenuColors::gold);
+    header(panel, {850, 185}, 400, "REWARDS");
+    Object& coins = uiNode(panel, "RewardCoin", {760, 255}, {180, 80});
+    ui.rewardCoinPanel = &coins;
+    uiImage(coins, "Icon", {36, 40}, {64, 64}, "coin");
+    ui.txtRewardCoin = &uiText(coins, "TxtRewardCoin", {120, 40}, {110, 50}, "0", 34, MenuColors::cream, Align::Left);
+    Object& gems = uiNode(panel, "RewardGem", {950, 255}, {180, 80});
+    uiImage(gems, "Icon", {36, 40}, {64, 64}, "gem");
+    ui.txtRewardGem = &uiText(gems, "TxtRewardGem", {120, 40}, {110, 50}, "0", 34, MenuColors::cream, Align::Left);
+    Object& wave = uiNode(panel, "WavePanel", {850, 255}, {400, 80});
+    ui.wavePanel = &wave;
+    ui.txtWave = &uiText(wave, "TxtWave", {200, 40}, {380, 60}, "No Record", 40, MenuColors::cream);
+    wave.setActive(false);
+
+    header(panel, {850, 335}, 400, "BOOSTERS");
+    for (int i = 0; i < 4; ++i) {
+        UiImage& slot = uiImage(panel, "Booster" + std::to_string(i), {700.0f + i * 100.0f, 410}, {88, 88}, "",
+                                {0.25f, 0.14f, 0.06f, 0.25f});
+        slot.cornerRadius = 44;
+        ui.listSkill.push_back(&uiImage(slot.object(), "Icon", {44, 44}, {84, 84}, ""));
+    }
+
+    Button& play = uiButton(panel, "BtnPlay", {850, 530}, {300, 104}, "button_green", "PLAY", 50);
+    ui.btnPlay = &play;
+    UiParticles& glint = uiNode(play.object(), "Glint", {150, 52}, {10, 10}).addComponent<UiParticles>();
+    glint.radius = 120.0f;
+    glint.rate = 6.0f;
+    glint.gravity = {0, -10};
+    Button& cancel = uiButton(panel, "BtnCancel", {1085, 36}, {76, 76}, "button_red", "X", 40);
+    ui.btnCancel = &cancel;
+
+    MissionTargetUI* self = &ui;
+    play.onClick.add([self, &play] { Extension::AnimateBtn(play, [self] { self->OnClickPlay(); }); });
+    cancel.onClick.add([self, &cancel] { Extension::AnimateBtn(cancel, [self] { self->Close(); }); });
+    root.setActive(false);
+    return ui;
+}
+
+}  // namespace fb

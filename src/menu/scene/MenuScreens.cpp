@@ -1,0 +1,47 @@
+#include "menu/scene/MenuScreens.h"
+
+#include "core/flow/LoadingUI.h"
+#include "menu/home/HomeUI.h"
+#include "menu/hub/CanvasMenu.h"
+#include "menu/hub/Dialogs.h"
+#include "menu/hub/MenuBackKey.h"
+#include "menu/hub/MenuWidgets.h"
+#include "menu/hub/RewardPopup.h"
+#include "menu/map/SelectLevel.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace fb {
+
+void buildMenuScreens(World& world) {
+    Object& canvasObj = world.createObject("CanvasMenu");
+    canvasObj.addComponent<Canvas>();
+    canvasObj.addComponent<RectTransform>();
+    CanvasMenu& hub = canvasObj.addComponent<CanvasMenu>();
+    canvasObj.addComponent<MenuBackKey>();
+
+    Object& screens = uiFill(canvasObj, "Screens");
+    hub.screens = &screens;
+
+    HomeUI& home = buildHome(screens);
+    hub.home = &home.object();
+    buildWalletBar(home.object(), {850, 48});
+    hub.txtVer = &uiText(home.object(), "TxtVer", {1200, 700}, {140, 30}, "", 22, {1, 1, 1, 0.6f}, Align::Right);
+
+    hub.selectLevel = &buildSelectLevel(screens).object();
+
+    hub.dialogSlot = &buildDialogSlot(screens);
+    hub.dialogBuyCoin = &buildDialogBuyCoin(screens);
+    buildDialogBuyHero(screens);
+    hub.dialogVideo = &buildDialogWatchVideo(screens).object();
+    buildRewardPopup(screens);
+
+    Object& loading = uiFill(canvasObj, "Loading");
+    loading.addComponent<LoadingUI>();
+    loading.setActive(false);
+    hub.loading = &loading;
+}
+
+}  // namespace fb

@@ -1,0 +1,101 @@
+// A menu scene in a headless world over a fresh data folder, the shipped content and a
+// manual clock, driven a frame at a time through the real input and widget routing.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "core/events/UpdateManager.h"
+#include "core/flow/GameManager.h"
+#include "core/sound/SoundManager.h"
+#include "data/hero/DataControl.h"
+#include "data/map/MapControl.h"
+#include "menu/hub/CanvasMenu.h"
+#include "menu/scene/MenuScreens.h"
+#include "platform/base/Clock.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/store/DataStore.h"
+#include "platform/store/Preferences.h"
+#include "platform/store/Resources.h"
+#include "platform/store/StoreTestSupport.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvents.h"
+
+namespace fb::test {
+
+class MenuFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Preferences::resetGlobal();
+        ASSERT_TRUE(openDataStore(dir.path()));
+        Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");
+        Clock::setGlobal(clock);
+        CanvasMenu::isStartScene = false;
+        Input::global().reset();
+        UiEvents::global().reset();
+        world = std::make_unique<World>();
+        world->registerScene(kSceneMenu, [](World& w) {
+            w.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
+            w.createObject("SoundManager").addComponent<SoundManager>();
+            w.createObject("MapControl").addComponent<MapControl>();
+            w.createObject("DataControl").addComponent<DataControl>();
+            buildMenuScreens(w);
+        });
+        world->registerScene(kSceneGamePlay, [this](World&) { ++gamePlayLoads; });
+    }
+    void TearDown() override {
+        world.reset();
+        Clock::setGlobal(nullptr);
+        Preferences::resetGlobal();
+    }
+
+    // Loads the menu scene and lets it start.
+    void openMenu(int frames = 2) {
+        world->loadSceneAsync(kSceneMenu);
+        run(frames);
+    }
+    void frame(const std::function<void(Input&)>& intake = {}) {
+        Input& in = Input::global();
+        in.beginFrame();
+        if (intake) intake(in);
+        UiEvents::global().process(*world, in);
+        world->step(1.0f / 60.0f);
+    }
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) frame();
+    }
+    void runSeconds(float s) { run(static_cast<int>(s * 60.0f) + 1); }
+    // Presses and releases at a canvas point, then lets the animated press finish.
+    void tap(Vec2 at) {
+        frame([&](Input& in) { in.pointerPress(at); });
+        frame([](Input& in) { in.pointerRelease(); });
+        run(8);
+    }
+    // Taps the centre of a button as the player would see it.
+    void tap(Button& b) {
+        ASSERT_TRUE(b.object().activeInHierarchy()) << b.object().name();
+        tap(b.object().getComponent<RectTransform>()->screenBounds().centre());
+    }
+    void pressKey(Key k) {
+        frame([k](Input& in) { in.pressKey(k); });
+        frame([k](Input& in) { in.releaseKey(k); });
+        run(4);
+    }
+    Object& find(std::string_view name) {
+        Object* o = world->find(name);
+        EXPECT_NE(o, nullptr) << name;
+        return *o;
+    }
+    Button& button(std::string_view name) { return *find(name).getComponent<Button>(); }
+    CanvasMenu& hub() { return *CanvasMenu::Ins(); }
+
+    TempDir dir;
+    std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
+    std::unique_ptr<World> world;
+    int gamePlayLoads = 0;
+};
+
+}  // namespace fb::test
