@@ -24,13 +24,19 @@ std::optional<std::string> Resources::loadText(std::string_view path, std::strin
     return std::nullopt;
 }
 
+namespace {
+constexpr const char* kContentMarker = "fiveblades-content.txt";
+}  // namespace
+
 fs::path Resources::findContentRoot() {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         fs::path dir = exe.parent_path();
         for (int up = 0; up < 4 && !dir.empty(); ++up) {
-            if (fs::is_directory(dir / "content", ec)) return dir / "content";
+            // The marker file tells the real folder from others named "content" (the
+            // build tree has one for the content tests).
+            if (fs::exists(dir / "content" / kContentMarker, ec)) return dir / "content";
             if (dir == dir.parent_path()) break;
             dir = dir.parent_path();
         }
