@@ -6,24 +6,45 @@ namespace fb::contentgen {
 
 namespace {
 
+// A skill whose values follow its hero kit rather than the shared rules below.
+struct KitSkill {
+    const char* name;
+    const char* description;
+    float coolDown;   // s
+    int hits;         // attackPer entries
+    float firstPer;   // per cent per hit at skill level 0
+    bool push, fallAll;
+};
+
 // What differs from hero to hero.
 struct HeroSpec {
     const char* name;
     const char* description;
     float hp, attack, critHit, critRate;  // base stats
     int coin, gem, levelToUnlock;         // unlock prices and mission
-    const char* skills[5];                // skill names
+    const char* skills[5];                // skill names (unused with kitSkills)
     const char* skillTexts[5];
     int hitsOfSkill[5];                   // hits per skill (attackPer entries)
-    int loopingSkill;                     // the one skill that loops for `time` seconds
+    int loopingSkill;                     // the one skill that loops for `time` seconds; -1: none
+    const KitSkill* kitSkills = nullptr;  // a kit's own five skills, when it defines them
+};
+
+// The sword hero's kit: a blade wave, a vanishing dash, an attack buff, a heal and a
+// barrage of three falling swords. The buff and the heal strike nothing; the heal reads
+// its share of maximum hit points from the skill at list index 2 (the buff), so both
+// carry the same heal table.
+const KitSkill kPlayer1Skills[5] = {
+    {"Blade Wave", "A heavy chop that sends a blade of wind flying ahead.", 5, 2, 130, true, false},
+    {"Vanishing Step", "Vanishes, dashes through the foes unseen and reappears with a rising cut.", 8, 2, 120,
+     true, false},
+    {"Battle Fury", "For 8 seconds every normal strike deals half the hero's attack more.", 15, 1, 20, false, false},
+    {"Second Wind", "Kneels on the sword and heals a fifth of the hero's health, more at higher levels.", 20, 1, 20, false, false},
+    {"Sword Rain", "Raises the sword to the sky and brings down three swords of light.", 25, 3, 110, false, true},
 };
 
 const HeroSpec kHeroes[5] = {
     {"Aren", "A knight of the old order. Steady sword, steady heart.", 1000, 50, 150, 5, 0, 0, 0,
-     {"Rising Slash", "Blade Storm", "Shield Bash", "Heaven Cleave", "Last Stand"},
-     {"Cuts upward and lifts the foe.", "Spins the sword through the crowd.", "Stuns with the shield.",
-      "A falling strike that knocks all down.", "Heals and strikes around."},
-     {1, 3, 1, 2, 2}, 1},
+     {}, {}, {}, -1, kPlayer1Skills},
     {"Borin", "A smith who left the forge. Slow, but every blow lands heavy.", 1400, 60, 140, 3, 20000, 200, 10,
      {"Ground Slam", "Iron Whirl", "Quake", "Titan Drop", "Anvil Fall"},
      {"Slams the ground before him.", "Whirls the hammer around.", "Shakes the ground and stuns.",
@@ -54,24 +75,38 @@ const int kSkillLevelCoins[5] = {0, 500, 1000, 2000, 4000};  // price of reachin
 
 Skill makeSkill(const HeroSpec& spec, HeroType hero, int i) {
     Skill s;
-    s.mName = spec.skills[i];
     s.typeName = i;
     s.id = i;
     s.icon = "skill_" + heroTypeName(hero) + "_" + std::to_string(i);
     s.levelUnlock = kSkillUnlock[i];
-    s.descript = spec.skillTexts[i];
-    s.timeCoolDown = kCoolDowns[i];
     s.isLoop = i == spec.loopingSkill;
     s.time = s.isLoop ? 2.0f : 0.0f;
-    s.isPush = i == 0 || i == 3;
-    s.isFallAll = i == 4;
-    s.isShock = i == 2;
-    s.timeShock = s.isShock ? 1.5f : 0.0f;
-    s.isAddBlood = hero == HeroType::Player5 && i == 2;
     s.speed = 0;
     s.canMove = s.isLoop;
+    int hits = 0;
+    float firstPer = 0;
+    if (const KitSkill* kit = spec.kitSkills) {
+        s.mName = kit[i].name;
+        s.descript = kit[i].description;
+        s.timeCoolDown = kit[i].coolDown;
+        s.isPush = kit[i].push;
+        s.isFallAll = kit[i].fallAll;
+        hits = kit[i].hits;
+        firstPer = kit[i].firstPer;
+    } else {
+        s.mName = spec.skills[i];
+        s.descript = spec.skillTexts[i];
+        s.timeCoolDown = kCoolDowns[i];
+        s.isPush = i == 0 || i == 3;
+        s.isFallAll = i == 4;
+        s.isShock = i == 2;
+        s.timeShock = s.isShock ? 1.5f : 0.0f;
+        s.isAddBlood = hero == HeroType::Player5 && i == 2;
+        hits = spec.hitsOfSkill[i];
+        firstPer = kFirstAttackPer[i];
+    }
     for (int level = 0; level < 5; ++level) {
-        std::vector<float> per(spec.hitsOfSkill[i], kFirstAttackPer[i] * (1.0f + 0.15f * level));
+        std::vector<float> per(hits, firstPer * (1.0f + 0.15f * level));
         for (float& p : per) p = std::round(p);
         s.dataLevel.emplace_back(per, kSkillLevelCoins[level]);
     }
