@@ -1,4 +1,4 @@
-// The ads facade: every part of the game that shows an ad, asks whether a rewarded video
+// The ads facade: whatever in the game shows an ad, asks whether a rewarded video
 // is ready, removes ads or opens a store page goes through `API::Instance()`.
 // A process-wide singleton: the first instance stays and survives scene loads.
 //

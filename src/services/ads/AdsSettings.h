@@ -1,6 +1,6 @@
 // The ads and consent settings, shipped as the content file "AdsSettings.json": the ad
 // unit ids, the store addresses, and how the stand-in ads and consent services behave.
-// Every component of the ads layer copies its part when it is created, so a test (or a
+// Every component of the ads layer copies its own settings when it is created, so a test (or a
 // developer panel) may change the copy before the services start.
 #pragma once
 #include <cstdint>
