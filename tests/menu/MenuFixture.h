@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <memory>
 
 #include "core/events/UpdateManager.h"
@@ -11,6 +12,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
 #include "data/map/MapControl.h"
+#include "heroes/player/TypeQuest.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/scene/MenuScreens.h"
 #include "platform/base/Clock.h"
@@ -84,9 +86,12 @@ protected:
         frame([k](Input& in) { in.releaseKey(k); });
         run(4);
     }
+    // Any object of the scene by name, shown or hidden (fails the test when absent).
     Object& find(std::string_view name) {
-        Object* o = world->find(name);
-        EXPECT_NE(o, nullptr) << name;
+        Object* o = nullptr;
+        for (Object* r : world->roots())
+            if ((o = r->name() == name ? r : r->findDescendant(name))) break;
+        if (!o) throw std::runtime_error("no object " + std::string(name));
         return *o;
     }
     Button& button(std::string_view name) { return *find(name).getComponent<Button>(); }
