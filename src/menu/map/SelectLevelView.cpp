@@ -106,6 +106,11 @@ SelectLevel& buildSelectLevel(Object& parent) {
         ui.bgTint.push_back(kPageTints[i]);
     }
 
+    // A clear layer over the background that swipes start on (over buttons too).
+    UiImage& swipeArea = uiFill(root, "SwipeArea").addComponent<UiImage>();
+    swipeArea.color = {1, 1, 1, 0};
+    swipeArea.object().setTag("UI");
+
     // The road: faint dots through every spot, gold connectors over the open part.
     Object& roadBase = uiFill(root, "BgLine");
     RoadDots& base = roadBase.addComponent<RoadDots>();
