@@ -50,12 +50,14 @@ void DrawList::tessellate(Slice& slice) const {
     slice.shapeIndexStart.push_back(static_cast<int>(slice.mesh.indices.size()));
 }
 
-// Copies a slice's triangles into the list's mesh at the slice's place.
+// Appends a slice's triangles to the list's mesh (slices in order).
 void DrawList::place(const Slice& slice) {
-    std::copy(slice.mesh.vertices.begin(), slice.mesh.vertices.end(), mesh_.vertices.begin() + slice.vertexBase);
-    int* out = mesh_.indices.data() + slice.indexBase;
-    for (int i : slice.mesh.indices) *out++ = i + slice.vertexBase;
-    for (int k = 0; k < slice.shapeCount; ++k) shapeIndexStart_[slice.firstShape + k] = slice.indexBase + slice.shapeIndexStart[k];
+    int vertexBase = static_cast<int>(mesh_.vertices.size()), indexBase = mark();
+    mesh_.vertices.insert(mesh_.vertices.end(), slice.mesh.vertices.begin(), slice.mesh.vertices.end());
+    mesh_.indices.resize(indexBase + slice.mesh.indices.size());
+    std::transform(slice.mesh.indices.begin(), slice.mesh.indices.end(), mesh_.indices.begin() + indexBase,
+                   [vertexBase](int i) { return i + vertexBase; });
+    for (int k = 0; k < slice.shapeCount; ++k) shapeIndexStart_[slice.firstShape + k] = indexBase + slice.shapeIndexStart[k];
 }
 
 void DrawList::finish(WorkerPool* pool) {
@@ -73,24 +75,12 @@ void DrawList::finish(WorkerPool* pool) {
         while (shape < count && (t == threads - 1 || points < goal)) points += shapes_[shape++].pointCount;
         slice.shapeCount = shape - slice.firstShape;
     }
-    auto forEachSlice = [&](auto&& job) {
-        if (pool) pool->run(threads, [&](int t) { job(slices_[t]); });
-        else job(slices_[0]);
-    };
-    forEachSlice([&](Slice& s) { tessellate(s); });
+    if (pool) pool->run(threads, [&](int t) { tessellate(slices_[t]); });
+    else tessellate(slices_[0]);
     // The slices follow what was added directly, in shape order.
-    int vertices = static_cast<int>(mesh_.vertices.size()), indices = mark();
-    for (Slice& s : slices_) {
-        s.vertexBase = vertices;
-        s.indexBase = indices;
-        vertices += static_cast<int>(s.mesh.vertices.size());
-        indices += static_cast<int>(s.mesh.indices.size());
-    }
-    mesh_.vertices.resize(vertices);
-    mesh_.indices.resize(indices);
     shapeIndexStart_.resize(count + 1);
-    shapeIndexStart_[count] = indices;
-    forEachSlice([&](const Slice& s) { place(s); });
+    for (const Slice& s : slices_) place(s);
+    shapeIndexStart_[count] = mark();
     for (DrawCommand& c : commands_) {
         if (c.shapeCount == 0) continue;
         c.firstIndex = shapeIndexStart_[c.firstShape];
