@@ -1,0 +1,51 @@
+// The level's camera wrapper over the camera rig: the hero as the one target, the arena's
+// horizontal bounds, the three shake strengths, timed offset moves and zooms.
+#pragma once
+#include <functional>
+
+#include "platform/camera/CameraRig.h"
+#include "platform/scene/Component.h"
+
+namespace fb {
+
+class CameraControl : public Component {
+public:
+    // Preset index of the rig's shakes (the names are the game's own).
+    enum class TypeShake : int { small = 0, huge = 1, big = 2 };
+
+    static CameraControl* Ins() { return ins().get(); }
+
+    Ref<CameraRig> mainCamera;           // the rig on this object (found when empty)
+    TypeShake typeShake = TypeShake::small;  // preset of the last shake
+    bool isMoved = false;                // an offset move runs
+
+    bool isShaking() const;
+
+    void SetTarget(Object* target);
+    void SetBound(float right, float left);
+    void SmallShake();
+    void BigShake();
+    void HugeShake();
+    // Moves the horizontal view offset linearly from start to end (ignored while one runs).
+    void StartMoveOffset(float vStart, float vEnd, float duration);
+    void CameraFollow(bool x, bool y);
+    void TransitionEnter();
+    void TransitionExit(std::function<void()> callback = {});
+    // By one unit of field of view in or out; a zoom out returns the play state to playing.
+    void Zoom(bool isOut, float time);
+    void Zoom(float value, bool isOut, float time, float time2, std::function<void()> callback);
+
+    float top() const { return rig()->top(); }
+    float bot() const { return rig()->bottom(); }
+    float left() const { return rig()->left(); }
+    float right() const { return rig()->right(); }
+
+    CameraRig* rig() const;
+    void onCreated() override;
+
+private:
+    static Ref<CameraControl>& ins();
+    void shake(TypeShake type);
+};
+
+}  // namespace fb

@@ -1,0 +1,91 @@
+#include "level/scene/CanvasGamePlay.h"
+
+#include "core/flow/GameManager.h"
+#include "heroes/player/PlayerControl.h"
+#include "level/arena/ParaModel.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+void CanvasGamePlay::Loading(std::function<void()> done) { startRoutine("loading", LoadingRoutine(std::move(done))); }
+
+Routine CanvasGamePlay::LoadingRoutine(std::function<void()> done) {
+    if (loading) loading->setActive(true);
+    co_await WaitSeconds{timeLoading};
+    if (done) done();
+    if (loading) loading->setActive(false);
+}
+
+void CanvasGamePlay::ShowLevelError(const std::string& message) {
+    error = message;
+    if (loading) loading->setActive(false);
+}
+
+void CanvasGamePlay::ResetControls() {
+    for (Ref<Object>& group : parentControl) {
+        if (!group) continue;
+        group->setActive(false);
+        group->setActive(true);
+    }
+}
+
+void CanvasGamePlay::PlayBands(bool play) {
+    for (Ref<RepeatBG>& band : repeatBG) {
+        if (!band) continue;
+        if (play) band->Play();
+        else band->Pause();
+    }
+}
+
+void CanvasGamePlay::showBanner(std::string text) {
+    banner = std::move(text);
+    bannerUntil = static_cast<float>(world().time().time) + kBannerTime;
+}
+
+// The way back from a level that cannot be played: Escape, the attack button or a tap.
+void CanvasGamePlay::onUpdate() {
+    if (!banner.empty() && world().time().time >= bannerUntil) banner.clear();
+    if (error.empty()) return;
+    Input& in = Input::global();
+    if (in.keyDown(Key::Escape) || in.buttonDown("Attack") || in.pointerDown())
+        if (GameManager* gm = GameManager::Ins()) gm->LoadScene(kSceneMenu);
+}
+
+void CanvasGamePlayView::draw(Painter& p) {
+    const CanvasGamePlay* c = object().getComponent<CanvasGamePlay>();
+    if (!c) return;
+    p.setSpace(Space::Screen);
+    p.setLayer("UI");
+    p.setOrder(60);
+    const float w = kCanvasWidth, h = kCanvasHeight;
+    if (c->blood) p.fillRect({0, 0, w, h}, Paint::solid({0.6f, 0, 0, 0.25f}));
+    if (PlayerControl* hero = PlayerControl::Main(); hero && hero->hp > 0) {
+        float f = std::clamp(hero->currentHP / hero->hp, 0.0f, 1.0f);
+        p.fillRect({30, 30, 320, 26}, Paint::solid({0, 0, 0, 0.6f}));
+        p.fillRect({34, 34, 312 * f, 18}, Paint::solid({0.85f, 0.15f, 0.15f, 1}));
+    }
+    auto centred = [&](const std::string& text, float y, float size, Color color) {
+        TextStyle s = TextStyle::label(size, color);
+        s.align = Align::Center;
+        p.text(text, {w * 0.5f, y}, s);
+    };
+    if (c->direction) centred("GO  >>", h * 0.3f, 44, {1, 0.9f, 0.4f, 1});
+    if (c->warning) {
+        p.fillRect({0, h * 0.38f, w, 90}, Paint::solid({0.5f, 0, 0, 0.55f}));
+        centred("WARNING", h * 0.38f + 20, 56, {1, 0.3f, 0.25f, 1});
+    }
+    if (!c->banner.empty()) centred(c->banner, h * 0.22f, 72, {1, 0.95f, 0.7f, 1});
+    if (c->win) centred("VICTORY", h * 0.4f, 96, {1, 0.85f, 0.3f, 1});
+    if (!c->error.empty()) {
+        p.fillRect({0, 0, w, h}, Paint::solid({0.02f, 0.02f, 0.05f, 0.85f}));
+        centred("This level cannot be played", h * 0.35f, 48, {1, 0.6f, 0.4f, 1});
+        TextStyle s = TextStyle::label(28, {1, 1, 1, 0.95f});
+        s.align = Align::Center;
+        s.maxWidth = 1100;
+        p.text(c->error, {w * 0.5f, h * 0.48f}, s);
+        centred("Press Escape or tap to return to the menu", h * 0.65f, 30, {0.8f, 0.9f, 1, 1});
+    }
+}
+
+}  // namespace fb

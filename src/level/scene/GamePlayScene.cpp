@@ -1,0 +1,209 @@
+#include "level/scene/GamePlayScene.h"
+
+#include "core/flow/GameManager.h"
+#include "core/flow/LoadingUI.h"
+#include "enemies/control/EnemyControl.h"
+#include "enemies/control/EnemyPrefab.h"
+#include "enemies/prefab/EnemyTemplates.h"
+#include "heroes/controls/InputControl.h"
+#include "level/arena/BoundDestroy.h"
+#include "level/arena/CameraControl.h"
+#include "level/arena/Checkpoint.h"
+#include "level/arena/ParaModel.h"
+#include "level/autopilot/Autopilot.h"
+#include "level/pickups/CoinInGame.h"
+#include "level/pickups/UIItemBuff.h"
+#include "level/scene/CanvasGamePlay.h"
+#include "level/scene/LevelBridges.h"
+#include "level/scene/LevelLaunch.h"
+#include "level/scene/LevelTemplates.h"
+#include "level/spawner/PrefabControl.h"
+#include "level/spawner/SpawnManager.h"
+#include "platform/camera/CameraRig.h"
+#include "platform/draw/sprites/Sprites.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/GameLayers.h"
+#include "platform/physics/Layers.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+namespace {
+
+constexpr int kLayerDefault = 0;
+constexpr int kLayerLand = 8;
+
+// The sky behind everything and the ground's tiles.
+class LevelStage : public Drawable {
+public:
+    void draw(Painter& p) override {
+        Rect view = p.camera().visibleWorld();
+        p.setSpace(Space::World);
+        p.setLayer("Background");
+        p.setOrder(-1000);
+        Sprites::draw("bg_sky", p, view);
+        p.setLayer("Land");
+        p.setOrder(0);
+        const float top = ArenaLayout::kGroundTop;
+        for (float x = std::floor(view.x / 2.0f) * 2.0f; x < view.x + view.w; x += 2.0f)
+            Sprites::draw("ground_tile", p, {x, view.y, 2.0f, top - view.y});
+    }
+};
+
+// A wall of the arena: blocks the hero and the enemies, drawn as a glowing barrier.
+class ArenaWall : public Drawable {
+public:
+    void draw(Painter& p) override {
+        Vec2 at = object().transform().position();
+        p.setSpace(Space::World);
+        p.setLayer("Land");
+        p.setOrder(5);
+        p.fillRect({at.x - 0.15f, ArenaLayout::kGroundTop, 0.3f, 6.0f}, Paint::solid({0.55f, 0.8f, 1.0f, 0.45f}));
+        p.glow({at.x, ArenaLayout::kGroundTop + 3.0f}, 1.2f, {0.4f, 0.7f, 1.0f, 0.25f});
+    }
+};
+
+Object& wall(World& w, const char* name, Object& parent, float x) {
+    Object& o = w.createObject(name, &parent);
+    o.setLayer(kLayerDefault);
+    o.transform().setPosition({x, ArenaLayout::kGroundTop + 10.0f});
+    o.addComponent<BoxCollider2D>(Vec2{0.6f, 24.0f});
+    o.addComponent<ArenaWall>();
+    return o;
+}
+
+Checkpoint& buildArena(World& w) {
+    Object& root = w.createObject("Checkpoint0");
+    auto& cp = root.addComponent<Checkpoint>();
+    cp.checkLeft = Ref<Object>(&wall(w, "checkLeft", root, ArenaLayout::kLeftWall));
+    cp.checkRight = Ref<Object>(&wall(w, "checkRight", root, ArenaLayout::kRightWall));
+    Object& mid = w.createObject("checkMid", &root);
+    mid.setTag("checkMid");
+    mid.transform().setPosition({ArenaLayout::kMiddleZone, ArenaLayout::kGroundTop + 2.0f});
+    mid.addComponent<CheckMid>();
+    cp.checkMid = Ref<Object>(&mid);
+    return cp;
+}
+
+void buildGround(World& w) {
+    Object& ground = w.createObject("Ground");
+    ground.setTag("Land");
+    ground.setLayer(kLayerLand);
+    ground.transform().setPosition({0, ArenaLayout::kGroundTop - 1.0f});
+    ground.addComponent<BoxCollider2D>(Vec2{ArenaLayout::kBound * 3.0f, 2.0f});
+    ground.addComponent<LevelStage>();
+    for (float side : {-1.0f, 1.0f}) {
+        Object& edge = w.createObject(side < 0 ? "BoundLeft" : "BoundRight");
+        edge.setLayer(kLayerDefault);
+        edge.transform().setPosition({side * ArenaLayout::kBound, 0});
+        edge.addComponent<BoxCollider2D>(Vec2{2.0f, 60.0f}).setTrigger(true);
+        edge.addComponent<BoundDestroy>().heroReturn = {-2.81f, -1.7f};
+    }
+}
+
+void buildBackgrounds(World& w, Object& camera) {
+    struct Band {
+        const char* sprite;
+        float parallax, width, height, y;
+        int order;
+    };
+    const Band bands[] = {{"bg_mountains", 0.85f, 24.0f, 10.0f, -1.0f, -300},
+                          {"bg_trees", 0.6f, 20.0f, 7.0f, -1.8f, -200},
+                          {"bg_ruins", 0.35f, 16.0f, 5.0f, -1.8f, -100}};
+    for (const Band& b : bands) {
+        Object& strip = w.createObject(std::string("Para_") + b.sprite);
+        strip.transform().setPosition({0, b.y});
+        auto& para = strip.addComponent<ParaModel>();
+        para.bgSize = b.width;
+        para.viewZone = b.width * 0.5f;
+        para.parallax = b.parallax;
+        para.cameraFollow = Ref<Object>(&camera);
+        para.materialBG = {b.sprite};
+        for (int i = 0; i < 3; ++i) {
+            Object& panel = w.createObject("panel", &strip);
+            panel.transform().setLocalPosition({(i - 1) * b.width, 0});
+            auto& draw = panel.addComponent<BackgroundPanel>();
+            draw.size = {b.width, b.height};
+            draw.order = b.order;
+        }
+    }
+}
+
+// The enemy side of the spawner: the enemy template list and the enemy controller.
+EnemyHooks enemyHooks() {
+    EnemyHooks hooks;
+    hooks.getEnemy = [](EnemyType type, bool mini) -> const Template* {
+        EnemyPrefab* table = EnemyPrefab::Ins();
+        return table ? table->GetEnemy(type, mini) : nullptr;
+    };
+    hooks.init = [](Object& o, int level, EnemyType type, bool mini) {
+        EnemyControl* e = o.getComponent<EnemyControl>();
+        if (!e) return;
+        if (SpawnManager* s = SpawnManager::Ins())
+            if (EnemyLevel* lv = EnemyLevel::Ins()) lv->ratioDamageSurvival = s->ratioDamageSurvival;
+        e->IsMiniBoss = mini;
+        e->Init(level, type, 0, 0, mini);
+    };
+    return hooks;
+}
+
+}  // namespace
+
+void buildGamePlayScene(World& w) {
+    configureGameLayers();
+    Physics::of(w);
+
+    w.createObject("GameManager").addComponent<GameManager>();
+    auto& prefabs = w.createObject("PrefabControl").addComponent<PrefabControl>();
+    fillPrefabControl(prefabs);
+    fillEnemyPrefab(w.createObject("EnemyPrefab").addComponent<EnemyPrefab>());
+    Object& bridges = w.createObject("LevelBridges");
+    auto& enemyLevel = bridges.addComponent<LevelEnemies>();
+    enemyLevel.ememyBlood = prefabs.ememyBlood;
+    enemyLevel.txtBuff = prefabs.txtBuff;
+    enemyLevel.explodePlayer = prefabs.explodePlayer;
+    bridges.addComponent<LevelHeroHud>();
+    if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
+
+    // Camera and the world around the arena.
+    Object& camera = w.createObject("Main Camera");
+    camera.addComponent<CameraRig>();
+    camera.addComponent<CameraControl>();
+    buildBackgrounds(w, camera);
+    buildGround(w);
+    Checkpoint& arena = buildArena(w);
+
+    // The canvas: notices, buffs, the input panel and the loading overlay.
+    Object& canvasObject = w.createObject("CanvasGamePlay");
+    auto& canvas = canvasObject.addComponent<CanvasGamePlay>();
+    canvasObject.addComponent<CanvasGamePlayView>();
+    canvasObject.addComponent<UIItemBuff>();
+    w.createObject("InputControl", &canvasObject).addComponent<InputControl>();
+    Object& loading = w.createObject("Loading", &canvasObject);
+    loading.addComponent<LoadingUI>();
+    loading.setActive(false);
+    canvas.loading = Ref<Object>(&loading);
+    Checkpoint::showDirection = [](bool show) {
+        if (LevelHud* h = LevelHud::Ins()) h->ShowDirection(show);
+    };
+    CoinInGame::onCollected = [](Vec2 at) {
+        World* world = World::current();
+        PrefabControl* p = PrefabControl::Ins();
+        if (world && p && p->effectCoin) world->pool().spawn(*p->effectCoin, at);
+    };
+    BoundDestroy::leaveLevel = [](Object& o) {
+        EnemyControl* e = o.getComponent<EnemyControl>();
+        if (e) e->PostEvent();
+        return e != nullptr;
+    };
+
+    // The director comes last: it starts once everything above exists.
+    auto& spawner = w.createObject("SpawnManager").addComponent<SpawnManager>();
+    spawner.checkpoints = {Ref<Checkpoint>(&arena)};
+    spawner.enemies = enemyHooks();
+    spawner.heroTemplate = heroTemplateFor;
+}
+
+}  // namespace fb

@@ -1,0 +1,30 @@
+// The command-line ways straight into a level: --start-level STAGE:LEVEL, --survival and
+// --autopilot. The normal scene flow still runs (splash, then menu); the first time the
+// menu scene is entered, the chosen level or mode is stored in MapControl, the first-run
+// tutorial is marked done, and the gameplay scene is loaded.
+#pragma once
+#include <string>
+
+namespace fb {
+
+class World;
+
+struct LevelLaunch {
+    bool autopilot = false;  // the autopilot plays the main hero
+    bool survival = false;   // survival mode instead of a campaign level
+    bool startLevel = false; // a campaign level was chosen
+    int stage = 0, level = 0;
+    bool straightToPlay() const { return survival || startLevel; }
+};
+
+// The process-wide choice (the app fills it from its options).
+LevelLaunch& levelLaunch();
+
+// "STAGE:LEVEL" with STAGE and LEVEL in 0..9. On failure returns false with a one-line
+// error ("--start-level wants STAGE:LEVEL, e.g. 0:3, not 'x'").
+bool parseStartLevel(const std::string& text, int& stage, int& level, std::string& error);
+
+// Installs the scene-load hook that carries the choice into the gameplay scene.
+void installLevelLaunch(World& world);
+
+}  // namespace fb
