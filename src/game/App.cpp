@@ -17,6 +17,7 @@
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 #include "platform/input/Input.h"
+#include "services/ads/sdk/AdNetwork.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/MainCamera.h"
@@ -76,6 +77,7 @@ bool App::setUp() {
         script_ = std::make_unique<ScriptPlayer>(std::move(script));
     }
     AudioService::global().initDefault(options_.headless);
+    if (options_.ads) AdNetwork::setOutcome(*options_.ads);
 
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });

@@ -55,6 +55,14 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--screenshot wants a file name";
                 return r;
             }
+        } else if (a == "--ads") {
+            if (!value(v)) return r;
+            auto ads = parseAdsOutcome(v);
+            if (!ads) {
+                r.error = "--ads wants fill, nofill, fail or skip, not '" + v + "'";
+                return r;
+            }
+            o.ads = *ads;
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return r;
             if (o.inputScript.empty()) {
@@ -86,6 +94,7 @@ std::string appHelpText() {
            "                     (default: $XDG_DATA_HOME/fiveblades or ~/.local/share/fiveblades)\n"
            "  --seed N           seed of the random numbers, for reproducible runs\n"
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
+           "  --ads OUTCOME      how the ads answer: fill (default), nofill, fail, skip\n"
            "  --input-script F   replay the timed input events of file F (see docs/ui-and-input.md)\n"
            "  --demo             open the showcase scene (animated fighters and widgets)\n"
            "  --version          print the version and exit\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "services/ads/sdk/AdsOutcome.h"
+
 namespace fb {
 
 struct AppOptions {
@@ -13,6 +15,7 @@ struct AppOptions {
     std::string dataDir;             // persistent folder; empty: the XDG data folder
     std::optional<uint64_t> seed;    // random seed (default: from the clock)
     std::string screenshot;          // PNG of the last frame, written at exit
+    std::optional<AdsOutcome> ads;   // how the house ads answer (tests and demos)
     std::string inputScript;         // a file of timed input events to replay
     bool demo = false;               // open the showcase scene instead of the splash
     bool showHelp = false;

@@ -6,6 +6,8 @@
 #include "core/flow/Splash.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
+#include "menu/scene/MenuScreens.h"
+#include "services/ads/AdsServices.h"
 #include "data/map/MapControl.h"
 #include "game/TitleViews.h"
 #include "platform/scene/World.h"
@@ -27,8 +29,9 @@ void buildMenu(World& w) {
     w.createObject("SoundManager").addComponent<SoundManager>();
     w.createObject("MapControl").addComponent<MapControl>();
     w.createObject("DataControl").addComponent<DataControl>();
+    createAdsServices(w);
 
-    w.createObject("CanvasMenu").addComponent<TitleView>();
+    buildMenuScreens(w);
 }
 
 void buildGamePlay(World& w) {

@@ -59,8 +59,8 @@ void LoadingUI::Read() {
 
 void LoadingUI::draw(Painter& p) {
     p.setSpace(Space::Screen);
-    p.setLayer("Default");
-    p.setOrder(1000);  // above everything of the scene
+    p.setLayer("UI");
+    p.setOrder(1 << 19);  // an overlay: above every screen of the scene
     Sprites::draw("bg_menu", p, {0, 0, kCanvasWidth, kCanvasHeight});
     p.fillRect({0, 0, kCanvasWidth, kCanvasHeight}, Paint::solid({0.02f, 0.02f, 0.05f, 0.55f}));
 
