@@ -43,6 +43,7 @@ public:
     }
     bool canFlipNow() const { return canFlip; }
     void setReflect(bool r) { isReflect = r; }
+    void initAttack(int i) { InitAttack(i); }
 
 protected:
     void State_Start(const TrackEntry& e) override { started.push_back(e.animationName()); }

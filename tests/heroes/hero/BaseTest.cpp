@@ -1,5 +1,5 @@
 // The combatant base: animation requests, facing, hit subtraction, outgoing records.
-#include "HeroFixture.h"
+#include "heroes/HeroFixture.h"
 
 namespace fb::test {
 namespace {

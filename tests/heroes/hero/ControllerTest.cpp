@@ -1,6 +1,6 @@
 // The hero controller: set-up from the hero file, the bag and the boosters; appearance;
 // running, turning, jumping, the air attack, dashing, stuns and grabs.
-#include "HeroFixture.h"
+#include "heroes/HeroFixture.h"
 
 #include "core/events/EventDispatcher.h"
 #include "core/save/MyUtils.h"
@@ -259,7 +259,9 @@ TEST_F(ControllerTest, AShockingHitStunsForItsTime) {
 
 TEST_F(ControllerTest, AGrabOrAStunEndsTheRunningSkillCleanly) {
     TestKit& h = spawnHero();
-    h.UseSkill(1);  // the looping skill
+    h.listSkillHero[1].isLoop = true;  // a looping skill, the hardest to end
+    h.listSkillHero[1].time = 2;
+    h.UseSkill(1);
     ASSERT_TRUE(h.isSkill);
     ASSERT_TRUE(h.isSkillLoop());
     h.Catch(1.5f);

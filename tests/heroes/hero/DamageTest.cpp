@@ -1,5 +1,5 @@
 // Damage sources, the per-side record builders and the hero's contact rules.
-#include "HeroFixture.h"
+#include "heroes/HeroFixture.h"
 
 namespace fb::test {
 namespace {

@@ -1,5 +1,5 @@
 // The input reader, the control panel and its cooldown overlays, and the swipe rule.
-#include "HeroFixture.h"
+#include "heroes/HeroFixture.h"
 
 #include "heroes/input/SwipeManager.h"
 
