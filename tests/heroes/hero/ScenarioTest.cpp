@@ -117,7 +117,8 @@ TEST_F(ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(started("skill1"), 1);  // the second Skill1 was still cooling down
     EXPECT_TRUE(panel->btnSkills[3]->isCoolDown);
-    seconds(h.listSkillHero[0].timeCoolDown - 5.0f + 0.1f);
+    for (int i = 0; i < 120 && h.isSkill; ++i) frames(1);  // the fourth skill ends
+    seconds(std::max(0.1f, h.listSkillHero[0].timeCoolDown - 5.5f));
     tap("Skill1");
     EXPECT_TRUE(h.isSkill);
     EXPECT_EQ(started("skill1"), 2);
