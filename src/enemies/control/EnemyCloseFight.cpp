@@ -1,0 +1,75 @@
+#include "enemies/control/EnemyCloseFight.h"
+
+#include "core/sound/SoundManager.h"
+#include "heroes/damage/DamageController.h"
+#include "heroes/damage/EffectSkill.h"
+#include "platform/base/Random.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+void EnemyCloseFight::SetStart(bool hasAniStart) {
+    canStart = false;
+    findAni();
+    if (hasAniStart) SetAnimation("start", false, false, 0.1f);
+}
+
+void EnemyCloseFight::SetVelocityX(float vx) {
+    if (Rigidbody2D* b = body()) b->setVelocity({vx, b->velocity().y});
+}
+
+void EnemyCloseFight::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
+    const std::string& anim = entry.animationName();
+    if (e.name == eventDie) {
+        EnemyDie();
+        return;
+    }
+    if (e.name == eventMove) {
+        Random& r = Random::global();
+        if (anim == aniUp) SetVelocityX(2.0f * FacingSign());
+        else if (anim == aniDie)
+            SetVelocityX(isFlipChar ? r.range(-velocityDie - 3, -velocityDie) : r.range(velocityDie, velocityDie + 3));
+        else SetVelocityX(static_cast<float>(r.rangeInclusive(10, 12)) * FacingSign());
+        return;
+    }
+    if (isDead) return;
+    if (e.name == eventAtt1) {
+        if (isUseEffect && effectSkill) {
+            Vec2 at = posCallSkill ? posCallSkill->transform().position() : transform().position();
+            Object& fx = world().pool().spawn(*effectSkill, at, transform().worldFlipped());
+            if (auto* src = fx.getComponentInChildren<DamageControllerBase>())
+                src->characterController = Ref<BaseCharacterController>(this);
+            if (auto* skill = fx.getComponent<EffectSkill>()) skill->Play();
+        } else if (!triggerAtt.empty() && triggerAtt[0]) {
+            triggerAtt[0]->setActive(true);
+        }
+        if (SoundManager* s = SoundManager::Ins()) s->PlayClip(typeClipAtk, 1.0f);
+        timerAttack = now();
+    } else if (e.name == eventAtt2) {
+        if (!isUseEffect && !triggerAtt.empty() && triggerAtt[0]) triggerAtt[0]->setActive(false);
+    } else if (e.name == eventMoveEnd) {
+        SetVelocityX(0);
+        world().tweens().kill(&transform());
+        if (Rigidbody2D* b = body()) world().tweens().kill(b);
+    }
+}
+
+void EnemyCloseFight::State_Complete(const TrackEntry& entry) {
+    const std::string& anim = entry.animationName();
+    if (anim == aniAtt) {
+        if (isDead) return;
+        // Straight on the figure: currentAnimation still names the attack, so the next
+        // decision sees no idle and the cooldown check in Attack decides.
+        if (SkeletonAnimation* f = ani()) f->setAnimation(0, aniNormal, true, 0.1f);
+        isAttacking = false;
+    } else if (anim == aniUp) {
+        if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
+    } else if (anim == aniHit) {
+        HideTriggers();
+        if (!triggerAtt.empty()) timerAttack = now();
+        isHiting = isAttacking = false;
+        SetAnimation(aniNormal, true, false, 0.1f);
+    }
+}
+
+}  // namespace fb

@@ -1,0 +1,58 @@
+// What the level does for its enemies: the hero they chase, the survival bonus, coins,
+// the combo counter, damage numbers, camera shakes, slow motion, the wave's enemy count
+// and the shared effect templates. The level scene installs one subclass (the first
+// made takes the slot); without one, enemies use the main hero and skip the rest.
+#pragma once
+#include "platform/base/Math.h"
+#include "platform/scene/Component.h"
+
+namespace fb {
+
+class EnemyControl;
+class PlayerControl;
+struct Template;
+
+class EnemyLevel : public Component {
+public:
+    static EnemyLevel* Ins() { return ins().get(); }
+
+    int ratioDamageSurvival = 0;            // survival: percent added to hp and attack
+    const Template* ememyBlood = nullptr;   // blood effect spawned on every hit (optional)
+    const Template* txtBuff = nullptr;      // label shown by a damage buff (optional)
+    const Template* explodePlayer = nullptr;  // hero projectiles without an explosion of their own
+
+    // The hero every enemy chases (default: the main hero).
+    virtual PlayerControl* Hero() const;
+    // Survival mode (default: the map's current mode).
+    virtual bool IsSurvival() const;
+    // Coins and drops where `enemy` died.
+    virtual void ThrowCoinInMap(EnemyControl& enemy) {}
+    // One more hit on the HUD combo counter.
+    virtual void UpdateComboHit() {}
+    // A floating damage number (default: the hero level's).
+    virtual void EffectLoseHp(float value, Vec2 position, bool isCrit);
+    // A small camera shake, only while no shake runs (default: the main camera).
+    virtual void SmallShake();
+    // Game speed 0.2 for `seconds` (default: the hero level's).
+    virtual void DoSlowmotion(float seconds);
+    // The wave waits for `n` more enemies (a boss that splits).
+    virtual void AddCountEnemy(int n) {}
+
+    void onCreated() override {
+        if (!ins() || ins().get() == this) ins() = Ref<EnemyLevel>(this);
+    }
+
+private:
+    static Ref<EnemyLevel>& ins() {
+        static Ref<EnemyLevel> slot;
+        return slot;
+    }
+};
+
+// Shorthands that fall back to the defaults when no level is installed.
+namespace enemy_level {
+PlayerControl* hero();
+EnemyLevel& get();  // the installed level, or a shared default instance
+}  // namespace enemy_level
+
+}  // namespace fb

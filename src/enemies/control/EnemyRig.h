@@ -1,0 +1,36 @@
+// Builds an enemy's scene object around its skeleton: the figure (turned so that the
+// art faces left while the enemy is not flipped), a dynamic body with a solid box, the
+// named points from the skeleton's bones, the health bar, and one hitbox object per
+// attack box. The controller is added first by the caller:
+//
+//   Template t{"enemy1", [](Object& o) {
+//       auto& e = o.addComponent<EnemyCloseFight>();
+//       buildEnemy(o, e, EnemyRig{"skeletons/enemy1"});
+//   }};
+#pragma once
+#include <string>
+#include <vector>
+
+#include "enemies/control/EnemyControl.h"
+
+namespace fb {
+
+struct EnemyRig {
+    std::string skeleton = "skeletons/enemy1";  // resource of the figure
+    std::string skin;                           // empty: the default skin
+    std::vector<std::string> attackBoxes;       // bounding boxes that become triggerAtt, in order
+    Vec2 bodySize{0.9f, 1.8f};                  // solid box, feet at the object's origin
+    float mass = 3.0f;
+    float gravityScale = 3.0f;
+    Vec2 barOffset{0, 2.3f};                    // health bar when the skeleton has no parentHeal bone
+    float barWidth = 1.0f;
+};
+
+// Looks up the setup-pose point of bone `name` in the enemy's own frame (art mirrored).
+Vec2 enemyPoint(const SkeletonAnimation& figure, const std::string& name, Vec2 fallback);
+// A child object at a bone point (see above).
+Ref<Object> enemyPointObject(Object& root, const SkeletonAnimation& figure, const std::string& name, Vec2 fallback);
+
+void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig);
+
+}  // namespace fb

@@ -1,0 +1,193 @@
+#include "enemies/prefab/EnemyTemplates.h"
+
+#include "core/flow/Config.h"
+#include "enemies/boss1/Boss1.h"
+#include "enemies/boss1/Boss1Parts.h"
+#include "enemies/control/EnemyRig.h"
+#include "enemies/prefab/PlayOnceEffect.h"
+#include "enemies/projectiles/BulletEnemy.h"
+#include "enemies/projectiles/MovementCurve.h"
+#include "enemies/shooter/EnemyShoot.h"
+#include "heroes/damage/DamageController.h"
+#include "heroes/damage/HitboxWindow.h"
+#include "platform/physics/Collider.h"
+
+namespace fb {
+
+namespace {
+
+// ---------------------------------------------------------------- shared pieces
+
+SkeletonAnimation& figure(Object& root, const char* skeleton, bool faceLeft = false, const char* loop = nullptr) {
+    Object& f = root.world().createObject("Figure", &root);
+    f.transform().setFlipped(faceLeft);
+    auto& a = f.addComponent<SkeletonAnimation>();
+    a.sortingLayer = "Player";
+    a.order = 5;
+    a.load(skeleton);
+    if (loop) a.setAnimation(0, loop, true);
+    return a;
+}
+
+void enemyAttack(Object& o) {
+    o.setTag(Config::TAG_ATK_ENEMY);
+    o.setLayer(Config::LM_Enemy_Atk);
+}
+
+DamageController& source(Object& o) {
+    auto& s = o.addComponent<DamageController>();
+    s.typeChar = TypeCharacter::Enemy;
+    return s;
+}
+
+// A child hitbox that follows the bounding box `box` of the root's figure.
+void boxHitbox(Object& root, const char* box) {
+    Object& h = root.world().createObject(std::string("hitbox_") + box, &root);
+    enemyAttack(h);
+    h.addComponent<BoxCollider2D>(Vec2{0.1f, 0.1f}).setTrigger(true);
+    source(h);
+    h.addComponent<HitboxWindow>(box);
+}
+
+// ---------------------------------------------------------------- enemies
+
+void buildEnemy1(Object& o, bool mini) {
+    auto& e = o.addComponent<EnemyCloseFight>();
+    e.nameEnemy = mini ? "Orc Warlord" : "Orc Brute";
+    e.attackStart = 40;
+    e.hpStart = 150;
+    e.exp = 20;
+    e.moveSpeed2 = 2.2f;
+    e.offsetXAtt = 1.6f;
+    e.timeAttack = 1.6f;
+    e.isCanFall = true;
+    e.typeClipAtk = TypeClip::enemy1;
+    buildEnemy(o, e, EnemyRig{"skeletons/enemy1", mini ? "miniboss" : "", {"club"}, {0.9f, 1.8f}, 3.0f});
+}
+
+void buildEnemy2(Object& o, bool mini) {
+    auto& e = o.addComponent<EnemyShoot>();
+    e.nameEnemy = mini ? "Hooded Archmage" : "Hooded Caster";
+    e.attackStart = 30;
+    e.hpStart = 110;
+    e.exp = 25;
+    e.moveSpeed2 = 1.8f;
+    e.offsetXAtt = 6.0f;
+    e.timeAttack = 2.5f;
+    e.isCanFall = true;
+    e.eventAtt2.clear();
+    e.bullet = &enemyTemplates().enemy2Bolt;
+    buildEnemy(o, e, EnemyRig{"skeletons/enemy2", mini ? "miniboss" : "", {}, {0.8f, 1.8f}, 2.0f});
+    e.posGun = enemyPointObject(o, *e.ani(), "posGun", {-0.7f, 1.3f});
+}
+
+void buildBoss1(Object& o, bool mini) {
+    auto& b = o.addComponent<Boss1>();
+    const EnemyTemplates& t = enemyTemplates();
+    b.nameEnemy = mini ? "Magma Titan" : "Magma Golem";
+    b.attackStart = 60;
+    b.hpStart = 2500;
+    b.exp = 300;
+    b.moveSpeed2 = 1.6f;
+    b.offsetXAtt = 9.0f;
+    b.timeAttack = 1.8f;
+    b.cooldownSkill1 = 9;
+    b.cooldownSkill2 = 12;
+    b.eventAtt2 = "atk_end";
+    b.bulletAkt1 = &t.boss1Shot;
+    b.bulletAkt2 = &t.boss1Blast;
+    b.bulletSkill1 = &t.boss1Rock;
+    b.effectSkill2 = &t.boss1Eruption;
+    b.effectDie = &t.boss1Death;
+    EnemyRig rig{"skeletons/boss1", mini ? "miniboss" : "", {}, {1.6f, 3.0f}, 10.0f};
+    rig.barOffset = {0, 3.6f};
+    rig.barWidth = 2.0f;
+    buildEnemy(o, b, rig);
+    b.posAtk1 = enemyPointObject(o, *b.ani(), "posAtk1", {-1.2f, 2.0f});
+    b.posAtk2 = enemyPointObject(o, *b.ani(), "posAtk2", {-1.0f, 0.3f});
+    b.posSkill1.clear();
+    for (int i = 0; i < 6; ++i)
+        b.posSkill1.push_back(
+            enemyPointObject(o, *b.ani(), "posSkill1_" + std::to_string(i), {-5.0f + 2.0f * i, 0}));
+}
+
+// ---------------------------------------------------------------- projectiles and effects
+
+void buildBolt(Object& o) {
+    enemyAttack(o);
+    auto& body = o.addComponent<Rigidbody2D>(BodyType::Dynamic);
+    body.setGravityScale(1);
+    o.addComponent<CircleCollider2D>(0.25f).setTrigger(true);
+    source(o);
+    auto& b = o.addComponent<BulletEnemy>();
+    b.timeMove = 0.1f;
+    o.addComponent<MovementCurve>().curveMove = MovementCurve::MoveType::follow;
+    figure(o, "skeletons/enemy2_bolt", false, "fly");
+}
+
+void buildShot(Object& o) {
+    enemyAttack(o);
+    o.addComponent<CircleCollider2D>(0.35f).setTrigger(true);
+    source(o);
+    o.addComponent<BulletEnemy>().isShake = true;
+    figure(o, "skeletons/boss1_shot", false, "fly");
+}
+
+void buildBlast(Object& o) {
+    figure(o, "skeletons/boss1_blast", true);
+    o.addComponent<Boss1Atk2>();
+    boxHitbox(o, "blast");
+}
+
+void buildRock(Object& o) {
+    figure(o, "skeletons/boss1_rock");
+    auto& r = o.addComponent<Boss1Skill1>();
+    Object& w = o.world().createObject("warning", &o);
+    w.setActive(false);
+    r.warning = Ref<Object>(&w);
+    boxHitbox(o, "rock");
+}
+
+void buildEruption(Object& o) {
+    figure(o, "skeletons/boss1_eruption");
+    o.addComponent<Boss1Skill2>();
+    boxHitbox(o, "eruption");
+}
+
+void buildDeath(Object& o) {
+    figure(o, "skeletons/boss1_eruption");
+    o.addComponent<PlayOnceEffect>().animation = "erupt";
+}
+
+EnemyTemplates make() {
+    EnemyTemplates t;
+    t.enemy1 = {"enemy1", [](Object& o) { buildEnemy1(o, false); }};
+    t.enemy1Mini = {"enemy1_miniboss", [](Object& o) { buildEnemy1(o, true); }};
+    t.enemy2 = {"enemy2", [](Object& o) { buildEnemy2(o, false); }};
+    t.enemy2Mini = {"enemy2_miniboss", [](Object& o) { buildEnemy2(o, true); }};
+    t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
+    t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
+    t.enemy2Bolt = {"enemy2_bolt", buildBolt};
+    t.boss1Shot = {"boss1_shot", buildShot};
+    t.boss1Blast = {"boss1_blast", buildBlast};
+    t.boss1Rock = {"boss1_rock", buildRock};
+    t.boss1Eruption = {"boss1_eruption", buildEruption};
+    t.boss1Death = {"boss1_death", buildDeath};
+    return t;
+}
+
+}  // namespace
+
+const EnemyTemplates& enemyTemplates() {
+    static const EnemyTemplates t = make();
+    return t;
+}
+
+void fillEnemyPrefab(EnemyPrefab& prefab) {
+    const EnemyTemplates& t = enemyTemplates();
+    prefab.listEnemy.push_back({&t.enemy1, &t.enemy1Mini, EnemyType::enemy1, "icon_enemy1"});
+    prefab.listEnemy.push_back({&t.enemy2, &t.enemy2Mini, EnemyType::enemy2, "icon_enemy2"});
+    prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
+}
+
+}  // namespace fb

@@ -1,0 +1,22 @@
+// The templates of the enemies built so far, their projectiles and effects, and the
+// filling of the scene's template list. Templates live for the whole process.
+#pragma once
+#include "enemies/control/EnemyPrefab.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+struct EnemyTemplates {
+    Template enemy1, enemy1Mini;   // orc brute (EnemyCloseFight)
+    Template enemy2, enemy2Mini;   // hooded caster (EnemyShoot)
+    Template boss1, boss1Mini;     // magma golem (Boss1)
+    Template enemy2Bolt;           // the caster's bolt
+    Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;
+};
+
+const EnemyTemplates& enemyTemplates();
+
+// Adds one row per kind above (with its mini-boss variant and icon) to `prefab`.
+void fillEnemyPrefab(EnemyPrefab& prefab);
+
+}  // namespace fb

@@ -1,0 +1,61 @@
+#include "enemies/projectiles/BulletFollow.h"
+
+#include <cmath>
+
+#include "enemies/control/EnemyLevel.h"
+#include "heroes/player/PlayerControl.h"
+#include "platform/base/Random.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+
+namespace fb {
+
+float turnTowards(float from, float to, float t) {
+    float gap = std::remainder(to - from, 360.0f);
+    return from + gap * clamp01(t);
+}
+
+void BulletFollow::onActivated() {
+    Register();
+    transform().setLocalAngle(0);
+    target.reset();
+}
+
+void BulletFollow::onDeactivated() {
+    UnRegister();
+    target.reset();
+    canMove = false;
+}
+
+void BulletFollow::UpdateMe1() {
+    if (!canMove) return;
+    Physics& physics = Physics::of(world());
+    Vec2 p = transform().position();
+    CastHit enemy = physics.circleCast(p, radius, {1, 1}, 0.1f, QueryFilter(LayerEnemy));
+    CastHit boss = physics.circleCast(p, radius, {1, 1}, 0.1f, QueryFilter(LayerBoss));
+    auto free = [this] { return !target || !target->activeInHierarchy(); };
+    if (enemy) {
+        if (free()) {
+            target = Ref<Object>(&enemy.collider->object());
+            randPos = {};
+        }
+    } else if (!boss) {
+        PlayerControl* hero = enemy_level::hero();
+        target = hero ? Ref<Object>(&hero->object()) : Ref<Object>();
+        randPos = pos[Random::global().range(0, int(pos.size()))];
+    } else if (free()) {
+        target = Ref<Object>(&boss.collider->object());
+        randPos = {};
+    }
+    Object* t = target.get();
+    if (!t) return;
+    Vec2 aim = t->transform().position() + randPos - p;
+    float wanted = std::atan2(aim.y, aim.x) * 180.0f / 3.14159265f - 90.0f;
+    float dt = world().time().deltaTime;
+    float a = turnTowards(transform().localAngle(), wanted, 3.0f * dt);
+    transform().setLocalAngle(a);
+    float r = (a + 90.0f) * 3.14159265f / 180.0f;  // the nose is the local up axis
+    transform().translateWorld(Vec2{std::cos(r), std::sin(r)} * (speedMove * dt));
+}
+
+}  // namespace fb
