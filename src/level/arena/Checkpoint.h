@@ -14,7 +14,7 @@ class Checkpoint : public Component {
 public:
     // Who starts the waves when an arena closes (the level's spawner installs itself).
     static inline std::function<void(Checkpoint&)> onCloseWave;
-    // Shows or hides the HUD's direction arrow (the level's HUD installs itself).
+    // Shows or hides the HUD's direction arrow (the level's spawner installs it).
     static inline std::function<void(bool)> showDirection;
 
     Ref<Object> checkLeft, checkRight, checkMid;

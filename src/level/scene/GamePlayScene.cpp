@@ -185,9 +185,6 @@ void buildGamePlayScene(World& w) {
     loading.addComponent<LoadingUI>();
     loading.setActive(false);
     canvas.loading = Ref<Object>(&loading);
-    Checkpoint::showDirection = [](bool show) {
-        if (LevelHud* h = LevelHud::Ins()) h->ShowDirection(show);
-    };
     CoinInGame::onCollected = [](Vec2 at) {
         World* world = World::current();
         PrefabControl* p = PrefabControl::Ins();

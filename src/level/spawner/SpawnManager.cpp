@@ -61,6 +61,9 @@ void SpawnManager::onCreated() {
     Checkpoint::onCloseWave = [](Checkpoint& cp) {
         if (SpawnManager* s = SpawnManager::Ins()) s->StartSpawnEmemy(cp);
     };
+    Checkpoint::showDirection = [](bool show) {
+        if (LevelHud* h = hud()) h->ShowDirection(show);
+    };
 }
 
 void SpawnManager::onStart() {
