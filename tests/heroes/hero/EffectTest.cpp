@@ -1,0 +1,98 @@
+// Skill-effect objects: the hit opened by an event, the return to the pool, the
+// explosion, looping effects, and the impact spark.
+#include "heroes/HeroFixture.h"
+
+#include "heroes/damage/EffectSkill.h"
+
+namespace fb::test {
+namespace {
+
+class EffectTest : public HeroWorld {
+protected:
+    // An effect drawn with the hero's figure, playing one of its strikes.
+    static Template effectTemplate(std::function<void(EffectSkill&)> configure) {
+        return Template{"effect", [configure](Object& o) {
+                            o.setTag("AttackPlayer");
+                            o.setLayer(Layers::nameToLayer("PlayerAttack"));
+                            o.addComponent<SkeletonAnimation>().load("skeletons/player1");
+                            o.addComponent<BoxCollider2D>(Vec2{1, 1}).setTrigger(true);
+                            o.addComponent<DamageController>();
+                            configure(o.addComponent<EffectSkill>());
+                        }};
+    }
+};
+
+TEST_F(EffectTest, TheCallEventOpensTheHitAndCompletionRecyclesIt) {
+    Template t = effectTemplate([](EffectSkill& e) {
+        e.nameAni = "attack1";
+        e.eventCall = "call";
+        e.autoKill = true;
+        e.disableBoxInStart = true;
+    });
+    Object& like = world.createObject("facing");
+    like.transform().setFlipped(true);
+    for (int use = 0; use < 2; ++use) {
+        Object& o = world.pool().spawn(t, {0, 0});
+        if (use == 0) frames(1);  // start-up subscribes the notifications
+        auto* fx = o.getComponent<EffectSkill>();
+        Collider* box = o.getComponent<Collider>();
+        if (use == 0) box->setEnabled(false);
+        fx->Play(like.transform());
+        EXPECT_TRUE(o.transform().flipped());
+        seconds(0.1f);
+        EXPECT_FALSE(box->enabled()) << use;  // no hit before the call
+        seconds(0.15f);
+        EXPECT_TRUE(box->enabled()) << use;
+        seconds(0.2f);
+        EXPECT_EQ(world.pool().spawnedCount(t), 0u) << use;
+        EXPECT_FALSE(box->enabled()) << use;  // the next use starts closed again
+    }
+}
+
+TEST_F(EffectTest, TheExplosionSpawnsItsEffectAndRecyclesTheCarrier) {
+    Template boom{"boom", [](Object&) {}};
+    Template t = effectTemplate([&boom](EffectSkill& e) {
+        e.nameAni = "attack5";
+        e.eventBoomb = "start";  // at 0.26 s
+        e.timeDelayCallback = 0.1f;
+        e.effectBoomb = &boom;
+    });
+    Object& o = world.pool().spawn(t, {2, 1});
+    frames(1);
+    o.getComponent<EffectSkill>()->Play();
+    seconds(0.3f);
+    EXPECT_EQ(world.pool().spawnedCount(boom), 0u);
+    seconds(0.1f);
+    EXPECT_EQ(world.pool().spawnedCount(boom), 1u);
+    EXPECT_EQ(world.pool().spawnedCount(t), 0u);
+}
+
+TEST_F(EffectTest, ALoopingEffectGoesAfterItsTime) {
+    Template t = effectTemplate([](EffectSkill& e) {
+        e.nameAni = "run";
+        e.isLoop = e.autoKill = true;
+        e.timeLoop = 0.5f;
+    });
+    world.pool().spawn(t, {0, 0}).getComponent<EffectSkill>()->Play();
+    seconds(0.4f);
+    EXPECT_EQ(world.pool().spawnedCount(t), 1u);
+    seconds(0.2f);
+    EXPECT_EQ(world.pool().spawnedCount(t), 0u);
+}
+
+TEST_F(EffectTest, ASparkGrowsWhereASkillTouchesAnEnemy) {
+    Template spark{"spark", [](Object&) {}};
+    spawnDummy({3, 0});
+    Object& skill = world.createObject("skill");
+    skill.setLayer(Layers::nameToLayer("PlayerAttack"));
+    skill.transform().setLocalPosition({3, 1});
+    skill.addComponent<BoxCollider2D>(Vec2{1, 1}).setTrigger(true);
+    skill.addComponent<CollisionSkill>().effect = &spark;
+    frames(2);
+    ASSERT_EQ(world.pool().spawnedCount(spark), 1u);
+    seconds(0.4f);
+    EXPECT_EQ(world.pool().spawnedCount(spark), 0u);
+}
+
+}  // namespace
+}  // namespace fb::test
