@@ -5,7 +5,6 @@
 #include "heroes/kit1/SkillBullet.h"
 #include "heroes/kit1/SkillHud.h"
 #include "platform/camera/CameraRig.h"
-#include "platform/physics/BodyTween.h"
 #include "platform/render/MainCamera.h"
 #include "platform/scene/Object.h"
 
@@ -255,13 +254,22 @@ void Player1Control::State_Complete(const TrackEntry& entry) {
 void Player1Control::StartVanish() {
     Play(TypeClip::dash);
     SetHidden(true);
-    if (Rigidbody2D* body = rib())
-        tweenBodyMoveX(*body, transform().flipped() ? -dashDistance : dashDistance, timeSkill2).setRelative();
+    // The body carries the hero at an even speed, so walls stop him.
+    SetVanishSpeed((transform().flipped() ? -dashDistance : dashDistance) / timeSkill2);
     vanishCall_.cancel();
     vanishCall_ = invoke(timeSkill2, [this] { EndVanish(); });
 }
 
+void Player1Control::SetVanishSpeed(float vx) {
+    Rigidbody2D* body = rib();
+    if (!body) return;
+    Vec2 v = body->velocity();
+    v.x = vx;
+    body->setVelocity(v);
+}
+
 void Player1Control::EndVanish() {
+    SetVanishSpeed(0);
     SetHidden(false);
     SetAnimation(skillName(1, 1), false, false, 0.1f);
     ShowDark(false);
@@ -275,7 +283,7 @@ void Player1Control::StopSkill() {
     closingCall_.cancel();
     if (vanishCall_.pending() || hidden_) {
         vanishCall_.cancel();
-        if (Rigidbody2D* body = rib()) world().tweens().kill(body);
+        SetVanishSpeed(0);
         SetHidden(false);
     }
     ShowDark(false);

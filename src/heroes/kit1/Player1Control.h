@@ -57,6 +57,7 @@ private:
     void Heal();
     void StartVanish();
     void EndVanish();
+    void SetVanishSpeed(float vx);  // horizontal speed of the vanished hero
     void ShootWave();
     void ComboStrike();    // the fifth step's impact
     void BarrageStart();   // camera, overlay and routine of skill 5
