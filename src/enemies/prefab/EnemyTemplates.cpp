@@ -118,6 +118,11 @@ void buildBolt(Object& o) {
     auto& body = o.addComponent<Rigidbody2D>(BodyType::Dynamic);
     body.setGravityScale(1);
     o.addComponent<CircleCollider2D>(0.25f).setTrigger(true);
+    // Triggers weigh nothing, and a body without mass does not fall: a small solid core
+    // on the dying-enemy layer (it meets only the ground) gives the bolt its weight.
+    Object& core = o.world().createObject("core", &o);
+    core.setLayer(EnemyControl::kLayerDead);
+    core.addComponent<CircleCollider2D>(0.05f).setDensity(20);
     source(o);
     auto& b = o.addComponent<BulletEnemy>();
     b.timeMove = 0.1f;

@@ -1,0 +1,163 @@
+// Projectiles and the shooter, with the real enemy2 template and its bolt.
+#include "EnemyFixture.h"
+#include "enemies/projectiles/BulletEnemy.h"
+#include "enemies/projectiles/BulletPlayer.h"
+#include "enemies/projectiles/MovementCurve.h"
+#include "heroes/damage/DamageController.h"
+
+namespace fb::test {
+namespace {
+
+class ProjectileTest : public EnemyWorld {
+protected:
+    // A bare enemy projectile (no body, no figure) on its own template.
+    Object& bare(Vec2 at, float timeMove = 0.1f, float distance = 1.0f) {
+        bareTemplate = Template{"bare", [timeMove, distance](Object& o) {
+                                    o.setTag("AttackEnemy");
+                                    o.setLayer(Layers::nameToLayer("EnemyAttack"));
+                                    o.addComponent<CircleCollider2D>(0.2f).setTrigger(true);
+                                    o.addComponent<DamageController>().typeChar = TypeCharacter::Enemy;
+                                    auto& b = o.addComponent<BulletEnemy>();
+                                    b.timeMove = timeMove;
+                                    b.distance = distance;
+                                }};
+        return world.pool().spawn(bareTemplate, at);
+    }
+    Template bareTemplate;
+};
+
+TEST_F(ProjectileTest, MoveXStepsUntilItIsPastTheBound) {
+    Object& o = bare({0, 5});  // above the hero's reach
+    auto* b = o.getComponent<BulletEnemy>();
+    b->MoveX(1, 8);
+    std::vector<float> xs;
+    while (o.activeInHierarchy() && xs.size() < 40) {
+        seconds(0.1f);
+        xs.push_back(o.transform().position().x);
+    }
+    EXPECT_FALSE(o.activeInHierarchy());
+    // One unit per 0.1 s; the first step that ends beyond 8 from the camera (at 0) is the last.
+    EXPECT_NEAR(xs.back(), 9.0f, 0.01f);
+    EXPECT_EQ(spawned(bareTemplate), 0u);
+}
+
+TEST_F(ProjectileTest, AngledShotLeavesWhenTooFarVertically) {
+    Object& o = bare({0, 3});
+    o.getComponent<BulletEnemy>()->Move(1, 30, 0.1f, true);
+    Vec2 start = o.transform().position();
+    seconds(0.5f);
+    Vec2 d = o.transform().position() - start;
+    EXPECT_NEAR(d.length(), 5 * 1.0f, 0.2f);  // one unit per 0.1 s
+    EXPECT_NEAR(std::atan2(d.y, d.x) * 180 / 3.14159f, 30, 1);
+    ASSERT_TRUE(until([&] { return !o.activeInHierarchy(); }, 3.0f));
+}
+
+TEST_F(ProjectileTest, LayerTwentySwallowsEnemyShots) {
+    Object& eater = world.createObject("eater");
+    eater.setLayer(BulletEnemy::kLayerEater);
+    eater.transform().setLocalPosition({3, 5});
+    eater.addComponent<BoxCollider2D>(Vec2{1, 4}).setTrigger(true);
+    Object& o = bare({0, 5});
+    o.getComponent<BulletEnemy>()->MoveX(1, 20);
+    ASSERT_TRUE(until([&] { return !o.activeInHierarchy(); }, 1.0f));
+    EXPECT_NEAR(o.transform().position().x, 2.5f, 0.6f);
+    EXPECT_EQ(level->shakes, 0);
+}
+
+TEST_F(ProjectileTest, ShooterLobsAtAFarHeroAndTheBoltHurtsIt) {
+    TestHero& h = spawnHero({0, 0});
+    pinHero();
+    auto& e = spawnEnemy<EnemyShoot>(EnemyType::enemy2, {5.5f, 0});
+    const Template& bolt = enemyTemplates().enemy2Bolt;
+    ASSERT_TRUE(until([&] { return spawned(bolt) > 0; }, 3.0f));
+    EXPECT_EQ(e.moveBullet, TypeMoveBullet::Ballistic);
+    float hpBefore = h.currentHP;
+    ASSERT_TRUE(until([&] { return h.currentHP < hpBefore; }, 3.0f));
+    EXPECT_NEAR(hpBefore - h.currentHP, e.attack, 0.01f);
+    EXPECT_EQ(h.enemyKill.get(), &e);
+    frames(2);
+    // The bolt that struck went back to the pool (others may be on their way or landed).
+    for (Object* r : world.roots())
+        if (r->poolTemplate() == &bolt && r->activeInHierarchy())
+            EXPECT_GT(distance(r->transform().position(), h.transform().position() + Vec2{0, 0.9f}), 0.6f);
+}
+
+TEST_F(ProjectileTest, ShooterFiresDiagonallyAtANearHero) {
+    spawnHero({0, 0});
+    pinHero();
+    auto& e = spawnEnemy<EnemyShoot>(EnemyType::enemy2, {1.8f, 0});
+    ASSERT_TRUE(until([&] { return spawned(enemyTemplates().enemy2Bolt) > 0; }, 3.0f));
+    EXPECT_EQ(e.moveBullet, TypeMoveBullet::Diagonal);
+}
+
+TEST_F(ProjectileTest, LandedBoltBlinksAndIsGoneAfterTwoAndAHalfSeconds) {
+    Object& o = world.pool().spawn(enemyTemplates().enemy2Bolt, {0, 3});
+    auto* b = o.getComponent<BulletEnemy>();
+    ASSERT_TRUE(until([&] { return o.getComponent<Rigidbody2D>()->isKinematic(); }, 2.0f));  // landed
+    float landed = now();
+    EXPECT_NEAR(o.getComponent<Rigidbody2D>()->velocity().length(), 0, 1e-4f);
+    ASSERT_TRUE(until([&] { return !o.activeInHierarchy(); }, 4.0f));
+    EXPECT_NEAR(now() - landed, 2.6f, 0.1f);
+    EXPECT_FALSE(b->isTrigger);
+    // Reused: dynamic again, its collider on.
+    Object& again = world.pool().spawn(enemyTemplates().enemy2Bolt, {0, 3});
+    EXPECT_EQ(&again, &o);
+    EXPECT_FALSE(again.getComponent<Rigidbody2D>()->isKinematic());
+    EXPECT_TRUE(again.getComponent<Collider>()->enabled());
+}
+
+TEST_F(ProjectileTest, PiercingHeroShotExplodesOnItsFirstEnemyOnly) {
+    spawnHero({-10, 0});
+    auto& a = spawnEnemy(EnemyType::enemy1, {2, 0});
+    auto& b = spawnEnemy(EnemyType::enemy1, {4, 0});
+    a.moveSpeed2 = b.moveSpeed2 = 0;
+    Template boom{"boom", [](Object&) {}};
+    struct Case {
+        bool pierce;
+        int booms;
+        bool alive;
+        Template shot;
+    };
+    Case cases[] = {{true, 1, true, {}}, {false, 1, false, {}}};
+    for (Case& c : cases) {
+        c.shot = Template{"shot", [&](Object& o) {
+                              o.setTag("AttackPlayer");
+                              o.setLayer(Layers::nameToLayer("PlayerAttack"));
+                              o.addComponent<CircleCollider2D>(0.2f).setTrigger(true);
+                              o.addComponent<DamageController>().characterController = Ref<BaseCharacterController>(hero);
+                              auto& p = o.addComponent<BulletPlayer>();
+                              p.canTrigger = c.pierce;
+                              p.boomb = &boom;
+                              p.timeMove = 0.05f;
+                              p.distance = 0.5f;
+                          }};
+        const Template& shot = c.shot;
+        Object& s = world.pool().spawn(shot, {0, 1});
+        s.getComponent<BulletPlayer>()->MoveX(1, 20);
+        seconds(0.5f);
+        EXPECT_EQ(spawned(boom), static_cast<size_t>(c.booms)) << c.pierce;
+        EXPECT_EQ(s.activeInHierarchy(), c.alive) << c.pierce;
+        world.pool().recycleAll(boom);
+        world.pool().recycleAll(shot);
+    }
+}
+
+TEST_F(ProjectileTest, SineCurveWavesAlongItsLine) {
+    Object& o = world.createObject("curve");
+    auto& c = o.addComponent<MovementCurve>();
+    c.curveMove = MovementCurve::MoveType::sin;
+    c.m_speed = 2;
+    c.m_amplitude = 0.5f;
+    c.m_period = 1;
+    c.Init(1, {0, 1});
+    seconds(0.25f);  // a quarter wave: the top
+    EXPECT_NEAR(o.transform().position().x, 0.5f, 0.05f);
+    EXPECT_NEAR(o.transform().position().y, 1.5f, 0.02f);
+    c.StopMove();
+    Vec2 p = o.transform().position();
+    seconds(0.2f);
+    EXPECT_EQ(o.transform().position(), p);
+}
+
+}  // namespace
+}  // namespace fb::test
