@@ -16,8 +16,9 @@ Color withAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 void ProjectileSprite::draw(Painter& painter) {
     const Color c = color * tint;
     if (c.a <= 0.01f) return;
+    painter.setSpace(Space::World);
     painter.setLayer("Effect");
-    painter.transform(transform().worldMatrix());
+    painter.setTransform(transform().worldMatrix());
     painter.setBlend(BlendMode::Additive);
     if (look == Look::Wave) drawWave(painter, c);
     else drawSword(painter, c);
@@ -53,8 +54,9 @@ void DarkBlast::draw(Painter& painter) {
     const float t = duration > 0 ? clamp01(age_ / duration) : 1.0f;
     const float fade = 1.0f - t;
     if (fade <= 0) return;
+    painter.setSpace(Space::World);
     painter.setLayer("Effect");
-    painter.transform(transform().worldMatrix());
+    painter.setTransform(transform().worldMatrix());
     const float r = radius * (0.3f + 0.7f * std::sqrt(t));
     painter.fillEllipse({0, 0.1f}, {r, r * 0.35f}, Paint::solid({0.08f, 0.0f, 0.12f, 0.55f * fade}));
     painter.setBlend(BlendMode::Additive);

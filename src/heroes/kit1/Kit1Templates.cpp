@@ -65,8 +65,12 @@ const Template& player1DarkBlastTemplate() {
                                 dust.startColor = {0.25f, 0.1f, 0.3f, 0.7f};
                                 dust.endColor = {0.25f, 0.1f, 0.3f, 0.0f};
                                 dust.bursts = {{0.0f, 12}};
-                                dust.radius = 0.8f;
-                                o.addComponent<ParticleSystem>(dust);
+                                dust.radius = 0.6f;
+                                dust.spread = 100.0f;
+                                // Raised so that the puffs rise from the ground, not under it.
+                                Object& puffs = o.world().createObject("Puffs", &o);
+                                puffs.transform().setLocalPosition({0, 0.45f});
+                                puffs.addComponent<ParticleSystem>(dust);
                                 o.addComponent<AutoRecycle>().life = 0.7f;
                             }};
     return t;

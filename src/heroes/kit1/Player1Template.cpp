@@ -59,6 +59,10 @@ ParticleSettings aura() {
     s.direction = 90;
     s.spread = 40;
     s.speed = {0.6f, 1.4f};
+    s.rate = 14;
+    s.lifetime = {0.6f, 1.0f};
+    s.size = {0.12f, 0.3f};
+    s.look = ParticleLook::Sparkle;
     s.startColor = {1.0f, 0.8f, 0.3f, 0.8f};
     s.endColor = {1.0f, 0.5f, 0.1f, 0.0f};
     return s;
