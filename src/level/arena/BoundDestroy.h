@@ -1,6 +1,6 @@
 // The level's edge: a trigger past each end of the ground. Enemies that cross it are
 // counted out (their experience and their death still count) and recycled; the hero is
-// never recycled, it is put back inside the level.
+// never recycled, it is put back inside the level. Scenery without a body is left alone.
 #pragma once
 #include <functional>
 

@@ -1,5 +1,6 @@
 #include "level/scene/GamePlayScene.h"
 
+#include "core/events/UpdateManager.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingUI.h"
 #include "enemies/control/EnemyControl.h"
@@ -155,6 +156,8 @@ void buildGamePlayScene(World& w) {
     configureGameLayers();
     Physics::of(w);
 
+    // Opened alone (without the menu), the scene brings the update manager it relies on.
+    if (!ManagerUpdate::Ins()) w.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
     w.createObject("GameManager").addComponent<GameManager>();
     auto& prefabs = w.createObject("PrefabControl").addComponent<PrefabControl>();
     fillPrefabControl(prefabs);

@@ -1,0 +1,41 @@
+// The pause panel: level or survival records, Resume, Quit, the music and sound
+// toggles, and Restart. Shown with the time scale at 0; its slide runs in real time.
+#pragma once
+#include <array>
+#include <string>
+
+#include "platform/scene/Component.h"
+
+namespace fb {
+
+class Button;
+class Text;
+class UiImage;
+
+class Pause : public Component {
+public:
+    static constexpr float kHiddenX = 1434, kShownX = 640;  // goLeft's slide
+
+    Ref<Button> btnQuit, btnResume, btnSound, btnMusic, btnRestart;
+    Ref<Text> txtLevel, txtRecord, txtHighRecord;
+    std::array<std::string, 2> iconSound = {"icon_sound_on", "icon_sound_off"};  // [0] on, [1] off
+    Ref<Object> goLeft;  // the sliding panel
+
+    void OnClickResume();
+    void OnClickQuit();
+    void OnClickRestart();
+    void OnClickMusic();
+    void OnClickSound();
+
+    void onStart() override;
+    void onActivated() override;
+    void onDeactivated() override;
+
+private:
+    void showIcons();
+};
+
+// The panel's level line: "Level 3 - Stage 1" for level index 2 of map 0.
+std::string levelLine(int level, int stage);
+
+}  // namespace fb

@@ -1,0 +1,186 @@
+#include "level/results/GamePlayHud.h"
+
+#include "level/hud/LevelExit.h"
+#include "level/hud/Pause.h"
+#include "level/hud/PopupControl.h"
+#include "level/hud/SlowMotion.h"
+#include "level/hud/UIGamePlay.h"
+#include "level/hud/UIMoreLive.h"
+#include "level/results/DetailItemWin.h"
+#include "level/results/Gameover.h"
+#include "level/results/HudBridges.h"
+#include "level/results/Win.h"
+#include "menu/hub/MenuWidgets.h"
+#include "menu/hub/RewardSlots.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace fb {
+
+namespace {
+
+template <class T>
+Ref<T> ref(T& t) {
+    return Ref<T>(&t);
+}
+
+// A hidden full-screen popup with a dimmed backdrop and its sliding steel panel.
+Object& popup(Object& canvas, const char* name, Vec2 panelSize, const char* title, Object*& goLeft) {
+    Object& root = uiFill(canvas, name);
+    uiImage(root, "Dim", {640, 360}, {1280, 720}, "", MenuColors::dim);
+    Object& slide = uiNode(root, "goLeft", {640, 360}, panelSize);
+    uiImage(slide, "Panel", {panelSize.x / 2, panelSize.y / 2}, panelSize, "panel_steel");
+    uiImage(slide, "Ribbon", {panelSize.x / 2, 10}, {panelSize.x * 0.7f, 90}, "ribbon_title");
+    uiText(slide, "Title", {panelSize.x / 2, 6}, {panelSize.x * 0.6f, 60}, title, 40, MenuColors::gold);
+    goLeft = &slide;
+    root.setActive(false);
+    return root;
+}
+
+void buildHud(Object& canvas) {
+    Object& hud = uiFill(canvas, "UIGamePlay");
+    auto& ui = hud.addComponent<UIGamePlay>();
+    ui.imgHero = ref(uiImage(hud, "imgHero", {70, 70}, {96, 96}, "portrait_frame"));
+    ui.txtHero = ref(uiText(hud, "txtHero", {250, 48}, {240, 40}, "", 28, MenuColors::cream, Align::Left));
+    uiImage(hud, "HpBack", {290, 86}, {320, 26}, "", {0, 0, 0, 0.6f});
+    ui.imgHp = ref(uiImage(hud, "imgHp", {290, 86}, {312, 18}, "", {0.85f, 0.15f, 0.15f, 1}));
+    Object& comboRoot = uiNode(hud, "ComboRoot", {640, 220}, {0, 0});
+    Object& combo = uiNode(comboRoot, "comboHit", {UIGamePlay::kComboHiddenX, 0}, {200, 90});
+    ui.comboHit = ref(combo);
+    ui.txtComboHit = ref(uiText(combo, "txtComboHit", {100, 30}, {200, 60}, "0", 52, MenuColors::gold));
+    uiText(combo, "Hits", {100, 76}, {200, 30}, "HITS", 24);
+    ui.imgX2Coin = ref(uiImage(hud, "imgX2Coin", {480, 86}, {56, 56}, "coin").object());
+    ui.imgX2Exp = ref(uiImage(hud, "imgX2Exp", {540, 86}, {56, 56}, "gem").object());
+}
+
+Pause& buildPause(Object& canvas) {
+    Object* slide = nullptr;
+    Object& root = popup(canvas, "Pause", {620, 460}, "PAUSED", slide);
+    auto& p = root.addComponent<Pause>();
+    p.goLeft = ref(*slide);
+    p.txtLevel = ref(uiText(*slide, "txtLevel", {310, 110}, {520, 50}, "", 34));
+    p.txtRecord = ref(uiText(*slide, "txtRecord", {310, 100}, {520, 44}, "", 30));
+    p.txtHighRecord = ref(uiText(*slide, "txtHighRecord", {310, 150}, {520, 44}, "", 30));
+    p.btnResume = ref(uiButton(*slide, "btnResume", {310, 230}, {300, 80}, "button_green", "RESUME"));
+    p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 330}, {300, 80}, "button_red", "QUIT"));
+    p.btnMusic = ref(uiButton(*slide, "btnMusic", {120, 400}, {80, 80}, p.iconSound[0], ""));
+    p.btnSound = ref(uiButton(*slide, "btnSound", {500, 400}, {80, 80}, p.iconSound[0], ""));
+    return p;
+}
+
+UIMoreLive& buildRevive(Object& canvas) {
+    Object* slide = nullptr;
+    Object& root = popup(canvas, "MoreLive", {560, 360}, "REVIVE?", slide);
+    auto& m = root.addComponent<UIMoreLive>();
+    uiText(*slide, "Offer", {280, 130}, {480, 80}, "Watch a video to fight on", 30);
+    m.btnYes = ref(uiButton(*slide, "btnYes", {160, 270}, {220, 80}, "button_green", "YES"));
+    m.btnNo = ref(uiButton(*slide, "btnNo", {400, 270}, {220, 80}, "button_red", "NO"));
+    return m;
+}
+
+DetailItemWin& buildDetail(Object& canvas) {
+    Object* slide = nullptr;
+    Object& root = popup(canvas, "DetailItemWin", {560, 480}, "ITEM", slide);
+    auto& d = root.addComponent<DetailItemWin>();
+    d.imgSlot = ref(uiImage(*slide, "imgSlot", {280, 120}, {110, 110}, "frame_normal"));
+    d.imgIcon = ref(uiImage(*slide, "imgIcon", {280, 120}, {90, 90}, ""));
+    const char* rows[] = {"txtName", "txtDamage", "txtHp", "txtHit", "txtRate"};
+    Ref<Text>* fields[] = {&d.txtName, &d.txtDamage, &d.txtHp, &d.txtHit, &d.txtRate};
+    for (int i = 0; i < 5; ++i)
+        *fields[i] = ref(uiText(*slide, rows[i], {280, 200.0f + i * 36}, {480, 34}, "", 24, MenuColors::cream, Align::Left));
+    d.txtCoin = ref(uiText(*slide, "txtCoin", {160, 430}, {160, 40}, "", 28, MenuColors::gold));
+    d.btnSell = ref(uiButton(*slide, "btnSell", {300, 430}, {160, 64}, "button_green", "SELL", 26));
+    d.btnClose = ref(uiButton(*slide, "btnClose", {470, 430}, {120, 64}, "button_red", "X", 26));
+    return d;
+}
+
+Win& buildWin(Object& canvas) {
+    Object* slide = nullptr;
+    Object& root = popup(canvas, "Win", {900, 600}, "VICTORY", slide);
+    auto& w = root.addComponent<Win>();
+    w.goLeft = ref(*slide);
+    w.txtLevel = ref(uiText(*slide, "txtLevel", {450, 80}, {600, 44}, "", 30));
+    for (int i = 0; i < 3; ++i)
+        w.star[i] = ref(uiImage(*slide, "star" + std::to_string(i), {330.0f + i * 120, 160}, {100, 100}, "star_filled").object());
+    w.txtExp = ref(uiText(*slide, "txtExp", {200, 240}, {240, 36}, "", 26, MenuColors::cream, Align::Left));
+    uiImage(*slide, "ExpBack", {560, 240}, {400, 22}, "", {0, 0, 0, 0.6f});
+    w.sliderExp = ref(uiImage(*slide, "sliderExp", {560, 240}, {392, 14}, "", {0.3f, 0.8f, 1, 1}));
+    w.txtPercent = ref(uiText(*slide, "txtPercent", {800, 240}, {110, 36}, "", 22));
+    w.txtLevelUp = ref(uiText(*slide, "txtLevelUp", {450, 132}, {300, 40}, "LEVEL UP!", 34, MenuColors::gold));
+    w.txtLevelUp->object().setActive(false);
+    uiText(*slide, "MaxHitLabel", {160, 290}, {200, 36}, "Max hit:", 24, MenuColors::cream, Align::Left);
+    w.txtMaxHit = ref(uiText(*slide, "txtMaxHit", {300, 290}, {120, 36}, "", 26));
+    uiImage(*slide, "CoinIcon", {500, 290}, {40, 40}, "coin");
+    w.txtCoin = ref(uiText(*slide, "txtCoin", {590, 290}, {140, 36}, "", 26, MenuColors::gold, Align::Left));
+    uiImage(*slide, "GemIcon", {700, 290}, {40, 40}, "gem");
+    w.txtGem = ref(uiText(*slide, "txtGem", {780, 290}, {120, 36}, "", 26, MenuColors::gold, Align::Left));
+    for (int i = 0; i < 5; ++i) {
+        Object& slotObj = uiNode(*slide, "slot" + std::to_string(i), {210.0f + i * 120, 380}, {100, 100});
+        auto& slot = slotObj.addComponent<ItemCollectInfo>();
+        slot.imgType = ref(uiImage(slotObj, "imgType", {50, 50}, {100, 100}, "frame_normal"));
+        slot.imgIcon = ref(uiImage(slotObj, "imgIcon", {50, 50}, {80, 80}, ""));
+        slot.btn = ref(slotObj.addComponent<Button>());
+        slot.SetEmty();
+        w.listItemCollect.push_back(ref(slot));
+    }
+    w.txtWarning = ref(uiText(*slide, "txtWarning", {450, 450}, {700, 34}, "Your bag is full!", 24, {1, 0.4f, 0.3f, 1}).object());
+    w.btnHome = ref(uiButton(*slide, "btnHome", {220, 530}, {200, 76}, "button_blue", "HOME"));
+    w.btnReplay = ref(uiButton(*slide, "btnReplay", {450, 530}, {200, 76}, "button_orange", "REPLAY"));
+    w.btnNext = ref(uiButton(*slide, "btnNext", {680, 530}, {200, 76}, "button_green", "NEXT"));
+    w.btnReward = ref(uiButton(*slide, "btnReward", {760, 160}, {180, 70}, "button_orange", "x2 VIDEO", 24));
+    return w;
+}
+
+Gameover& buildGameover(Object& canvas) {
+    Object* slide = nullptr;
+    Object& root = popup(canvas, "Gameover", {760, 520}, "DEFEAT", slide);
+    auto& g = root.addComponent<Gameover>();
+    g.goLeft = ref(*slide);
+    g.txtLevel = ref(uiText(*slide, "txtLevel", {380, 90}, {600, 44}, "", 30));
+    g.txtRecord = ref(uiText(*slide, "txtRecord", {380, 80}, {600, 40}, "", 28));
+    g.txtHighRecord = ref(uiText(*slide, "txtHighRecord", {380, 124}, {600, 40}, "", 28));
+    g.icon = ref(uiImage(*slide, "icon", {160, 240}, {120, 120}, ""));
+    g.txtNameEnemy = ref(uiText(*slide, "txtNameEnemy", {440, 200}, {400, 40}, "", 30, MenuColors::cream, Align::Left));
+    g.txtHp = ref(uiText(*slide, "txtHp", {440, 244}, {400, 36}, "", 24, MenuColors::cream, Align::Left));
+    g.txtDamage = ref(uiText(*slide, "txtDamage", {440, 284}, {400, 36}, "", 24, MenuColors::cream, Align::Left));
+    uiImage(*slide, "CoinIcon", {320, 360}, {44, 44}, "coin");
+    g.txtGold = ref(uiText(*slide, "txtGold", {420, 360}, {160, 40}, "", 30, MenuColors::gold, Align::Left));
+    g.btnReplay = ref(uiButton(*slide, "btnReplay", {250, 450}, {220, 76}, "button_green", "REPLAY"));
+    g.btnQuit = ref(uiButton(*slide, "btnQuit", {510, 450}, {220, 76}, "button_red", "QUIT"));
+    return g;
+}
+
+}  // namespace
+
+void buildGamePlayHud(World& world, Object& canvasGamePlay) {
+    world.createObject("SlowMotion").addComponent<SlowMotion>();
+    setLevelExitOverlay(canvasGamePlay.findChild("Loading"));
+
+    Object& canvas = world.createObject("CanvasHud");
+    canvas.addComponent<Canvas>().sortingOrder = 5;
+    canvas.addComponent<RectTransform>();
+    buildHud(canvas);
+    Button& pauseButton = uiButton(canvas, "btnPause", {1220, 60}, {80, 80}, "button_blue", "II", 34);
+
+    auto& popups = canvas.addComponent<PopupControl>();
+    popups.btnPause = ref(pauseButton);
+    popups.pause = ref(buildPause(canvas).object());
+    popups.goMoreLive = ref(buildRevive(canvas).object());
+    Win& win = buildWin(canvas);
+    DetailItemWin& detail = buildDetail(canvas);
+    win.detail = ref(detail);
+    detail.win = ref(win);
+    popups.win = ref(win.object());
+    popups.gameover = ref(buildGameover(canvas).object());
+
+    Object& bridges = world.createObject("HudBridges");
+    bridges.addComponent<GamePlayHeroHud>();
+    auto& levelHud = bridges.addComponent<GamePlayLevelHud>();
+    levelHud.canvas = Ref<LevelHud>(canvasGamePlay.getComponent<LevelHud>());
+}
+
+}  // namespace fb

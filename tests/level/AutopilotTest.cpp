@@ -1,0 +1,53 @@
+// The whole gameplay scene with the autopilot at the controls.
+#include "LevelFixture.h"
+#include "level/scene/LevelLaunch.h"
+
+namespace fb::test {
+
+class AutopilotRun : public LevelWorld {
+protected:
+    void SetUp() override {
+        LevelWorld::SetUp();
+        levelLaunch().autopilot = true;
+        world.registerScene(kSceneMenu, [](World&) {});
+        map = &world.createObject("MapControl").addComponent<MapControl>();
+        world.createObject("DataControl").addComponent<DataControl>();
+    }
+    void TearDown() override {
+        levelLaunch() = {};
+        LevelWorld::TearDown();
+    }
+    // Plays until `done` holds, the hero is beaten, or `limit` seconds of game time pass.
+    template <class Done>
+    GameState play(float limit, Done done) {
+        buildGamePlayScene(world);
+        const long maxFrames = static_cast<long>(limit / kFrame);
+        for (long i = 0; i < maxFrames; ++i) {
+            frames(1);
+            GameState s = GameManager::Ins()->gameState;
+            if (done() || s == GameState::gameover) break;
+        }
+        return GameManager::Ins()->gameState;
+    }
+    std::string where() const {
+        SpawnManager* s = SpawnManager::Ins();
+        return "wave " + std::to_string(s->currentWave) + " of " + std::to_string(s->levelSelected.listTurn.size()) +
+               ", enemies left " + std::to_string(s->countEnemy) + ", time " + std::to_string(world.time().time);
+    }
+};
+
+TEST_F(AutopilotRun, WinsTheFirstLevel) {
+    map->stage = 0;
+    map->level = 0;
+    GameState s = play(240, [] { return GameManager::Ins()->gameState == GameState::win; });
+    EXPECT_EQ(s, GameState::win) << where();
+}
+
+TEST_F(AutopilotRun, SurvivalReachesWaveThree) {
+    map->modeGame = ModeGame::Servival;
+    GameState s = play(600, [] { return currentWave() >= 3; });
+    EXPECT_EQ(s, GameState::playing) << where();
+    EXPECT_GE(currentWave(), 3) << where();
+}
+
+}  // namespace fb::test
