@@ -33,7 +33,6 @@ namespace fb::test {
 class TestKit : public PlayerControl {
 public:
     std::vector<std::string> started;  // animations started, in order
-    int hitsOpened = 0;
 
     // The Player1 template's values (docs/player1.md).
     TestKit() {
@@ -41,7 +40,6 @@ public:
                     {4, {"skill5", "skill5_end"}}};
         skinPlayer = {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"};
     }
-    bool canFlipNow() const { return canFlip; }
     void setReflect(bool r) { isReflect = r; }
     void initAttack(int i) { InitAttack(i); }
 

@@ -16,7 +16,6 @@ class IDamage {
 public:
     virtual ~IDamage() = default;
     virtual DamageAttack GetDamage() = 0;
-    virtual void SetDamage() {}  // no strategy uses it
 };
 
 // Per-side record builder.

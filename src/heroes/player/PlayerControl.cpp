@@ -261,7 +261,7 @@ void PlayerControl::StopSkill() {
 Routine PlayerControl::Shock(float seconds) {
     if (stock) stock->setActive(true);
     ShowTriggers(false);
-    if (HeroLevel* lv = HeroLevel::Ins(); lv && isMain())
+    if (HeroLevel* lv = HeroLevel::Ins())
         lv->ShowStunText(posHeal ? posHeal->transform().position() : transform().position());
     if (isDead) {
         isShocked = false;

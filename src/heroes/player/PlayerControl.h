@@ -147,7 +147,6 @@ public:
     bool isJumpDownAtk() const { return isJumpDownAtk_; }
     bool isDashing() const { return isDashing_; }
     bool isSkillLoop() const { return isSkillLoop_; }
-    bool isReflectOn() const { return isReflect; }
     float attackStartValue() const { return attackStart; }
     float totalExpValue() const { return totalExp_; }
     // Boosters armed for this level: 0 time control, 1 fixed damage, 2 bleed, 3 defence,
