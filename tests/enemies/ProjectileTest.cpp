@@ -2,6 +2,7 @@
 #include "EnemyFixture.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/BulletPlayer.h"
+#include "enemies/projectiles/Missile.h"
 #include "enemies/projectiles/MovementCurve.h"
 #include "heroes/damage/DamageController.h"
 
@@ -157,6 +158,78 @@ TEST_F(ProjectileTest, SineCurveWavesAlongItsLine) {
     Vec2 p = o.transform().position();
     seconds(0.2f);
     EXPECT_EQ(o.transform().position(), p);
+}
+
+
+TEST_F(ProjectileTest, BouncingShotIgnoresEnemiesBouncesOnceAndEnds) {
+    spawnHero({-10, 0});
+    auto& e = spawnEnemy(EnemyType::enemy1, {1.5f, 0});
+    e.moveSpeed2 = 0;
+    Template boom{"boom", [](Object&) {}};
+    Template shot{"bouncer", [&](Object& o) {
+                      o.setTag("AttackPlayer");
+                      o.setLayer(Layers::nameToLayer("PlayerAttack"));
+                      o.addComponent<CircleCollider2D>(0.1f).setTrigger(true);
+                      auto& p = o.addComponent<BulletPlayer>();
+                      p.canBound = true;
+                      p.boomb = &boom;
+                      p.timeMove = 0.2f;
+                  }};
+    Object& s = world.pool().spawn(shot, {0, 1.5f});
+    auto* p = s.getComponent<BulletPlayer>();
+    p->Move(1, -45, 5, nullptr);  // down to the right, into the ground
+    ASSERT_TRUE(until([&] { return p->isGrounded; }, 1.0f));
+    float yLanded = s.transform().position().y;
+    ASSERT_TRUE(until([&] { return !s.activeInHierarchy(); }, 1.0f));
+    EXPECT_GT(s.transform().position().y, yLanded + 0.5f);  // the last step went up again
+    EXPECT_EQ(spawned(boom), 0u);                           // the enemy in the way was ignored
+}
+
+TEST_F(ProjectileTest, HawkeyeLeavesAnAreaForFourTenthsOfASecond) {
+    TestHero& h = spawnHero({-10, 0});
+    auto& e = spawnEnemy(EnemyType::enemy1, {2, 0});
+    e.moveSpeed2 = 0;
+    Template area{"area", [](Object&) {}};
+    Template arrow{"arrow", [&](Object& o) {
+                       o.setTag("AttackPlayer");
+                       o.setLayer(Layers::nameToLayer("PlayerAttack"));
+                       o.addComponent<CircleCollider2D>(0.1f).setTrigger(true);
+                       auto& b = o.addComponent<BulletHawkeye>();
+                       b.effectArea = &area;
+                       b.timeMove = 0.05f;
+                       b.distance = 0.5f;
+                   }};
+    Object& a = world.pool().spawn(arrow, {0, 1});
+    a.getComponent<BulletHawkeye>()->characterController = Ref<BaseCharacterController>(&h);
+    a.getComponent<BulletHawkeye>()->MoveX(1, 20);
+    ASSERT_TRUE(until([&] { return spawned(area) == 1; }, 1.0f));
+    EXPECT_FALSE(a.activeInHierarchy());
+    float t0 = now();
+    ASSERT_TRUE(until([&] { return spawned(area) == 0; }, 1.0f));
+    EXPECT_NEAR(now() - t0, 0.4f, 0.05f);
+}
+
+TEST_F(ProjectileTest, ReusedMissileExplodesSevenSecondsAfterItsReuse) {
+    spawnHero({-30, 0});
+    Template blast{"blast", [](Object&) {}};
+    Template missile{"missile", [&](Object& o) {
+                         o.addComponent<CircleCollider2D>(0.3f).setTrigger(true);
+                         auto& m = o.addComponent<Missile>();
+                         m.Explosion = &blast;
+                         m.MoveSpeed = 0;
+                     }};
+    struct Case {
+        float life;
+    };
+    for (Case c : {Case{10}, Case{7}}) {
+        Object& o = world.pool().spawn(missile, {0, 20});
+        o.getComponent<Missile>()->Shoot(false);
+        float t0 = now();
+        ASSERT_TRUE(until([&] { return !o.activeInHierarchy(); }, 12.0f));
+        EXPECT_NEAR(now() - t0, c.life, 0.05f);
+        EXPECT_EQ(spawned(blast), 1u);
+        world.pool().recycleAll(blast);
+    }
 }
 
 }  // namespace
