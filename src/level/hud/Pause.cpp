@@ -35,7 +35,7 @@ void Pause::onStart() {
     auto animated = [this](const Ref<Button>& b, void (Pause::*fn)()) {
         if (!b) return;
         Button* btn = b.get();
-        btn->onClick.add([this, btn, fn] { AnimateBtn(btn->object(), [this, fn] { (this->*fn)(); }); });
+        btn->onClick.add([this, btn, fn] { Extension::AnimateBtn(btn->object(), [this, fn] { (this->*fn)(); }); });
     };
     animated(btnQuit, &Pause::OnClickQuit);
     animated(btnResume, &Pause::OnClickResume);

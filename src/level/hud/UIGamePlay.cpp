@@ -109,7 +109,7 @@ void UIGamePlay::Crit(Vec2 pos) {
         WorldText* mark = obj ? obj->getComponent<WorldText>() : nullptr;
         auto done = [this, handle] {
             if (Object* o2 = handle.get()) {
-                if (auto* m = o2->getComponent<WorldText>()) m->color = colorNormal;
+                if (auto* m = o2->getComponent<WorldText>()) m->color = Config::colorNormal;
                 o2->world().pool().recycle(*o2);
             }
             isCritting = false;

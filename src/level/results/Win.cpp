@@ -285,7 +285,7 @@ void Win::UpdateExp(float exp, float nextExp) {
         if (!txtLevelUp) return;
         Object& up = txtLevelUp->object();
         up.setActive(true);
-        txtLevelUp->color = colorNormal;
+        txtLevelUp->color = Config::colorNormal;
         if (auto* rt = up.getComponent<RectTransform>()) {
             rt->anchoredPosition.y = 132;
             world().tweens().floatTo(up, rt, [rt] { return rt->anchoredPosition.y; },
