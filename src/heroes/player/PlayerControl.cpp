@@ -50,7 +50,11 @@ bool PlayerControl::usingBooster(int id) const {
 void PlayerControl::onActivated() {
     canChangeAni = false;
     BaseCharacterController::onActivated();
-    if (SkeletonAnimation* a = findAni()) a->effects().hurtFlash = false;
+    if (SkeletonAnimation* a = findAni()) {
+        a->effects().hurtFlash = false;
+        if (a->state()) a->state()->timeScale = 1;  // a stun cut short by a respawn froze it
+    }
+    ShowTriggers(true);
     canFlip = true;
     isCantMoveAttack = true;
     isDamage = isDead = isShock = isShocked = isAttacking = false;

@@ -285,7 +285,7 @@ TEST_F(CombatTest, HealingNeverPassesMaximumAndLifeStealNeedsItsFlag) {
     EXPECT_EQ(h.currentHP, 60);
 }
 
-TEST_F(CombatTest, OnlyTheMainHeroReArmsTheReviveOffer) {
+TEST_F(CombatTest, OnlyTheMainHeroReArmsTheReviveOfferAndARespawnStartsClean) {
     TestKit& h = spawnHero();
     level->isRevied = true;
     Template allyTemplate{"Ally", [](Object& o) {
@@ -297,8 +297,18 @@ TEST_F(CombatTest, OnlyTheMainHeroReArmsTheReviveOffer) {
     EXPECT_TRUE(level->isRevied);
     EXPECT_FLOAT_EQ(ally.hp, 0.5f * h.hp);
     EXPECT_EQ(PlayerControl::Main(), &h);
+    // A respawn in the middle of a stun leaves nothing frozen or hidden.
+    DamageAttack shock;
+    shock.canHurt = shock.isShock = true;
+    shock.timeShock = 5;
+    h.TakeDamage(shock);
+    ASSERT_TRUE(h.isShocked);
     h.ReSpawn();
     EXPECT_FALSE(level->isRevied);
+    EXPECT_FALSE(h.isShocked);
+    EXPECT_EQ(h.ani()->state()->timeScale, 1);
+    EXPECT_TRUE(h.triggerAtt[0]->activeSelf());
+    EXPECT_EQ(h.currentHP, h.hp);
 }
 
 }  // namespace
