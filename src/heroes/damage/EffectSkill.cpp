@@ -81,6 +81,16 @@ void EffectSkillTrigger::OnEffectEvent(const AnimationEvent& e) {
             if (t) t->setActive(false);
 }
 
+// ---------------------------------------------------------------- hero 2's fourth skill
+
+void EffectSkill4Player2::Play(const Transform& like) {
+    transform().setFlipped(like.flipped());
+    const bool left = like.flipped();
+    if (par[0]) par[0]->setActive(!left);
+    if (par[1]) par[1]->setActive(left);
+    EffectSkill::Play();
+}
+
 // ---------------------------------------------------------------- impact spark
 
 void CollisionSkill::onTriggerBegin(Collider& other) {

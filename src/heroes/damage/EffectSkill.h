@@ -34,7 +34,7 @@ public:
 
     void Play();
     // Turns to face like `like`, then plays.
-    void Play(const Transform& like);
+    virtual void Play(const Transform& like);
     void Recycle();
 
     void onStart() override;
@@ -62,6 +62,14 @@ public:
 
 protected:
     void OnEffectEvent(const AnimationEvent& e) override;
+};
+
+// The fourth skill effect of hero 2: one particle object per facing.
+class EffectSkill4Player2 : public EffectSkill {
+public:
+    Ref<Object> par[2];  // shown facing right, facing left
+
+    void Play(const Transform& like) override;
 };
 
 // Impact spark: a small effect that grows where a skill effect touches an enemy.

@@ -80,6 +80,23 @@ TEST_F(EffectTest, ALoopingEffectGoesAfterItsTime) {
     EXPECT_EQ(world.pool().spawnedCount(t), 0u);
 }
 
+TEST_F(EffectTest, HeroTwosFourthSkillShowsTheParticlesOfItsFacing) {
+    Object& o = world.createObject("fx");
+    o.addComponent<SkeletonAnimation>().load("skeletons/player1");
+    auto& fx = o.addComponent<EffectSkill4Player2>();
+    fx.nameAni = "attack1";
+    for (int i = 0; i < 2; ++i) fx.par[i] = Ref<Object>(&world.createObject("par", &o));
+    Object& like = world.createObject("facing");
+    for (bool left : {true, false}) {
+        like.transform().setFlipped(left);
+        fx.Play(like.transform());
+        EXPECT_EQ(o.transform().flipped(), left);
+        EXPECT_EQ(fx.par[0]->activeSelf(), !left);
+        EXPECT_EQ(fx.par[1]->activeSelf(), left);
+        EXPECT_EQ(o.getComponent<SkeletonAnimation>()->state()->current(0)->animationName(), "attack1");
+    }
+}
+
 TEST_F(EffectTest, ASparkGrowsWhereASkillTouchesAnEnemy) {
     Template spark{"spark", [](Object&) {}};
     spawnDummy({3, 0});
