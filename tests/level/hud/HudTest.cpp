@@ -1,0 +1,142 @@
+#include "HudFixture.h"
+
+#include "core/save/PrefsKeys.h"
+#include "heroes/player/HeroLevel.h"
+#include "level/hud/UIGamePlay.h"
+#include "level/hud/Pause.h"
+#include "level/hud/UIMoreLive.h"
+
+namespace fb::test {
+
+TEST(DamageText, RoundsToWholeNumbers) {
+    EXPECT_EQ(damageText(123.6f), "-124");
+    EXPECT_EQ(damageText(0.4f), "-0");
+    EXPECT_EQ(damageText(7), "-7");
+}
+
+TEST_F(HudFixture, SlowMotionLastsAboutItsDurationInRealTimeAndCallsBackOnce) {
+    int calls = 0;
+    SlowMotion::Ins()->DoSlowmotion(1.0f, [&] { ++calls; });
+    frame();
+    EXPECT_FLOAT_EQ(time().timeScale, 0.2f);
+    EXPECT_NEAR(time().fixedDeltaTime(), 0.004f, 1e-6);
+    runSeconds(0.9f);
+    EXPECT_TRUE(SlowMotion::Ins()->IsShowing());
+    runSeconds(0.2f);
+    EXPECT_FALSE(SlowMotion::Ins()->IsShowing());
+    EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(time().fixedDeltaTime(), 0.02f);
+    runSeconds(1.0f);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HudFixture, PausingDuringSlowMotionKeepsAValidStepAndResumesTheSlowedSpeed) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 0);  // no ad on the way in
+    SlowMotion::Ins()->DoSlowmotion(3.0f);
+    frame();
+    popups().OnClickPause();
+    runSeconds(2.0f);
+    ASSERT_TRUE(popups().pauseOpen());
+    EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
+    EXPECT_NEAR(time().fixedDeltaTime(), 0.004f, 1e-6);  // never 0
+    EXPECT_TRUE(SlowMotion::Ins()->IsShowing());         // frozen with the game
+    frame(true);                                          // back key resumes
+    EXPECT_FALSE(popups().pauseOpen());
+    EXPECT_FLOAT_EQ(time().timeScale, 0.2f);
+    runSeconds(3.2f);
+    EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
+}
+
+TEST_F(HudFixture, PauseAndBackKeyWorkOnlyWhilePlaying) {
+    for (GameState s : {GameState::menu, GameState::win, GameState::gameover}) {
+        gm->gameState = s;
+        popups().OnClickPause();
+        frame(true);
+        EXPECT_FALSE(popups().pauseOpen()) << gameStateName(s);
+        EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
+    }
+    gm->gameState = GameState::playing;
+    frame(true);
+    EXPECT_TRUE(popups().pauseOpen());
+    EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
+    frame(true);
+    EXPECT_FALSE(popups().pauseOpen());
+    EXPECT_EQ(gm->gameState, GameState::playing);
+    EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
+}
+
+TEST_F(HudFixture, EveryOtherPausePressAfterTheTutorialShowsAnAd) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    for (bool expectAd : {true, false, true}) {
+        const bool flagBefore = popups().isPause;
+        popups().OnClickPause();
+        EXPECT_NE(popups().isPause, flagBefore);
+        EXPECT_EQ(popups().isPause, expectAd);
+        runSeconds(0.2f);
+        EXPECT_TRUE(popups().pauseOpen());
+        popups().pause->setActive(false);
+        frame();
+    }
+}
+
+TEST_F(HudFixture, PanelDuringTheTutorialMarksItAndResumeUndoesIt) {
+    Preferences& prefs = Preferences::global();
+    prefs.setInt(PrefsKeys::IntroStart, 0);
+    popups().OnClickPause();
+    frame();
+    EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), 1);
+    popups().pause->getComponent<Pause>()->OnClickResume();
+    EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), 0);
+    EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
+}
+
+TEST_F(HudFixture, ComboCountsWithinTwoSecondsAndKeepsTheBest) {
+    UIGamePlay& ui = *UIGamePlay::Ins();
+    ui.UpdateComboHit();
+    runSeconds(1.9f);
+    ui.UpdateComboHit();
+    EXPECT_EQ(ui.countComboHit(), 2);
+    runSeconds(2.5f);
+    EXPECT_EQ(ui.countComboHit(), 0);
+    EXPECT_EQ(ui.totalComboHit(), 2);
+    ui.UpdateComboHit();
+    EXPECT_EQ(ui.countComboHit(), 1);
+    EXPECT_EQ(ui.totalComboHit(), 2);
+}
+
+// The revive offer by ad outcome: only a video watched to its end takes the offer.
+TEST_F(HudFixture, ReviveOfferFollowsTheVideoOutcome) {
+    struct Case {
+        AdsOutcome outcome;
+        bool revived;
+    };
+    for (Case c : {Case{AdsOutcome::fill, true}, Case{AdsOutcome::skip, false}, Case{AdsOutcome::fail, false}}) {
+        AdNetwork::setOutcome(c.outcome);
+        runSeconds(1.0f);
+        HeroLevel::Ins()->isRevied = false;
+        gm->gameState = GameState::gameover;
+        HeroLevel::Ins()->OpenRevive();
+        UIMoreLive& offer = *popups().goMoreLive->getComponent<UIMoreLive>();
+        frame();
+        offer.OnClickYes();
+        runSeconds(12.0f);
+        EXPECT_EQ(HeroLevel::Ins()->isRevied, c.revived) << adsOutcomeName(c.outcome);
+        EXPECT_EQ(popups().goMoreLive->activeSelf(), !c.revived) << adsOutcomeName(c.outcome);
+        popups().goMoreLive->setActive(false);
+    }
+}
+
+TEST_F(HudFixture, DecliningTheReviveShowsTheGameOverPanelAndKeepsTheOffer) {
+    AdNetwork::setOutcome(AdsOutcome::nofill);
+    HeroLevel::Ins()->isRevied = true;
+    HeroLevel::Ins()->OpenRevive();
+    frame();
+    popups().goMoreLive->getComponent<UIMoreLive>()->OnClickNo();
+    frame();
+    EXPECT_FALSE(popups().goMoreLive->activeSelf());
+    EXPECT_TRUE(popups().gameover->activeSelf());
+    EXPECT_FALSE(HeroLevel::Ins()->isRevied);
+    EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
+}
+
+}  // namespace fb::test
