@@ -254,5 +254,46 @@ TEST_F(EnemyControlTest, TemplateListLookups) {
     EXPECT_EQ(prefab->GetIconEnemy(EnemyType::enemy1), "");
 }
 
+
+TEST_F(EnemyControlTest, FlyingEnemyMovesInBothAxesAndDropsWhenKilled) {
+    spawnHero({-6, 0});
+    auto& e = spawnEnemy(EnemyType::enemy1, {0, 3});
+    e.isFly = true;
+    e.rib()->setGravityScale(0);
+    e.rib()->setVelocity({0, 0});
+    e.MoveDir = {-1.2f, -1.0f};
+    Vec2 p0 = e.transform().position();
+    e.Move();
+    Vec2 step = e.transform().position() - p0;
+    EXPECT_LT(step.x, 0);
+    EXPECT_LT(step.y, 0);
+    e.TakeDamage(hit(1e6f));
+    frames(2);
+    EXPECT_FLOAT_EQ(e.rib()->gravityScale(), 1);
+    EXPECT_FLOAT_EQ(e.rib()->linearDamping(), 25);
+    world.pool().recycle(e.object());
+    EXPECT_FLOAT_EQ(e.rib()->gravityScale(), 0);  // floating again for its next life
+}
+
+TEST_F(EnemyControlTest, TheHeroCutsAnEnemyDownWithItsCombo) {
+    TestHero& h = spawnHero({0, 0});
+    h.LoadDataHero();
+    ASSERT_GT(h.attack, 0);
+    h.FlipCharacter(true);
+    auto& e = spawnEnemy(EnemyType::enemy1, {1.3f, 0}, 1, false, false);
+    e.hp = e.currentHP = h.attack * 2.5f;  // three strikes
+    e.timeAttack = 100;
+    e.timerAttack = now();
+    seconds(0.65f);
+    for (int i = 0; i < 40 && !e.isDead; ++i) {
+        h.NormalAttack();
+        seconds(0.1f);
+    }
+    ASSERT_TRUE(e.isDead);
+    EXPECT_EQ(events.back(), EventID::SpawnWave);
+    EXPECT_EQ(level->coins, 1);
+    EXPECT_GE(level->combo, 2);  // combo steps and criticals vary the strikes needed
+}
+
 }  // namespace
 }  // namespace fb::test
