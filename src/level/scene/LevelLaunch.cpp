@@ -44,10 +44,9 @@ void installLevelLaunch(World& world) {
             map->modeGame = ModeGame::Servival;
         } else {
             map->modeGame = ModeGame::Campaign;
-            if (!map->SetMapCurrent(launch.stage, launch.level)) {
-                map->stage = launch.stage;
-                map->level = launch.level;
-            }
+            map->SetMapCurrent(launch.stage, launch.level);  // the saved map position, as the briefing does
+            map->stage = launch.stage;
+            map->level = launch.level;
         }
         Preferences& prefs = Preferences::global();
         if (prefs.getInt(PrefsKeys::IntroStart) == 0) prefs.setInt(PrefsKeys::IntroStart, 1);
