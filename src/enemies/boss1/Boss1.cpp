@@ -191,7 +191,7 @@ Routine Boss1::Skill1() {
 
 Routine Boss1::Piece(size_t i) {
     co_await NextFrame{};
-    if (!bulletSkill1 || i >= posSkill1.size()) co_return;
+    if (isDead || !bulletSkill1 || i >= posSkill1.size()) co_return;
     Object& rock = world().pool().spawn(*bulletSkill1, at(posSkill1[i], object()), transform().worldFlipped());
     if (auto* piece = rock.getComponent<Boss1Skill1>()) piece->Show();
     attack = attackSkill1Level;

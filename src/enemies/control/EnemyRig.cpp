@@ -1,6 +1,7 @@
 #include "enemies/control/EnemyRig.h"
 
 #include "core/flow/Config.h"
+#include "enemies/control/StunMarker.h"
 #include "heroes/damage/DamageController.h"
 #include "heroes/damage/HitboxWindow.h"
 #include "platform/physics/Collider.h"
@@ -59,6 +60,7 @@ void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
     control.barHeal = Ref<EnemyHealthBar>(&bar);
     control.parentHeal->setActive(false);
     control.effectStun = enemyPointObject(root, figure, "effectStun", top);
+    control.effectStun->addComponent<StunMarker>();
     control.effectStun->setActive(false);
 
     control.triggerAtt.clear();
