@@ -6,8 +6,9 @@
 namespace fb {
 
 int countStarFromHp(float hp, float maxHp) {
-    if (hp >= 0.7f * maxHp) return 2;
-    if (hp >= 0.3f * maxHp) return 1;
+    // In tenths, so that exactly 30 % or 70 % is not lost to rounding.
+    if (hp * 10 >= 7 * maxHp) return 2;
+    if (hp * 10 >= 3 * maxHp) return 1;
     return 0;
 }
 
