@@ -40,8 +40,7 @@ void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
     Object& figureObject = world.createObject("Figure", &root);
     figureObject.transform().setFlipped(true);
     auto& figure = figureObject.addComponent<SkeletonAnimation>();
-    figure.sortingLayer = "Player";
-    figure.order = -1;  // the hero draws over enemies
+    figure.sortingLayer = control.isBoss ? "Boss" : "Enemy";
     figure.load(rig.skeleton, rig.skin);
     control.setAni(&figure);
 

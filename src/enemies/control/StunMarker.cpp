@@ -11,7 +11,7 @@ void StunMarker::draw(Painter& painter) {
     Vec2 c = transform().position();
     float t = static_cast<float>(world().time().time) * turnsPerSecond * 6.2831853f;
     painter.setSpace(Space::World);
-    painter.setLayer("Player");
+    painter.setLayer("Effect");
     painter.setOrder(60);
     for (int i = 0; i < 3; ++i) {
         float a = t + i * 2.0943951f;

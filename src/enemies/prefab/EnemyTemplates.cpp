@@ -22,8 +22,7 @@ SkeletonAnimation& figure(Object& root, const char* skeleton, bool faceLeft = fa
     Object& f = root.world().createObject("Figure", &root);
     f.transform().setFlipped(faceLeft);
     auto& a = f.addComponent<SkeletonAnimation>();
-    a.sortingLayer = "Player";
-    a.order = 5;
+    a.sortingLayer = "Effect";
     a.load(skeleton);
     if (loop) a.setAnimation(0, loop, true);
     return a;
