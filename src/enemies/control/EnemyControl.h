@@ -113,7 +113,7 @@ protected:
     Rigidbody2D* body();
     // Every attack hitbox off.
     void HideTriggers();
-    // The death of Algorithm "receive a hit": sound, layer, coins, animation, events.
+    // The lethal hit: death sound, dead layer, coins, death animation, kill events.
     virtual void OnDeath();
     // Posts Quest, DailyQuest, LevelUp and SpawnWave, in that order.
     void PostKillEvents();
