@@ -10,6 +10,8 @@
 #include "core/flow/GameManager.h"
 #include "game/DemoScene.h"
 #include "game/GameScenes.h"
+#include "level/scene/LevelLaunch.h"
+#include "level/spawner/SpawnManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -86,6 +88,15 @@ bool App::setUp() {
         UiEvents::global().reset();
         Input::global().reset();
     });
+    LevelLaunch& launch = levelLaunch();
+    launch.autopilot = options_.autopilot;
+    launch.survival = options_.survival;
+    launch.startLevel = !options_.startLevel.empty();
+    if (launch.startLevel) {
+        std::string ignored;
+        parseStartLevel(options_.startLevel, launch.stage, launch.level, ignored);
+    }
+    installLevelLaunch(*world_);
     registerGameScenes(*world_);
     world_->registerScene(kSceneDemo, buildDemoScene);
     world_->loadSceneAsync(options_.demo ? kSceneDemo : kSceneSplash);
@@ -162,7 +173,7 @@ nlohmann::ordered_json App::report() const {
     j["scene"] = world_ ? world_->sceneIndex() : -1;
     GameManager* gm = GameManager::Ins();
     j["state"] = gm ? gameStateName(gm->gameState) : "none";
-    j["wave"] = 0;
+    j["wave"] = currentWave();
     j["time"] = world_ ? world_->time().time : 0.0;
     j["objects"] = world_ ? world_->objectCount() : 0;
     return j;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "level/scene/LevelLaunch.h"
+
 namespace fb {
 
 namespace {
@@ -69,6 +71,14 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--input-script wants a file";
                 return r;
             }
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--survival") {
+            o.survival = true;
+        } else if (a == "--start-level") {
+            if (!value(o.startLevel)) return r;
+            int stage = 0, level = 0;
+            if (!parseStartLevel(o.startLevel, stage, level, r.error)) return r;
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--help" || a == "-h") {
@@ -95,6 +105,9 @@ std::string appHelpText() {
            "  --seed N           seed of the random numbers, for reproducible runs\n"
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
            "  --ads OUTCOME      how the ads answer: fill (default), nofill, fail, skip\n"
+           "  --autopilot        the autopilot plays the hero (through the same buttons a player uses)\n"
+           "  --start-level S:L  go straight into campaign stage S, level L (0..9 each) after the splash\n"
+           "  --survival         go straight into the survival mode after the splash\n"
            "  --input-script F   replay the timed input events of file F (see docs/ui-and-input.md)\n"
            "  --demo             open the showcase scene (animated fighters and widgets)\n"
            "  --version          print the version and exit\n"

@@ -17,6 +17,9 @@ struct AppOptions {
     std::string screenshot;          // PNG of the last frame, written at exit
     std::optional<AdsOutcome> ads;   // how the house ads answer (tests and demos)
     std::string inputScript;         // a file of timed input events to replay
+    bool autopilot = false;          // the autopilot plays the main hero
+    bool survival = false;           // go straight into the survival mode
+    std::string startLevel;          // "STAGE:LEVEL": go straight into that campaign level
     bool demo = false;               // open the showcase scene instead of the splash
     bool showHelp = false;
     bool showVersion = false;

@@ -2,10 +2,10 @@
 
 #include "core/events/UpdateManager.h"
 #include "core/flow/GameManager.h"
-#include "core/flow/LoadingUI.h"
 #include "core/flow/Splash.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
+#include "level/scene/GamePlayScene.h"
 #include "menu/scene/MenuScreens.h"
 #include "services/ads/AdsServices.h"
 #include "data/map/MapControl.h"
@@ -34,19 +34,12 @@ void buildMenu(World& w) {
     buildMenuScreens(w);
 }
 
-void buildGamePlay(World& w) {
-    w.createObject("GameManager").addComponent<GameManager>();
-    Object& canvas = w.createObject("CanvasGamePlay");
-    canvas.addComponent<TitleView>().background = "bg_sky";
-    w.createObject("Loading", &canvas).addComponent<LoadingUI>();
-}
-
 }  // namespace
 
 void registerGameScenes(World& world) {
     world.registerScene(kSceneSplash, buildSplash);
     world.registerScene(kSceneMenu, buildMenu);
-    world.registerScene(kSceneGamePlay, buildGamePlay);
+    world.registerScene(kSceneGamePlay, buildGamePlayScene);
 }
 
 }  // namespace fb
