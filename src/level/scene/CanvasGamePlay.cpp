@@ -1,7 +1,6 @@
 #include "level/scene/CanvasGamePlay.h"
 
 #include "core/flow/GameManager.h"
-#include "heroes/player/PlayerControl.h"
 #include "level/arena/ParaModel.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -60,11 +59,6 @@ void CanvasGamePlayView::draw(Painter& p) {
     p.setOrder(60);
     const float w = kCanvasWidth, h = kCanvasHeight;
     if (c->blood) p.fillRect({0, 0, w, h}, Paint::solid({0.6f, 0, 0, 0.25f}));
-    if (PlayerControl* hero = PlayerControl::Main(); hero && hero->hp > 0) {
-        float f = std::clamp(hero->currentHP / hero->hp, 0.0f, 1.0f);
-        p.fillRect({30, 30, 320, 26}, Paint::solid({0, 0, 0, 0.6f}));
-        p.fillRect({34, 34, 312 * f, 18}, Paint::solid({0.85f, 0.15f, 0.15f, 1}));
-    }
     auto centred = [&](const std::string& text, float y, float size, Color color) {
         TextStyle s = TextStyle::label(size, color);
         s.align = Align::Center;

@@ -14,6 +14,7 @@
 #include "level/autopilot/Autopilot.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/pickups/UIItemBuff.h"
+#include "level/results/GamePlayHud.h"
 #include "level/scene/CanvasGamePlay.h"
 #include "level/scene/LevelBridges.h"
 #include "level/scene/LevelLaunch.h"
@@ -167,7 +168,6 @@ void buildGamePlayScene(World& w) {
     enemyLevel.ememyBlood = prefabs.ememyBlood;
     enemyLevel.txtBuff = prefabs.txtBuff;
     enemyLevel.explodePlayer = prefabs.explodePlayer;
-    bridges.addComponent<LevelHeroHud>();
     if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
 
     // Camera and the world around the arena.
@@ -188,6 +188,7 @@ void buildGamePlayScene(World& w) {
     loading.addComponent<LoadingUI>();
     loading.setActive(false);
     canvas.loading = Ref<Object>(&loading);
+    buildGamePlayHud(w, canvasObject);  // the HUD, pause, slow motion, revive and result panels
     CoinInGame::onCollected = [](Vec2 at) {
         World* world = World::current();
         PrefabControl* p = PrefabControl::Ins();

@@ -12,6 +12,7 @@
 #include "data/map/LevelFiles.h"
 #include "data/map/MapControl.h"
 #include "heroes/controls/InputControl.h"
+#include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
 #include "level/arena/CameraControl.h"
 #include "level/arena/Checkpoint.h"
@@ -438,8 +439,12 @@ Routine SpawnManager::SurvivalInterlude() {
 
 void SpawnManager::winCheck() {
     Time& time = world().time();
-    time.setTimeScale(0.2f);
-    invoke(1.0f, [this] { world().time().setTimeScale(1.0f); }, true);
+    if (HeroLevel* lv = HeroLevel::Ins()) {
+        lv->DoSlowmotion(1.0f);
+    } else {
+        time.setTimeScale(0.2f);
+        invoke(1.0f, [this] { world().time().setTimeScale(1.0f); }, true);
+    }
     GameManager* gm = GameManager::Ins();
     if (!gm || gm->gameState != GameState::playing) return;
     if (pastTutorial()) {
@@ -459,7 +464,11 @@ Routine SpawnManager::WinSequence() {
     }
     co_await WaitSeconds{3.0f};
     if (!pastTutorial()) co_return;
-    if (LevelHud* h = hud()) h->ShowWin();
+    auto showWin = [] {
+        if (LevelHud* h = hud()) h->ShowWin();
+    };
+    if (HeroLevel* lv = HeroLevel::Ins()) lv->ShowFull(showWin);  // a full-screen ad first
+    else showWin();
 }
 
 // ---- Drops

@@ -44,6 +44,7 @@ TEST_F(AutopilotRun, WinsTheFirstLevel) {
 }
 
 TEST_F(AutopilotRun, SurvivalReachesWaveThree) {
+    if (const char* seed = getenv("FB_SEED")) Random::global().setSeed(std::stoull(seed));
     map->modeGame = ModeGame::Servival;
     GameState s = play(600, [] { return currentWave() >= 3; });
     EXPECT_EQ(s, GameState::playing) << where();
