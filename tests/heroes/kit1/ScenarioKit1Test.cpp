@@ -1,0 +1,294 @@
+// One scripted level with the first hero's real kit and template: he runs, turns, jumps
+// and strikes in the air, dashes, chains his combos with a normal and with a legendary
+// weapon, uses each unlocked skill and waits for its cooldown, takes hits and dies.
+// Also a picture of the sword rain falling on a foe, written next to the build
+// (kit1_skill_effect.png).
+#include <SDL.h>
+
+#include <optional>
+
+#include "Kit1Fixture.h"
+#include "core/save/MyUtils.h"
+#include "data/item/Bag.h"
+#include "platform/draw/Renderer.h"
+#include "platform/draw/Window.h"
+#include "platform/draw/sprites/Sprites.h"
+
+namespace fb::test {
+namespace {
+
+class Kit1ScenarioTest : public Kit1World {
+protected:
+    int started(const std::string& name) const {
+        return static_cast<int>(std::count(p1->started.begin(), p1->started.end(), name));
+    }
+    // Runs `n` frames, calling `watch` after each.
+    template <class F>
+    void watchFrames(int n, F&& watch) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            watch();
+        }
+    }
+    // Holds Attack for `held` frames, then lets the combo run out.
+    void combo(int held) {
+        play("0 button down Attack\n" + std::to_string(held) + " button up Attack\n");
+        frames(held + 1);
+        for (int i = 0; i < 120 && p1->isAttacking; ++i) frames(1);
+    }
+    // Taps a skill button through the input script.
+    void skillButton(int slot) {
+        const std::string b = "Skill" + std::to_string(slot + 1);
+        play("0 button down " + b + "\n1 button up " + b + "\n");
+        frames(2);
+    }
+};
+
+TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
+    // A level-12 hero, so four skills are unlocked; he starts on the left of the
+    // ground, which leaves room for everything that carries him right.
+    HeroInfo2 rec;
+    rec.isUnlock = true;
+    rec.currentLevel = 12;
+    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", rec, false, kSentinelPassword));
+    Player1Probe& h = spawnPlayer1({-14, 0});
+    ASSERT_EQ(state(), GameState::playing);
+    ASSERT_EQ(h.maxSkill, 4);
+    panel->LoadSkill(h.level, h.listSkillHero, h.iconAtk, h.iconDash, h.iconJump);
+    const float x0 = h.transform().position().x;
+
+    // Run, turn, turn back, jump with an air attack, dash.
+    play(R"(
+        0    button down MoveRight
+        36   button up MoveRight
+        37   button down MoveLeft
+        49   button up MoveLeft
+        50   button down MoveRight
+        53   button up MoveRight
+        60   button down Jump
+        61   button up Jump
+        72   button down Attack
+        76   button up Attack
+        150  button down Dash
+        151  button up Dash
+    )");
+    float xAfterRun = 0;
+    bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false, shook = false;
+    watchFrames(200, [&] {
+        if (frame == 37) xAfterRun = h.transform().position().x;
+        turnedLeft |= h.isFlipChar;
+        airAttack |= h.isJumping() && h.CurrentAnimation() == h.aniJumpAtk[0];
+        landingStrike |= h.isJumpDownAtk();
+        dashed |= h.isDashing();
+        shook |= camera->isShaking();
+    });
+    EXPECT_GT(xAfterRun, x0 + 2.5f);
+    EXPECT_TRUE(turnedLeft);
+    EXPECT_FALSE(h.isFlipChar);
+    EXPECT_TRUE(airAttack);
+    EXPECT_TRUE(landingStrike);
+    EXPECT_EQ(started(h.aniJumpAtk[1]), 1);
+    EXPECT_TRUE(shook);  // the landing strike shakes the camera
+    EXPECT_TRUE(dashed);
+    EXPECT_GT(h.transform().position().x, xAfterRun + 5);  // the dash's 6 units
+    EXPECT_EQ(h.CurrentAnimation(), "idle");
+
+    // A normal weapon: three steps, no dark blast.
+    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Normal);
+    Dummy& d = spawnDummy(h.transform().position() + Vec2{1.3f, 0}, 50);
+    combo(48);
+    EXPECT_EQ(started("attack3"), 1);
+    EXPECT_EQ(started("attack4"), 0);
+    EXPECT_GE(d.taken.size(), 3u);
+    EXPECT_EQ(live(player1DarkBlastTemplate()), 0u);
+
+    // A legendary weapon (the bag's Heroic Sword, loaded again): five steps, the fifth
+    // bursting the dark blast.
+    DataItem2 bag;
+    bag.listData.push_back(DataItemInfo2(1, 1, TypeItem::WeaponSwood, TypeItemDetail::Legendary, 1));
+    ASSERT_TRUE(MyUtils::SaveData("DataItem.json", bag, false, kSentinelPassword));
+    rec.slotItems[0] = {TypeItem::WeaponSwood, true, 1};
+    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", rec, false, kSentinelPassword));
+    h.LoadDataHero();
+    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Legendary);
+    frames(60);
+    Dummy& d5 = spawnDummy(h.transform().position() + Vec2{1.3f, 0}, 50);
+    play("0 button down Attack\n72 button up Attack\n");
+    bool blast = false;
+    watchFrames(73, [&] { blast |= live(player1DarkBlastTemplate()) > 0; });
+    for (int i = 0; i < 120 && h.isAttacking; ++i) {
+        frames(1);
+        blast |= live(player1DarkBlastTemplate()) > 0;
+    }
+    EXPECT_EQ(started("attack5"), 1);
+    EXPECT_TRUE(blast);
+    EXPECT_GE(d5.taken.size(), 5u);
+    EXPECT_EQ(h.sortingLayer(), "Player");
+
+    // Every unlocked skill through its button; the first pressed twice, the second
+    // press while it cools down.
+    std::vector<int> used;
+    auto watchSkills = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (h.isSkill && h.CurrentAnimation() == h.GetNameSkill(h.listSkillHero[i].typeName) &&
+                (used.empty() || used.back() != i))
+                used.push_back(i);
+    };
+    auto untilSkillEnds = [&] {
+        for (int i = 0; i < 6 * 60 && h.isSkill; ++i) {
+            frames(1);
+            watchSkills();
+        }
+        EXPECT_FALSE(h.isSkill);
+    };
+
+    // The blade wave flies off; the button shows the cooldown.
+    const float firstWave = now();
+    skillButton(0);
+    watchSkills();
+    bool waveFlew = false;
+    for (int i = 0; i < 6 * 60 && h.isSkill; ++i) {
+        frames(1);
+        watchSkills();
+        waveFlew |= live(player1WaveTemplate()) > 0;
+    }
+    EXPECT_TRUE(waveFlew);
+    EXPECT_TRUE(panel->btnSkills[0]->isCoolDown);
+    skillButton(0);
+    untilSkillEnds();
+    EXPECT_EQ(started("skill1"), 1);  // the second press was still cooling down
+
+    // The vanishing step carries the hero eight units, hidden, before his closing cut.
+    const float beforeVanish = h.transform().position().x;
+    bool hidden = false;
+    std::optional<float> reappearedAt;
+    skillButton(1);
+    for (int i = 0; i < 6 * 60 && h.isSkill; ++i) {
+        frames(1);
+        watchSkills();
+        hidden |= h.isHidden();
+        if (!reappearedAt && h.CurrentAnimation() == "skill2_end") reappearedAt = h.transform().position().x;
+    }
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(h.isHidden());
+    ASSERT_TRUE(reappearedAt);
+    EXPECT_NEAR(*reappearedAt, beforeVanish + 8, 0.3f);
+
+    // The buff, then the heal.
+    skillButton(2);
+    EXPECT_GT(h.bonusAttack, 0);
+    EXPECT_TRUE(hud->buff);
+    untilSkillEnds();
+    h.currentHP = 0.5f * h.hp;
+    skillButton(3);
+    EXPECT_GT(h.currentHP, 0.5f * h.hp);
+    untilSkillEnds();
+    EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_TRUE(panel->btnSkills[3]->isCoolDown);
+
+    // Once its cooldown is over the first skill goes again.
+    seconds(std::max(0.1f, firstWave + h.listSkillHero[0].timeCoolDown + 0.1f - now()));
+    skillButton(0);
+    EXPECT_TRUE(h.isSkill);
+    EXPECT_EQ(started("skill1"), 2);
+    untilSkillEnds();
+
+    // Hits from a foe beside him, then a lethal one.
+    Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.0f, 0}, 50);
+    const float before = h.currentHP;
+    strike(foe);
+    EXPECT_FLOAT_EQ(before - h.currentHP, 50);
+    EXPECT_GT(level->blood, 0);
+    foe.attack = 1e7f;
+    strike(foe);
+    EXPECT_TRUE(h.isDead);
+    EXPECT_EQ(state(), GameState::gameover);
+    seconds(3.2f);
+    EXPECT_EQ(level->gameOvers, 1);  // no video ready: straight to the game-over screen
+}
+
+// ---------------------------------------------------------------- the picture
+
+// Sky, ruins and ground tiles in world space, the ground's top at y = 0.
+class Stage : public Drawable {
+public:
+    void draw(Painter& p) override {
+        const Rect view = p.camera().visibleWorld();
+        p.setSpace(Space::World);
+        p.setLayer("Background");
+        Sprites::draw("bg_sky", p, view);
+        p.setOrder(1);
+        Sprites::draw("bg_ruins", p, {view.x, -0.2f, view.w, view.h * 0.45f});
+        p.setLayer("Land");
+        for (float x = std::floor(view.x); x < view.x + view.w; x += 2.0f)
+            Sprites::draw("ground_tile", p, {x, view.y, 2.0f, -view.y});
+    }
+};
+
+class Kit1PictureTest : public Kit1World {};
+
+TEST_F(Kit1PictureTest, TheSwordRainFallsOnAFoe) {
+    world.createObject("Stage").addComponent<Stage>();
+    Object& o = world.pool().spawn(player1Template(), {0, 0});
+    auto* h = o.getComponent<Player1Control>();
+    ASSERT_NE(h, nullptr);
+    h->LoadDataHero();
+    h->StartAppear();
+    ASSERT_TRUE(waitFor([&] { return h->canChangeAni; }, 4));
+    frames(1);
+
+    Object& foe = world.createObject("Foe");
+    foe.transform().setLocalPosition({2.8f, 0});
+    foe.transform().setFlipped(true);
+    auto& foeFigure = foe.addComponent<SkeletonAnimation>();
+    ASSERT_TRUE(foeFigure.load("skeletons/enemy1"));
+    foeFigure.sortingLayer = "Enemy";
+    foeFigure.setAnimation(0, "hurt", true);
+
+    // The second sword mid-flight, the first one still falling ahead of it.
+    h->UseSkill(4);
+    ASSERT_TRUE(h->isSkill);
+    Object* sword = nullptr;
+    auto swords = [&] {
+        int n = 0;
+        for (Object* r : world.roots())
+            if (r->poolTemplate() == &player1SwordTemplate() && r->activeSelf()) {
+                sword = r;
+                ++n;
+            }
+        return n;
+    };
+    ASSERT_TRUE(waitFor([&] { return swords() >= 2; }, 1.5f));
+    frames(5);
+    ASSERT_GE(swords(), 1);
+
+    auto window = Window::headless(1280, 720);
+    Renderer renderer(*window);
+    Camera2D cam;
+    cam.centre = {1.6f, 1.8f};
+    cam.halfHeight = 2.8f;
+    Painter& p = renderer.beginFrame(cam, {0, 0, 0, 1});
+    renderScene(world, p);
+    renderer.endFrame(false);
+    ASSERT_TRUE(window->savePng(FB_BINARY_DIR "/kit1_skill_effect.png"));
+
+    // The sword of light glows where it flies, over a sky that is not that bright.
+    SDL_Surface* s = window->readPixels();
+    ASSERT_NE(s, nullptr);
+    auto lit = [&](Vec2 at, int r) {
+        const Vec2 px = cam.worldToPixel(at, renderer.viewport());
+        int n = 0;
+        for (int y = static_cast<int>(px.y) - r; y <= static_cast<int>(px.y) + r; ++y)
+            for (int x = static_cast<int>(px.x) - r; x <= static_cast<int>(px.x) + r; ++x) {
+                if (x < 0 || y < 0 || x >= s->w || y >= s->h) continue;
+                const uint32_t v = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
+                n += ((v >> 16) & 255) + ((v >> 8) & 255) + (v & 255) > 600;
+            }
+        return n;
+    };
+    EXPECT_GT(lit(sword->transform().position(), 20), 40);
+    SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace fb::test
