@@ -121,7 +121,8 @@ void Autopilot::onUpdate() {
     walkTo(heroX, heroX);
 
     // Skills off cooldown first, then the combo.
-    if (std::fabs(dx) < skillRange && !hero->isAttacking) {
+    if (std::fabs(dx) < skillRange && !hero->isAttacking && hero->grounded() && now >= nextSkillTry_) {
+        nextSkillTry_ = now + kSkillRetry;
         static constexpr std::string_view skills[4] = {buttons::Skill1, buttons::Skill2, buttons::Skill3, buttons::Skill4};
         const int n = std::min<int>(4, static_cast<int>(hero->listSkillHero.size()));
         for (int i = 0; i < n; ++i) {

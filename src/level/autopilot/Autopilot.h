@@ -39,6 +39,8 @@ private:
     std::vector<std::string_view> held_;
     Ref<BaseCharacterController> dodged_;   // the enemy whose strike was last answered
     float lastDash_ = -1e9f;
+    float nextSkillTry_ = 0;  // a refused skill press never starves the combo
+    static constexpr float kSkillRetry = 1.0f;
 };
 
 }  // namespace fb

@@ -94,13 +94,14 @@ void buildGround(World& w) {
     ground.setTag("Land");
     ground.setLayer(kLayerLand);
     ground.transform().setPosition({0, ArenaLayout::kGroundTop - 1.0f});
-    ground.addComponent<BoxCollider2D>(Vec2{ArenaLayout::kBound * 3.0f, 2.0f});
+    ground.addComponent<BoxCollider2D>(Vec2{ArenaLayout::kGroundWidth, 2.0f});
     ground.addComponent<LevelStage>();
     for (float side : {-1.0f, 1.0f}) {
         Object& edge = w.createObject(side < 0 ? "BoundLeft" : "BoundRight");
         edge.setLayer(kLayerDefault);
-        edge.transform().setPosition({side * ArenaLayout::kBound, 0});
-        edge.addComponent<BoxCollider2D>(Vec2{2.0f, 60.0f}).setTrigger(true);
+        const float wallX = side < 0 ? ArenaLayout::kLeftWall : ArenaLayout::kRightWall;
+        edge.transform().setPosition({wallX + side * (ArenaLayout::kEdgeGap + ArenaLayout::kEdgeDepth * 0.5f), 0});
+        edge.addComponent<BoxCollider2D>(Vec2{ArenaLayout::kEdgeDepth, 60.0f}).setTrigger(true);
         edge.addComponent<BoundDestroy>().heroReturn = {-2.81f, -1.7f};
     }
 }
