@@ -1,5 +1,7 @@
 // The whole gameplay scene with the autopilot at the controls.
 #include "LevelFixture.h"
+#include "core/save/MyUtils.h"
+#include "data/hero/HeroSave.h"
 #include "level/scene/LevelLaunch.h"
 
 namespace fb::test {
@@ -40,6 +42,19 @@ TEST_F(AutopilotRun, WinsTheFirstLevel) {
     map->stage = 0;
     map->level = 0;
     GameState s = play(240, [] { return GameManager::Ins()->gameState == GameState::win; });
+    EXPECT_EQ(s, GameState::win) << where();
+}
+
+// Off until boss 1 finishes its death: today it stays in its death animation with no hit
+// points and never splits, so its wave never ends.
+TEST_F(AutopilotRun, DISABLED_StrongHeroBeatsTheFirstBoss) {
+    HeroInfo2 strong;
+    strong.isUnlock = true;
+    strong.currentLevel = 60;
+    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", strong, false, kSentinelPassword));
+    map->stage = 0;
+    map->level = 9;
+    GameState s = play(400, [] { return GameManager::Ins()->gameState == GameState::win; });
     EXPECT_EQ(s, GameState::win) << where();
 }
 
