@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include <SDL.h>
@@ -37,6 +39,46 @@ std::filesystem::path freshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("fiveblades-test-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     return dir;
+}
+
+// The first line of a headless run's output as JSON (null when it is not).
+nlohmann::json reportOf(const RunResult& r) { return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')), nullptr, false); }
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The campaign level file behind STAGE:LEVEL (ten levels per stage, numbered from 1).
+nlohmann::json levelFile(int stage, int level) {
+    std::ifstream in(std::filesystem::path(FB_SOURCE_DIR) / "content" / ("level" + std::to_string(stage * 10 + level + 1) + ".json"));
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// A drawn game frame, not a blank or flat one: the reference size, many colours, and a
+// spread of brightness.
+void expectDrawnFrame(const std::filesystem::path& png) {
+    ASSERT_GT(std::filesystem::file_size(png), 100000u) << png;
+    SDL_Surface* raw = IMG_Load(png.string().c_str());
+    ASSERT_NE(raw, nullptr) << png;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    EXPECT_EQ(s->w, 1280);
+    EXPECT_EQ(s->h, 720);
+    std::set<uint32_t> colours;
+    double sum = 0, sumSq = 0;
+    for (int y = 0; y < s->h; y += 2)
+        for (int x = 0; x < s->w; x += 2) {
+            uint32_t p = static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x];
+            colours.insert(p & 0xffffff);
+            double v = (((p >> 16) & 255) + ((p >> 8) & 255) + (p & 255)) / 3.0;
+            sum += v, sumSq += v * v;
+        }
+    double n = (s->w / 2.0) * (s->h / 2.0);
+    double spread = std::sqrt(sumSq / n - (sum / n) * (sum / n));
+    EXPECT_GT(colours.size(), 2000u) << png;
+    EXPECT_GT(spread, 25.0) << png;
+    SDL_FreeSurface(s);
 }
 }  // namespace
 
@@ -179,6 +221,82 @@ TEST(AppRun, ScriptedClickReachesTheDemoButtons) {
     EXPECT_GT(changed, 500);
     SDL_FreeSurface(clicked);
     SDL_FreeSurface(plain);
+    std::filesystem::remove_all(dir);
+}
+
+// Same seed, same input script: the same final report and the same final frame. The
+// script steps the hero back, jumps and dashes over the autopilot's own presses, and a run
+// without it ends elsewhere, so the script really is part of what is replayed.
+TEST(AppRun, AutopilotRunWithTheSameSeedAndScriptIsReproducible) {
+    auto dir = freshDir("repro");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "keys.txt") << "14s key down A\n+90 key up A\n17s key down K\n+4 key up K\n"
+                                        "19s key down L\n+2 key up L\n";
+    auto run = [&](const std::string& name, bool script) {
+        std::string args = "--headless --autopilot --start-level 0:0 --seed 5 --frames 1500 --data-dir " + (dir / name).string() +
+                           " --screenshot " + (dir / (name + ".png")).string();
+        if (script) args += " --input-script " + (dir / "keys.txt").string();
+        RunResult r = runGame(args);
+        EXPECT_EQ(r.exitCode, 0) << r.out;
+        return r.out.substr(0, r.out.find('\n'));
+    };
+    std::string first = run("a", true), second = run("b", true);
+    run("plain", false);
+    auto j = nlohmann::json::parse(first, nullptr, false);
+    ASSERT_TRUE(j.is_object()) << first;
+    EXPECT_EQ(j["scene"], 2);  // in the level, not still in the menus
+    EXPECT_EQ(j["state"], "playing");
+    EXPECT_EQ(first, second);
+    std::string a = fileBytes(dir / "a.png");
+    ASSERT_FALSE(a.empty());
+    EXPECT_TRUE(a == fileBytes(dir / "b.png")) << "the final frames differ";
+    EXPECT_FALSE(a == fileBytes(dir / "plain.png")) << "the script changed nothing";
+    std::filesystem::remove_all(dir);
+}
+
+// Pictures to look at, kept in the build folder: a crowded wave of a later level of the
+// first map, and boss 1 in the last wave of level 0:9. The frames were picked by eye.
+TEST(AppRun, ScreenshotsOfACrowdedWaveAndOfTheFirstBoss) {
+    struct Shot {
+        const char* file;
+        int stage, level;
+        int frames;
+        bool bossWave;   // the frame falls in the level's boss wave
+        int minEnemies;  // the wave sends at least this many
+    };
+    const Shot shots[] = {
+        {"wave_crowded.png", 0, 5, 2100, false, 5},
+        {"boss1.png", 0, 9, 4140, true, 1},
+    };
+    auto dir = freshDir("shots");
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.file);
+        auto png = std::filesystem::path(FB_BINARY_DIR) / s.file;
+        std::filesystem::remove(png);
+        std::string where = std::to_string(s.stage) + ":" + std::to_string(s.level);
+        RunResult r = runGame("--headless --autopilot --start-level " + where + " --seed 1 --frames " + std::to_string(s.frames) +
+                              " --data-dir " + (dir / s.file).string() + " --screenshot " + png.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        auto j = reportOf(r);
+        ASSERT_TRUE(j.is_object()) << r.out;
+        EXPECT_EQ(j["scene"], 2);
+        EXPECT_EQ(j["state"], "playing");  // mid-fight: neither won nor lost
+        auto level = levelFile(s.stage, s.level);
+        ASSERT_TRUE(level.is_object());
+        const auto& waves = level["listTurn"];
+        int wave = j["wave"].get<int>();
+        ASSERT_GE(wave, 1);
+        ASSERT_LE(wave, static_cast<int>(waves.size()));
+        bool bossWave = false;
+        int enemies = 0;
+        for (const auto& g : waves[wave - 1]["listEnemy"]) {
+            bossWave = bossWave || g.value("isBoss", false);
+            enemies += g.value("count", 0);
+        }
+        EXPECT_EQ(bossWave, s.bossWave) << "wave " << wave;
+        EXPECT_GE(enemies, s.minEnemies) << "wave " << wave;
+        expectDrawnFrame(png);
+    }
     std::filesystem::remove_all(dir);
 }
 

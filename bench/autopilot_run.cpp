@@ -1,0 +1,128 @@
+// A whole campaign level played by the autopilot, headless, the way the game runs it:
+// splash, menu, then straight into the level; silent audio; 1/60 s frames until the level
+// is won or the frame limit. Prints simulated seconds, wall seconds, how many times real
+// time that is, and the process's peak memory.
+//
+//   bench_autopilot_run [STAGE:LEVEL] [MAX_FRAMES] [SEED]     (default 0:0 36000 1)
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/flow/GameManager.h"
+#include "core/sound/AudioService.h"
+#include "game/GameScenes.h"
+#include "level/scene/LevelLaunch.h"
+#include "level/spawner/SpawnManager.h"
+#include "platform/base/Random.h"
+#include "platform/draw/Renderer.h"
+#include "platform/draw/Window.h"
+#include "platform/input/Input.h"
+#include "platform/scene/World.h"
+#include "platform/store/DataStore.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvents.h"
+
+namespace fb {
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct RunFigures {
+    long frames = 0;
+    double simSeconds = 0;   // game time at the end
+    double wallSeconds = 0;  // real time spent stepping the world
+    GameState state = GameState::menu;
+    int wave = 0;
+};
+
+// One run from an empty data folder. Mirrors the headless app's setup and frame loop
+// (without drawing: a headless run draws only the frame it saves).
+RunFigures runLevel(int stage, int level, long maxFrames, uint64_t seed, const std::filesystem::path& dataDir) {
+    std::string error;
+    if (!openDataStore(dataDir, &error)) {
+        std::fprintf(stderr, "could not open the data folder: %s\n", error.c_str());
+        std::exit(1);
+    }
+    Random::global().setSeed(seed);
+    std::unique_ptr<Window> window = Window::headless();
+    auto renderer = std::make_unique<Renderer>(*window);
+    setUiTextCache(&renderer->text());
+    AudioService::global().initDefault(true);
+
+    auto world = std::make_unique<World>();
+    world->addEndOfFrameHook([] { flushDataStore(); });
+    world->onSceneLoaded([](int) {
+        UiEvents::global().reset();
+        Input::global().reset();
+    });
+    LevelLaunch& launch = levelLaunch();
+    launch.autopilot = true;
+    launch.startLevel = true;
+    launch.stage = stage;
+    launch.level = level;
+    installLevelLaunch(*world);
+    registerGameScenes(*world);
+    world->loadSceneAsync(kSceneSplash);
+
+    RunFigures f;
+    Input& input = Input::global();
+    using clock = std::chrono::steady_clock;
+    auto start = clock::now();
+    while (f.frames < maxFrames) {
+        input.setScreen(window->width(), window->height(), window->width(), window->height());
+        input.beginFrame();
+        UiEvents::global().process(*world, input);
+        world->step(kFrame);
+        AudioService::global().update(kFrame);
+        ++f.frames;
+        GameManager* gm = GameManager::Ins();
+        if (gm && world->sceneIndex() == kSceneGamePlay && (gm->gameState == GameState::win || gm->gameState == GameState::gameover))
+            break;
+    }
+    f.wallSeconds = std::chrono::duration<double>(clock::now() - start).count();
+    f.simSeconds = world->time().time;
+    if (GameManager* gm = GameManager::Ins()) f.state = gm->gameState;
+    f.wave = currentWave();
+
+    world.reset();
+    flushDataStore();
+    AudioService::global().shutdown();
+    setUiTextCache(nullptr);
+    return f;
+}
+
+}  // namespace
+}  // namespace fb
+
+int main(int argc, char** argv) {
+    using namespace fb;
+    std::string levelArg = argc > 1 ? argv[1] : "0:0";
+    long maxFrames = argc > 2 ? std::atol(argv[2]) : 36000;  // ten minutes of game time
+    uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    int stage = 0, level = 0;
+    std::string error;
+    if (!parseStartLevel(levelArg, stage, level, error) || maxFrames <= 0) {
+        std::fprintf(stderr, "usage: %s [STAGE:LEVEL] [MAX_FRAMES] [SEED]\n%s\n", argv[0], error.c_str());
+        return 2;
+    }
+    auto dir = std::filesystem::temp_directory_path() / ("fiveblades-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+
+    RunFigures f = runLevel(stage, level, maxFrames, seed, dir);
+    std::filesystem::remove_all(dir);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    double ratio = f.wallSeconds > 0 ? f.simSeconds / f.wallSeconds : 0;
+    std::printf("level %s seed %llu: %s at wave %d after %ld frames\n", levelArg.c_str(),
+                static_cast<unsigned long long>(seed), gameStateName(f.state), f.wave, f.frames);
+    std::printf("simulated %.1f s in %.3f s wall: %.0fx real time\n", f.simSeconds, f.wallSeconds, ratio);
+    std::printf("peak memory %.1f MiB\n", usage.ru_maxrss / 1024.0);
+    return f.state == GameState::win ? 0 : 1;
+}
