@@ -11,12 +11,18 @@ namespace fb {
 void BaseCharacterController::onActivated() {
     currentHP = hp;
     isFlipChar = false;
+    connectFigure();
 }
 
-void BaseCharacterController::onStart() {
-    rib_ = Ref<Rigidbody2D>(object().getComponent<Rigidbody2D>());
+void BaseCharacterController::onStart() { connectFigure(); }
+
+// Also done on activation: a pooled character put back in the pool in the frame it was
+// made (a prewarm) never gets its start, and would never hear its animations end.
+void BaseCharacterController::connectFigure() {
+    if (!rib_) rib_ = Ref<Rigidbody2D>(object().getComponent<Rigidbody2D>());
     SkeletonAnimation* a = findAni();
-    if (!a) return;
+    if (!a || a == heard_.get()) return;
+    heard_ = Ref<SkeletonAnimation>(a);
     a->listen(*this, AnimationEventType::Complete,
               [this](const AnimationNotification& n) { State_Complete(*n.entry); });
     a->listen(*this, AnimationEventType::Event,

@@ -49,8 +49,8 @@ public:
     Rigidbody2D* rib() const { return rib_.get(); }
 
     // ---- Lifecycle hooks (subclasses call the base)
-    void onActivated() override;  // full hit points, unflipped flag
-    void onStart() override;      // fetches the body, subscribes the notifications
+    void onActivated() override;  // full hit points, unflipped flag, connectFigure
+    void onStart() override;      // connectFigure (a figure attached after activation)
 
     // ---- Animation notifications
     virtual void State_Event(const TrackEntry& entry, const AnimationEvent& e) {}
@@ -80,6 +80,8 @@ protected:
     virtual void SetSkin(std::string_view skin);
     // Looks the figure up among the children when it is missing.
     SkeletonAnimation* findAni();
+    // Fetches the body and subscribes the figure's notifications, once per figure.
+    void connectFigure();
 
     float speed = 0;               // last value given to MoveHorizontal
     std::string currentAnimation;  // last animation started through SetAnimation
@@ -87,6 +89,7 @@ protected:
 
 private:
     Ref<SkeletonAnimation> ani_;
+    Ref<SkeletonAnimation> heard_;  // the figure whose notifications reach this character
     Ref<Rigidbody2D> rib_;
 };
 

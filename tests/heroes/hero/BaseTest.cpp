@@ -6,6 +6,35 @@ namespace {
 
 class BaseTest : public HeroWorld {};
 
+// Records the animations that complete on its figure.
+class Listener : public BaseCharacterController {
+public:
+    std::vector<std::string> completed;
+
+protected:
+    void State_Complete(const TrackEntry& e) override { completed.push_back(e.animationName()); }
+};
+
+// A prewarmed pool instance goes back to the pool before its first frame, so it never
+// starts: it must still hear its figure once it is spawned for real.
+TEST_F(BaseTest, PrewarmedCharacterHearsItsAnimationsEnd) {
+    auto build = [](Object& o) {
+        auto& c = o.addComponent<Listener>();
+        auto& f = o.world().createObject("Figure", &o).addComponent<SkeletonAnimation>();
+        f.load("skeletons/player1");
+        c.setAni(&f);
+    };
+    Template fresh{"Fresh", build}, prewarmed{"Prewarmed", build};
+    world.pool().prewarm(prewarmed, 1);
+    for (const Template* t : {&fresh, &prewarmed}) {
+        auto& c = *world.pool().spawn(*t, {0, 0}).getComponent<Listener>();
+        frames(1);
+        c.SetAnimation("attack1");
+        seconds(c.ani()->animationDuration("attack1") + 0.1f);
+        EXPECT_EQ(c.completed, std::vector<std::string>{"attack1"}) << t->name;
+    }
+}
+
 TEST_F(BaseTest, LoopingAnimationAskedTwiceStartsOnce) {
     TestKit& h = spawnHero();
     h.canChangeAni = false;  // no idle/run logic in between

@@ -45,9 +45,9 @@ TEST_F(AutopilotRun, WinsTheFirstLevel) {
     EXPECT_EQ(s, GameState::win) << where();
 }
 
-// Off until boss 1 finishes its death: today it stays in its death animation with no hit
-// points and never splits, so its wave never ends.
-TEST_F(AutopilotRun, DISABLED_StrongHeroBeatsTheFirstBoss) {
+// Boss 1 comes from the prewarmed pool: it must still finish its death, split, and let
+// its wave end.
+TEST_F(AutopilotRun, StrongHeroBeatsTheFirstBoss) {
     HeroInfo2 strong;
     strong.isUnlock = true;
     strong.currentLevel = 60;
