@@ -311,4 +311,210 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_NE(parseAppOptions({"--frames", "1x"}).error.find("--frames"), std::string::npos);
 }
 
+// ---------------------------------------------------------------- level HUD and results end to end
+
+namespace {
+// A data folder holding only the first hero's save at `level` (below 1: weaker than a new
+// hero, the hit points and attack shrinking by the level curve).
+std::filesystem::path heroDir(const std::string& name, int level) {
+    auto dir = freshDir(name);
+    std::filesystem::create_directories(dir);
+    nlohmann::json hero = {{"isUnlock", true}, {"currentLevel", level}, {"exp", 0.0}};
+    std::ofstream(dir / "DataPlayer1.json") << hero.dump();
+    return dir;
+}
+
+// An autopilot run of campaign level 0:0 from `dir` with the given ads outcome.
+RunResult runLevel0(const std::filesystem::path& dir, const char* ads, int frames, const std::string& extra = "") {
+    return runGame("--headless --autopilot --start-level 0:0 --seed 1 --ads " + std::string(ads) + " --frames " +
+                   std::to_string(frames) + " --data-dir " + dir.string() + " " + extra);
+}
+
+nlohmann::json jsonFile(const std::filesystem::path& path) { return nlohmann::json::parse(fileBytes(path), nullptr, false); }
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A screenshot's pixels.
+class Shot {
+public:
+    explicit Shot(const std::filesystem::path& png) {
+        if (SDL_Surface* raw = IMG_Load(png.string().c_str())) {
+            s_ = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(raw);
+        }
+    }
+    ~Shot() { SDL_FreeSurface(s_); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+
+    bool ok() const { return s_ && s_->w == 1280 && s_->h == 720; }
+    Rgb at(int x, int y) const {
+        uint32_t p = static_cast<uint32_t*>(s_->pixels)[y * s_->pitch / 4 + x];
+        return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+    }
+    // Pixels of the box [x0, x1) × [y0, y1) that pass `test`.
+    template <class Test>
+    int count(int x0, int y0, int x1, int y1, Test test) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += test(at(x, y)) ? 1 : 0;
+        return n;
+    }
+
+private:
+    SDL_Surface* s_ = nullptr;
+};
+
+bool greenButton(Rgb p) { return p.g > p.r + 50 && p.g > p.b + 50; }
+bool redButton(Rgb p) { return p.r > p.g + 80 && p.r > p.b + 80; }
+bool panelFace(Rgb p) { return p.b > p.r && p.r + p.g + p.b < 270; }  // the dark steel of every panel
+bool expBlue(Rgb p) { return p.b > 200 && p.g > 150 && p.r < 130; }
+bool warningRed(Rgb p) { return p.r > 200 && p.g < 140 && p.b < 140; }
+
+// The revive offer: Yes and No side by side on a panel in the middle of the screen.
+bool reviveOfferShown(const Shot& s) {
+    return greenButton(s.at(440, 460)) && redButton(s.at(680, 460)) && panelFace(s.at(640, 260)) &&
+           panelFace(s.at(640, 370));
+}
+// The game-over panel: Replay and Quit at its foot.
+bool gameOverShown(const Shot& s) {
+    return greenButton(s.at(420, 560)) && redButton(s.at(680, 560)) && panelFace(s.at(640, 245)) &&
+           panelFace(s.at(900, 420));
+}
+
+const std::filesystem::path kShots = FB_BINARY_DIR;
+constexpr int kWeakHero = -20;  // about a twentieth of a new hero's hit points
+}  // namespace
+
+// A win saves everything as the panel shows: coins and gems in the wallet, the dropped
+// item in the bag, stars and the next level in the campaign. The panel shows what it paid,
+// the experience bar in step with its percentage and no bag warning with room to spare.
+TEST(AppLevelEnd, AutopilotWinSavesCoinsGemsItemsAndProgress) {
+    auto dir = heroDir("win", 10);
+    auto shot = kShots / "win.png";
+    RunResult r = runLevel0(dir, "fill", 8000, "--screenshot " + shot.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    ASSERT_EQ(reportOf(r)["state"], "win") << r.out;
+
+    nlohmann::json wallet = jsonFile(dir / "DataCoin.json");
+    EXPECT_GT(wallet["coin"].get<int64_t>(), 1000);  // the shipped wallet holds 1000
+    EXPECT_GT(wallet["gem"].get<int64_t>(), 0);      // the first-clear gems
+    nlohmann::json bag = jsonFile(dir / "DataItem.json");
+    ASSERT_TRUE(bag["listData"].is_array());
+    EXPECT_GE(bag["listData"].size(), 1u);  // level 1 always drops an item
+    nlohmann::json map = jsonFile(dir / "DataMap.json");
+    const nlohmann::json& levels = map["listStage"][0]["listLevel"];
+    EXPECT_EQ(levels[0]["status"], 2);  // passed
+    EXPECT_GE(levels[0]["star"].get<int>(), 1);
+    EXPECT_TRUE(levels[0]["isReward"].get<bool>());
+    EXPECT_EQ(levels[1]["status"], 1);  // open
+    EXPECT_EQ(levels[2]["status"], 0);  // still locked
+    nlohmann::json hero = jsonFile(dir / "DataPlayer1.json");
+    EXPECT_GT(hero["exp"].get<double>(), 0.0);
+
+    Shot s(shot);
+    ASSERT_TRUE(s.ok());
+    EXPECT_TRUE(panelFace(s.at(1000, 420)));
+    EXPECT_TRUE(greenButton(s.at(945, 600)));  // Next
+    // No level gained: the bar is filled part way, never to its end.
+    ASSERT_EQ(hero["currentLevel"], 10);
+    EXPECT_TRUE(expBlue(s.at(560, 300)));
+    EXPECT_FALSE(expBlue(s.at(940, 300)));
+    // The bag had room for everything: no "Your bag is full!".
+    EXPECT_LT(s.count(500, 490, 780, 530, warningRed), 20);
+    std::filesystem::remove_all(dir);
+}
+
+// A hero far too weak for level 1 dies. With a video to show, the revive offer comes up and
+// watching it brings the hero back into play; without one the game-over panel follows.
+TEST(AppLevelEnd, WeakHeroDiesThenRevivesByVideoOrFallsToGameOver) {
+    // The first frame (in steps of 1.5 s) that shows the revive offer; before it the hero
+    // fights, then lies dead for a moment.
+    int offer = 0;
+    for (int frames = 300; frames <= 7200 && !offer; frames += 90) {
+        auto dir = heroDir("revive-scan", kWeakHero);
+        auto shot = dir / "scan.png";
+        RunResult r = runLevel0(dir, "fill", frames, "--screenshot " + shot.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        Shot s(shot);
+        ASSERT_TRUE(s.ok());
+        if (reviveOfferShown(s)) {
+            EXPECT_EQ(reportOf(r)["state"], "gameover");
+            std::filesystem::copy_file(shot, kShots / "revive.png", std::filesystem::copy_options::overwrite_existing);
+            offer = frames;
+        } else {
+            ASSERT_FALSE(gameOverShown(s)) << "frame " << frames;  // no game over before the offer
+        }
+        std::filesystem::remove_all(dir);
+    }
+    ASSERT_GT(offer, 0) << "the weak hero never died";
+
+    // Yes: the video plays for 8 s, then the hero is back, the offer gone.
+    {
+        auto dir = heroDir("revive-yes", kWeakHero);
+        std::ofstream(dir / "yes.txt") << offer << " pointer down 440 460\n+1 pointer up\n";
+        auto shot = dir / "revived.png";
+        RunResult r = runLevel0(dir, "fill", offer + 9 * 60,
+                                "--input-script " + (dir / "yes.txt").string() + " --screenshot " + shot.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(reportOf(r)["state"], "playing") << r.out;
+        Shot s(shot);
+        ASSERT_TRUE(s.ok());
+        EXPECT_FALSE(reviveOfferShown(s));
+        EXPECT_FALSE(gameOverShown(s));
+        std::filesystem::remove_all(dir);
+    }
+
+    // No video to show: no offer, the game-over panel instead; the empty hit-point bar.
+    {
+        auto dir = heroDir("revive-nofill", kWeakHero);
+        auto shot = kShots / "gameover.png";
+        RunResult r = runLevel0(dir, "nofill", offer + 10 * 60, "--screenshot " + shot.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(reportOf(r)["state"], "gameover") << r.out;
+        Shot s(shot);
+        ASSERT_TRUE(s.ok());
+        EXPECT_TRUE(gameOverShown(s));
+        EXPECT_FALSE(reviveOfferShown(s));
+        EXPECT_EQ(s.count(140, 80, 360, 92, redButton), 0);  // a dead hero's bar holds no red (the ribbon covers its end)
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// The HUD in play (portrait, a full hit-point bar, the pause button) and, after Escape,
+// the pause panel over a stopped game.
+TEST(AppLevelEnd, HudInPlayAndThePausePanel) {
+    auto dir = heroDir("hud", 10);
+    RunResult play = runLevel0(dir, "nofill", 400, "--screenshot " + (kShots / "hud_play.png").string());
+    ASSERT_EQ(play.exitCode, 0) << play.out;
+    EXPECT_EQ(reportOf(play)["state"], "playing");
+    {
+        Shot s(kShots / "hud_play.png");
+        ASSERT_TRUE(s.ok());
+        EXPECT_GT(s.count(140, 80, 440, 92, redButton), 2000);  // the hit-point bar
+        Rgb pause = s.at(1200, 40);
+        EXPECT_GT(pause.b, pause.r + 60);  // the blue pause button
+        EXPECT_FALSE(panelFace(s.at(640, 285)) && panelFace(s.at(450, 520)));  // no panel open
+    }
+
+    dir = heroDir("pause", 10);
+    std::ofstream(dir / "esc.txt") << "400 key down Escape\n+1 key up Escape\n";
+    RunResult paused = runLevel0(dir, "nofill", 800,
+                                 "--input-script " + (dir / "esc.txt").string() + " --screenshot " +
+                                     (kShots / "pause.png").string());
+    ASSERT_EQ(paused.exitCode, 0) << paused.out;
+    nlohmann::json j = reportOf(paused);
+    EXPECT_LT(j["time"].get<double>(), 7.0);  // game time stopped at the Escape (frame 400: 6.7 s)
+    Shot s(kShots / "pause.png");
+    ASSERT_TRUE(s.ok());
+    EXPECT_TRUE(greenButton(s.at(520, 370)));  // Resume
+    EXPECT_TRUE(redButton(s.at(520, 465)));    // Quit
+    EXPECT_TRUE(panelFace(s.at(640, 285)));
+    EXPECT_TRUE(panelFace(s.at(450, 520)));
+    std::filesystem::remove_all(freshDir("hud"));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/map/MapControl.h"
+#include "level/hud/BagRoom.h"
 #include "level/spawner/SpawnManager.h"
 #include "platform/scene/Object.h"
 
@@ -43,6 +44,7 @@ bool restartLevel() {
     if (!s) return false;
     HeroType hero = MapControl::Ins() ? MapControl::Ins()->heroType : s->heroType;
     s->CleanMap();
+    countBagRoom();  // a win before the restart may have filled slots
     s->ReStartMap(hero);
     return true;
 }

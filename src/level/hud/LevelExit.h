@@ -15,7 +15,7 @@ void showLevelExitOverlay();
 void exitToMenu();
 // Win Next: the same, stopping only the win clip, with MapControl.isNextMap set.
 void exitToNextLevel();
-// CleanMap and ReStartMap with the same hero; false without a spawner.
+// CleanMap, count the bag room again and ReStartMap with the same hero; false without a spawner.
 bool restartLevel();
 
 }  // namespace fb

@@ -1,5 +1,6 @@
 #include "level/results/GamePlayHud.h"
 
+#include "level/hud/BagRoom.h"
 #include "level/hud/LevelExit.h"
 #include "level/hud/Pause.h"
 #include "level/hud/PopupControl.h"
@@ -47,7 +48,9 @@ void buildHud(Object& canvas) {
     ui.imgHero = ref(uiImage(hud, "imgHero", {70, 70}, {96, 96}, "portrait_frame"));
     ui.txtHero = ref(uiText(hud, "txtHero", {250, 48}, {240, 40}, "", 28, MenuColors::cream, Align::Left));
     uiImage(hud, "HpBack", {290, 86}, {320, 26}, "", {0, 0, 0, 0.6f});
-    ui.imgHp = ref(uiImage(hud, "imgHp", {290, 86}, {312, 18}, "", {0.85f, 0.15f, 0.15f, 1}));
+    UiImage& hp = uiImage(hud, "imgHp", {290, 86}, {312, 18}, "", {0.85f, 0.15f, 0.15f, 1});
+    hp.fill = FillMethod::Horizontal;  // the bar shrinks towards the portrait
+    ui.imgHp = ref(hp);
     Object& comboRoot = uiNode(hud, "ComboRoot", {640, 220}, {0, 0});
     Object& combo = uiNode(comboRoot, "comboHit", {UIGamePlay::kComboHiddenX, 0}, {200, 90});
     ui.comboHit = ref(combo);
@@ -108,7 +111,9 @@ Win& buildWin(Object& canvas) {
         w.star[i] = ref(uiImage(*slide, "star" + std::to_string(i), {330.0f + i * 120, 160}, {100, 100}, "star_filled").object());
     w.txtExp = ref(uiText(*slide, "txtExp", {200, 240}, {240, 36}, "", 26, MenuColors::cream, Align::Left));
     uiImage(*slide, "ExpBack", {560, 240}, {400, 22}, "", {0, 0, 0, 0.6f});
-    w.sliderExp = ref(uiImage(*slide, "sliderExp", {560, 240}, {392, 14}, "", {0.3f, 0.8f, 1, 1}));
+    UiImage& expBar = uiImage(*slide, "sliderExp", {560, 240}, {392, 14}, "", {0.3f, 0.8f, 1, 1});
+    expBar.fill = FillMethod::Horizontal;
+    w.sliderExp = ref(expBar);
     w.txtPercent = ref(uiText(*slide, "txtPercent", {800, 240}, {110, 36}, "", 22));
     w.txtLevelUp = ref(uiText(*slide, "txtLevelUp", {450, 132}, {300, 40}, "LEVEL UP!", 34, MenuColors::gold));
     w.txtLevelUp->object().setActive(false);
@@ -157,6 +162,7 @@ Gameover& buildGameover(Object& canvas) {
 }  // namespace
 
 void buildGamePlayHud(World& world, Object& canvasGamePlay) {
+    countBagRoom();  // the room the win panel fills, however the level was entered
     world.createObject("SlowMotion").addComponent<SlowMotion>();
     setLevelExitOverlay(canvasGamePlay.findChild("Loading"));
 

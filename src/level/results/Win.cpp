@@ -1,5 +1,6 @@
 #include "level/results/Win.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/events/EventDispatcher.h"
@@ -105,7 +106,9 @@ void Win::onActivated() {
     showButton(btnReward, false);
     if (hero) {
         setText(txtExp, "Level " + std::to_string(hero->level));
-        if (sliderExp) sliderExp->fillAmount = hero->nextExp > 0 ? hero->exp / hero->nextExp : 0;
+        const float fill = hero->nextExp > 0 ? std::clamp(hero->exp / hero->nextExp, 0.0f, 1.0f) : 0;
+        if (sliderExp) sliderExp->fillAmount = fill;
+        setText(txtPercent, percent(fill));
     }
     countRandItem = 0;
     payAndSave();
@@ -263,7 +266,8 @@ void Win::UpdateExp(float exp, float nextExp) {
     if (!sliderExp) return;
     Ref<UiImage> bar = sliderExp;
     Ref<Text> pct = txtPercent;
-    const float target = nextExp > 0 ? exp / nextExp : 0;
+    // Experience past the threshold fills the bar; the level-up below starts it again.
+    const float target = nextExp > 0 ? std::clamp(exp / nextExp, 0.0f, 1.0f) : 0;
     Tweens& tw = world().tweens();
     tw.kill(bar.get());
     auto h = tw.floatTo(
@@ -279,8 +283,14 @@ void Win::UpdateExp(float exp, float nextExp) {
         b->fillAmount = 0;
         PlayerControl* hero = PlayerControl::Main();
         float next = hero && hero->nextExp > 0 ? hero->exp / hero->nextExp : 0;
-        world().tweens().floatTo(object(), b, [b] { return b->fillAmount; }, [b](float v) { b->fillAmount = v; },
-                                 next, 0.3f).setRealTime();
+        Ref<Text> text = txtPercent;
+        world().tweens().floatTo(
+            object(), b, [b] { return b->fillAmount; },
+            [b, text](float v) {
+                b->fillAmount = v;
+                if (Text* t = text.get()) t->text = percent(v);
+            },
+            std::clamp(next, 0.0f, 1.0f), 0.3f).setRealTime();
         if (hero) setText(txtExp, "Level " + std::to_string(hero->level));
         if (!txtLevelUp) return;
         Object& up = txtLevelUp->object();
