@@ -252,7 +252,14 @@ void World::runStarts() {
     // Starts queued by other starts run in the same pass.
     for (size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i].get();
-        if (c && c->activated_) c->onStart();
+        if (!c) continue;
+        if (c->activated_) {
+            c->onStart();
+        } else {
+            // Deactivated before its first frame (a pool prewarm): it starts on the
+            // next activation instead.
+            c->started_ = false;
+        }
     }
     startQueue_.clear();
 }

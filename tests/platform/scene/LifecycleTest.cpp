@@ -46,6 +46,22 @@ TEST(Lifecycle, StartRunsOnceBeforeFirstUpdateAndAfterTheSpawningCode) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "p:activated"), 2);
 }
 
+TEST(Lifecycle, AComponentDeactivatedBeforeItsFirstFrameStartsOnItsNextActivation) {
+    Log log;
+    World world;
+    Object& o = world.createObject("prewarmed");
+    o.addComponent<Probe>(&log);
+    o.setActive(false);  // back to the pool in the same frame
+    world.step(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p:start"), 0);
+    o.setActive(true);
+    world.step(0.016f);
+    o.setActive(false);
+    o.setActive(true);
+    world.step(0.016f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p:start"), 1);
+}
+
 TEST(Lifecycle, ParentDeactivationReachesChildren) {
     Log log;
     World world;
