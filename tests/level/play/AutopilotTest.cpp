@@ -58,8 +58,14 @@ TEST_F(AutopilotRun, StrongHeroBeatsTheFirstBoss) {
     EXPECT_EQ(s, GameState::win) << where();
 }
 
+// Survival starts at the first tier whatever the hero's level, so a hero of some
+// experience (level 10, as a player reaching survival would have) is the fair test.
 TEST_F(AutopilotRun, SurvivalReachesWaveThree) {
     if (const char* seed = getenv("FB_SEED")) Random::global().setSeed(std::stoull(seed));
+    HeroInfo2 seasoned;
+    seasoned.isUnlock = true;
+    seasoned.currentLevel = 10;
+    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", seasoned, false, kSentinelPassword));
     map->modeGame = ModeGame::Servival;
     GameState s = play(600, [] { return currentWave() >= 3; });
     EXPECT_EQ(s, GameState::playing) << where();
