@@ -241,7 +241,9 @@ TEST(Player1Skeleton, LoopsCloseOnTheirFirstPose) {
 TEST(Player1Skeleton, PointsAreStillBonesUnderTheRoot) {
     auto d = player1();
     const struct { const char* name; float minY, maxY; } points[] = {
-        {"posFollow", 60, 160},          {"posHeal", 180, 260},          {"posCheckGround", -20, -1},
+        // The camera follows a point well above the head, so the ground fills only the
+        // bottom of the screen.
+        {"posFollow", 350, 500},         {"posHeal", 180, 260},          {"posCheckGround", -20, -1},
         {"posAtk5", -5, 30},             {"posCallEffectSkill0", 60, 160},
         {"posCallEffectSkill1", 200, 400}, {"posCallEffectSkill2", 200, 400}, {"posCallEffectSkill3", 200, 400},
     };
