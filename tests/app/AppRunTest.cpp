@@ -487,7 +487,8 @@ TEST(AppLevelEnd, WeakHeroDiesThenRevivesByVideoOrFallsToGameOver) {
 // the pause panel over a stopped game.
 TEST(AppLevelEnd, HudInPlayAndThePausePanel) {
     auto dir = heroDir("hud", 10);
-    RunResult play = runLevel0(dir, "nofill", 400, "--screenshot " + (kShots / "hud_play.png").string());
+    // Frame 300: mid-fight, the hero striking among the goblins.
+    RunResult play = runLevel0(dir, "nofill", 300, "--screenshot " + (kShots / "hud_play.png").string());
     ASSERT_EQ(play.exitCode, 0) << play.out;
     EXPECT_EQ(reportOf(play)["state"], "playing");
     {
