@@ -2,6 +2,7 @@
 
 #include "enemies/control/EnemyControl.h"
 #include "level/arena/CameraControl.h"
+#include "level/hud/UIGamePlay.h"
 #include "level/spawner/SpawnManager.h"
 #include "platform/scene/World.h"
 
@@ -34,6 +35,11 @@ void LevelEnemies::SmallShake() {
 
 void LevelEnemies::AddCountEnemy(int n) {
     if (SpawnManager* s = SpawnManager::Ins()) s->countEnemy += n;
+}
+
+// Every hit on an enemy counts towards the HUD's combo.
+void LevelEnemies::UpdateComboHit() {
+    if (UIGamePlay* hud = UIGamePlay::Ins()) hud->UpdateComboHit();
 }
 
 }  // namespace fb

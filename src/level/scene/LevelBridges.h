@@ -13,6 +13,7 @@ public:
     void ThrowCoinInMap(EnemyControl& enemy) override;
     void SmallShake() override;
     void AddCountEnemy(int n) override;
+    void UpdateComboHit() override;
 };
 
 }  // namespace fb
