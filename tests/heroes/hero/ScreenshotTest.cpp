@@ -1,35 +1,20 @@
 // A picture of the hero mid-combo on a stage, written next to the build
 // (hero_midcombo.png), and checked for a figure that stands out from the stage.
 #include "heroes/HeroFixture.h"
+#include "heroes/TestStage.h"
 
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 #include "platform/draw/sprites/Sprites.h"
 
-
 namespace fb::test {
 namespace {
 
-// Sky and ground tiles in world space, the ground's top at y = 0.
-class Stage : public Drawable {
-public:
-    void draw(Painter& p) override {
-        const Rect view = p.camera().visibleWorld();
-        p.setSpace(Space::World);
-        p.setLayer("Background");
-        Sprites::draw("bg_sky", p, view);
-        p.setOrder(1);
-        Sprites::draw("bg_ruins", p, {view.x, -0.2f, view.w, view.h * 0.45f});
-        p.setLayer("Land");
-        for (float x = std::floor(view.x); x < view.x + view.w; x += 2.0f)
-            Sprites::draw("ground_tile", p, {x, view.y, 2.0f, -view.y});
-    }
-};
 
 class ScreenshotTest : public HeroWorld {};
 
 TEST_F(ScreenshotTest, TheHeroMidCombo) {
-    world.createObject("Stage").addComponent<Stage>();
+    world.createObject("Stage").addComponent<TestStage>();
     TestKit& h = spawnHero();
     Object& foe = world.createObject("Foe");
     foe.transform().setLocalPosition({1.6f, 0});

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Kit1Fixture.h"
+#include "heroes/TestStage.h"
 #include "core/save/MyUtils.h"
 #include "data/item/Bag.h"
 #include "platform/draw/Renderer.h"
@@ -209,26 +210,11 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
 
 // ---------------------------------------------------------------- the picture
 
-// Sky, ruins and ground tiles in world space, the ground's top at y = 0.
-class Stage : public Drawable {
-public:
-    void draw(Painter& p) override {
-        const Rect view = p.camera().visibleWorld();
-        p.setSpace(Space::World);
-        p.setLayer("Background");
-        Sprites::draw("bg_sky", p, view);
-        p.setOrder(1);
-        Sprites::draw("bg_ruins", p, {view.x, -0.2f, view.w, view.h * 0.45f});
-        p.setLayer("Land");
-        for (float x = std::floor(view.x); x < view.x + view.w; x += 2.0f)
-            Sprites::draw("ground_tile", p, {x, view.y, 2.0f, -view.y});
-    }
-};
 
 class Kit1PictureTest : public Kit1World {};
 
 TEST_F(Kit1PictureTest, TheSwordRainFallsOnAFoe) {
-    world.createObject("Stage").addComponent<Stage>();
+    world.createObject("Stage").addComponent<TestStage>();
     Object& o = world.pool().spawn(player1Template(), {0, 0});
     auto* h = o.getComponent<Player1Control>();
     ASSERT_NE(h, nullptr);
