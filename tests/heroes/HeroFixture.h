@@ -194,6 +194,14 @@ protected:
     }
 
     // Frames of 1/60 s, feeding the input script (if any) first.
+    // Runs `n` frames, calling `watch` after each.
+    template <class F>
+    void watchFrames(int n, F&& watch) {
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            watch();
+        }
+    }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             Input::global().beginFrame();

@@ -14,14 +14,6 @@ protected:
     int started(const std::string& name) const {
         return static_cast<int>(std::count(hero->started.begin(), hero->started.end(), name));
     }
-    // Runs `n` frames, calling `watch` after each.
-    template <class F>
-    void watchFrames(int n, F&& watch) {
-        for (int i = 0; i < n; ++i) {
-            frames(1);
-            watch();
-        }
-    }
 };
 
 TEST_F(ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {

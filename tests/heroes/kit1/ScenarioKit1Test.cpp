@@ -23,14 +23,6 @@ protected:
     int started(const std::string& name) const {
         return static_cast<int>(std::count(p1->started.begin(), p1->started.end(), name));
     }
-    // Runs `n` frames, calling `watch` after each.
-    template <class F>
-    void watchFrames(int n, F&& watch) {
-        for (int i = 0; i < n; ++i) {
-            frames(1);
-            watch();
-        }
-    }
     // Holds Attack for `held` frames, then lets the combo run out.
     void combo(int held) {
         play("0 button down Attack\n" + std::to_string(held) + " button up Attack\n");
