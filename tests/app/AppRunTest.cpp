@@ -41,6 +41,16 @@ std::filesystem::path freshDir(const std::string& name) {
     return dir;
 }
 
+// A data folder holding only the first hero's save at `level` (below 1: weaker than a new
+// hero, the hit points and attack shrinking by the level curve).
+std::filesystem::path heroDir(const std::string& name, int level) {
+    auto dir = freshDir(name);
+    std::filesystem::create_directories(dir);
+    nlohmann::json hero = {{"isUnlock", true}, {"currentLevel", level}, {"exp", 0.0}};
+    std::ofstream(dir / "DataPlayer1.json") << hero.dump();
+    return dir;
+}
+
 // The first line of a headless run's output as JSON (null when it is not).
 nlohmann::json reportOf(const RunResult& r) { return nlohmann::json::parse(r.out.substr(0, r.out.find('\n')), nullptr, false); }
 
@@ -224,6 +234,37 @@ TEST(AppRun, ScriptedClickReachesTheDemoButtons) {
     std::filesystem::remove_all(dir);
 }
 
+// The campaign's first level with a new hero, boss 1 (split included) with a hero strong
+// enough for it, and survival with a hero of some experience, each played by the autopilot
+// from a fresh data folder to the end state the exit report names.
+TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
+    struct Case {
+        const char* name;
+        const char* mode;  // the level options
+        int heroLevel;     // 0: a new hero
+        int frames;
+        const char* state;  // at exit
+        int minWave;
+    } cases[] = {
+        {"level1", "--start-level 0:0", 0, 12000, "win", 3},
+        {"boss1", "--start-level 0:9", 60, 12000, "win", 5},
+        {"survival", "--survival", 10, 6000, "playing", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = c.heroLevel > 0 ? heroDir(c.name, c.heroLevel) : freshDir(c.name);
+        RunResult r = runGame("--headless --autopilot " + std::string(c.mode) + " --seed 1 --frames " + std::to_string(c.frames) +
+                              " --data-dir " + dir.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        auto j = reportOf(r);
+        ASSERT_TRUE(j.is_object()) << r.out;
+        EXPECT_EQ(j["scene"], 2);
+        EXPECT_EQ(j["state"], c.state) << r.out;
+        EXPECT_GE(j["wave"].get<int>(), c.minWave) << r.out;
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // Same seed, same input script: the same final report and the same final frame. The
 // script steps the hero back, jumps and dashes over the autopilot's own presses, and a run
 // without it ends elsewhere, so the script really is part of what is replayed.
@@ -263,19 +304,21 @@ TEST(AppRun, ScreenshotsOfACrowdedWaveAndOfTheFirstBoss) {
         int frames;
         bool bossWave;   // the frame falls in the level's boss wave
         int minEnemies;  // the wave sends at least this many
+        int heroLevel;   // 0: a new hero
     };
+    // A level-12 hero reaches boss 1 and trades blows with it under its falling rocks.
     const Shot shots[] = {
-        {"wave_crowded.png", 0, 5, 2100, false, 5},
-        {"boss1.png", 0, 9, 4140, true, 1},
+        {"wave_crowded.png", 0, 5, 2100, false, 5, 0},
+        {"boss1.png", 0, 9, 3300, true, 1, 12},
     };
-    auto dir = freshDir("shots");
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
         auto png = std::filesystem::path(FB_BINARY_DIR) / s.file;
         std::filesystem::remove(png);
+        auto dir = s.heroLevel > 0 ? heroDir(s.file, s.heroLevel) : freshDir(s.file);
         std::string where = std::to_string(s.stage) + ":" + std::to_string(s.level);
         RunResult r = runGame("--headless --autopilot --start-level " + where + " --seed 1 --frames " + std::to_string(s.frames) +
-                              " --data-dir " + (dir / s.file).string() + " --screenshot " + png.string());
+                              " --data-dir " + dir.string() + " --screenshot " + png.string());
         ASSERT_EQ(r.exitCode, 0) << r.out;
         auto j = reportOf(r);
         ASSERT_TRUE(j.is_object()) << r.out;
@@ -296,8 +339,8 @@ TEST(AppRun, ScreenshotsOfACrowdedWaveAndOfTheFirstBoss) {
         EXPECT_EQ(bossWave, s.bossWave) << "wave " << wave;
         EXPECT_GE(enemies, s.minEnemies) << "wave " << wave;
         expectDrawnFrame(png);
+        std::filesystem::remove_all(dir);
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(AppOptions, ParsesEveryOption) {
@@ -314,16 +357,6 @@ TEST(AppOptions, ParsesEveryOption) {
 // ---------------------------------------------------------------- level HUD and results end to end
 
 namespace {
-// A data folder holding only the first hero's save at `level` (below 1: weaker than a new
-// hero, the hit points and attack shrinking by the level curve).
-std::filesystem::path heroDir(const std::string& name, int level) {
-    auto dir = freshDir(name);
-    std::filesystem::create_directories(dir);
-    nlohmann::json hero = {{"isUnlock", true}, {"currentLevel", level}, {"exp", 0.0}};
-    std::ofstream(dir / "DataPlayer1.json") << hero.dump();
-    return dir;
-}
-
 // An autopilot run of campaign level 0:0 from `dir` with the given ads outcome.
 RunResult runLevel0(const std::filesystem::path& dir, const char* ads, int frames, const std::string& extra = "") {
     return runGame("--headless --autopilot --start-level 0:0 --seed 1 --ads " + std::string(ads) + " --frames " +

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "heroes/controls/InputControl.h"
 #include "heroes/player/HeroLevel.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Object.h"
 
@@ -107,6 +108,7 @@ void PlayerControl::onUpdate() {
     Physics& physics = Physics::of(world());
     const Vec2 probe = posCheckGround ? posCheckGround->transform().position() : transform().position();
     grounded_ = physics.overlapPoint(probe, QueryFilter(layerGround, false)) != nullptr;
+    if (!grounded_) SlideOffHeads(probe);
 
     if (grounded_ && isJumping_) {
         // Landing.
@@ -125,7 +127,10 @@ void PlayerControl::onUpdate() {
         }
     }
     if (!grounded_ && !isJumping_) {
-        // Take-off, by a jump or by running off an edge.
+        // Take-off, by a jump or by running off an edge. A skill lifted off the ground
+        // (a shove from below) is cut short: its animation gives way to the jump's
+        // and would never complete to lower its flags.
+        if (isSkill) StopSkill();
         isJumping_ = true;
         Play(TypeClip::jumpup);
         if (!isDead) SetAnimation(aniJumpUp, false, false, 0.1f);
@@ -300,6 +305,21 @@ Routine PlayerControl::Catching(float seconds) {
     if (stock) stock->setActive(false);
     ShowTriggers(true);
     isCatching = isAttacking = isSkill = isJumping_ = isDashing_ = false;
+}
+
+// An enemy's head is no floor: landing on one would leave the hero airborne for good
+// (an air attack waits for the ground), so it slides off to the nearer side.
+void PlayerControl::SlideOffHeads(Vec2 probe) {
+    Rigidbody2D* body = rib();
+    if (!body) return;
+    Collider* under = Physics::of(world()).overlapBox(probe, {0.6f, 0.12f}, QueryFilter(layerSlideOff, false));
+    if (!under) return;
+    float away = probe.x >= under->object().transform().position().x ? 1.0f : -1.0f;
+    // Against a wall, the other side.
+    Physics& physics = Physics::of(world());
+    if (physics.overlapBox(probe + Vec2{away * 0.6f, 0.5f}, {0.4f, 0.8f}, QueryFilter(layerBit(0), false)))
+        away = -away;
+    body->setVelocity({away * slideOffSpeed, std::min(body->velocity().y, 0.0f)});
 }
 
 // ---------------------------------------------------------------- notifications

@@ -58,6 +58,8 @@ public:
     Ref<Object> posFollow;                        // the camera's target point
     Ref<Object> posCheckGround;                   // the ground probe point
     LayerMask layerGround = layerBit(8);          // layers that count as ground ("Land")
+    LayerMask layerSlideOff = layerBit(12) | layerBit(13);  // bodies the hero slides off instead of standing on
+    float slideOffSpeed = 3.0f;                   // sideways speed of that slide
     std::vector<Ref<Object>> triggerAtt;          // attack hitboxes: hidden by stuns and grabs
     Ref<Object> shieldItem, buffDamageItem;       // pickup markers
     Ref<Object> stock;                            // stun marker
@@ -110,6 +112,7 @@ public:
     void Jump();
     void Dash();
     void Movement();
+    void SlideOffHeads(Vec2 probe);
     void FlipCharacter(bool isFlip) override;
     // An impulse: velocity1 facing right, velocity2 facing left.
     void AddForce(Vec2 velocity1, Vec2 velocity2);

@@ -295,5 +295,59 @@ TEST_F(ControllerTest, AGrabOrAStunEndsTheRunningSkillCleanly) {
     EXPECT_TRUE(h.isJumping());
 }
 
+// A shove from below during a skill (an enemy body rising under the hero) takes him off
+// the ground: the skill's animation gives way to the jump's, so the skill must end there
+// or it would refuse every later attack and skill.
+TEST_F(ControllerTest, ASkillLiftedOffTheGroundEndsAndTheHeroFightsOn) {
+    TestKit& h = spawnHero();
+    h.UseSkill(0);
+    ASSERT_TRUE(h.isSkill);
+    h.rib()->setVelocity({0, 8});
+    frames(3);
+    ASSERT_TRUE(h.isJumping());
+    EXPECT_FALSE(h.isSkill);
+    EXPECT_FALSE(h.isAttacking);
+    seconds(1.5f);
+    ASSERT_TRUE(h.grounded());
+    h.NormalAttack();
+    EXPECT_EQ(h.CurrentAnimation(), "attack1");
+}
+
+// Enemy bodies are solid to the hero, but an enemy's head is no floor: a hero landing on
+// one slides off to the open side (away from a wall) and lands on the ground.
+TEST_F(ControllerTest, AHeroLandingOnAnEnemysHeadSlidesOff) {
+    struct Case {
+        const char* name;
+        float heroX;       // where the hero drops, the enemy standing at 0
+        float wallX;       // a wall close by (0: none)
+        float expectSide;  // where he lands: -1 left of the enemy, +1 right
+    } cases[] = {{"right of the centre", 0.1f, 0, +1}, {"left of the centre", -0.1f, 0, -1},
+                 {"a wall on the right", 0.1f, 1.0f, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& enemy = world.createObject("Enemy");
+        enemy.setLayer(Layers::nameToLayer("Enemy"));
+        enemy.addComponent<Rigidbody2D>(BodyType::Kinematic);
+        enemy.addComponent<BoxCollider2D>(Vec2{0.9f, 1.8f}, Vec2{0, 0.9f});
+        Object* wall = nullptr;
+        if (c.wallX != 0) {
+            wall = &world.createObject("Wall");
+            wall->transform().setPosition({c.wallX, 3});
+            wall->addComponent<BoxCollider2D>(Vec2{0.6f, 8});
+        }
+        TestKit& h = spawnHero(true, {c.heroX, 3.5f});
+        seconds(2.5f);
+        EXPECT_TRUE(h.grounded());
+        EXPECT_FALSE(h.isJumping());
+        const float x = h.object().transform().position().x;
+        EXPECT_GT(x * c.expectSide, 0.5f) << "x " << x;
+        EXPECT_LT(h.object().transform().position().y, 0.1f);
+        world.destroy(h.object());
+        world.destroy(enemy);
+        if (wall) world.destroy(*wall);
+        frames(1);
+    }
+}
+
 }  // namespace
 }  // namespace fb::test
