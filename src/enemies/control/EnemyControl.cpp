@@ -1,5 +1,6 @@
 #include "enemies/control/EnemyControl.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/events/EventDispatcher.h"
@@ -136,6 +137,19 @@ Routine EnemyControl::Appear() {
     body();
     co_await WaitSeconds{0.6f};
     canStart = true;
+}
+
+void EnemyControl::onLateUpdate() {
+    float left = 0, right = 0;
+    if (!enemy_level::get().ArenaWalls(left, right)) return;
+    // The body box's half width keeps the whole enemy off the wall.
+    const BoxCollider2D* box = object().getComponent<BoxCollider2D>();
+    const float half = box ? box->size().x * 0.5f : 0.0f;
+    Vec2 p = transform().position();
+    const float x = std::clamp(p.x, left + half, std::max(left + half, right - half));
+    if (x == p.x) return;
+    p.x = x;
+    transform().setPosition(p);
 }
 
 // ---------------------------------------------------------------- decision and movement

@@ -103,6 +103,9 @@ public:
     void onDeactivated() override;
     void onStart() override;
     void onTriggerBegin(Collider& other) override { AttackTrigger(other); }
+    // Walks, pushes and throws move the transform, which no wall collider stops: after
+    // them, the enemy is held inside the closed arena.
+    void onLateUpdate() override;
 
     // Scales the enemy and its figure together.
     void SetScale(float s);

@@ -37,6 +37,9 @@ public:
     virtual void DoSlowmotion(float seconds);
     // The wave waits for `n` more enemies (a boss that splits).
     virtual void AddCountEnemy(int n) {}
+    // The inner faces of the walls of the arena that is closed around the fight (false:
+    // no arena holds the enemies in).
+    virtual bool ArenaWalls(float& left, float& right) const { return false; }
 
     void onCreated() override {
         if (!ins() || ins().get() == this) ins() = Ref<EnemyLevel>(this);

@@ -3,7 +3,9 @@
 #include "enemies/control/EnemyControl.h"
 #include "level/arena/CameraControl.h"
 #include "level/hud/UIGamePlay.h"
+#include "level/arena/Checkpoint.h"
 #include "level/spawner/SpawnManager.h"
+#include "platform/physics/Collider.h"
 #include "platform/scene/World.h"
 
 namespace fb {
@@ -40,6 +42,23 @@ void LevelEnemies::AddCountEnemy(int n) {
 // Every hit on an enemy counts towards the HUD's combo.
 void LevelEnemies::UpdateComboHit() {
     if (UIGamePlay* hud = UIGamePlay::Ins()) hud->UpdateComboHit();
+}
+
+// While the hero fights in a closed arena, both of its walls stand.
+bool LevelEnemies::ArenaWalls(float& left, float& right) const {
+    SpawnManager* s = SpawnManager::Ins();
+    Checkpoint* cp = s ? s->currentCheckpoint.get() : nullptr;
+    if (!cp || !cp->checkLeft || !cp->checkRight) return false;
+    Object& l = *cp->checkLeft;
+    Object& r = *cp->checkRight;
+    if (!l.activeInHierarchy() || !r.activeInHierarchy()) return false;
+    auto halfWidth = [](Object& wall) {
+        const BoxCollider2D* box = wall.getComponent<BoxCollider2D>();
+        return box ? box->size().x * 0.5f : 0.0f;
+    };
+    left = l.transform().position().x + halfWidth(l);
+    right = r.transform().position().x - halfWidth(r);
+    return left < right;
 }
 
 }  // namespace fb

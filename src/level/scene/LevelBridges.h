@@ -14,6 +14,7 @@ public:
     void SmallShake() override;
     void AddCountEnemy(int n) override;
     void UpdateComboHit() override;
+    bool ArenaWalls(float& left, float& right) const override;
 };
 
 }  // namespace fb

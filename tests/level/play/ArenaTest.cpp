@@ -1,6 +1,8 @@
 // Arenas closing once, the level edges, the camera's shake rules and offset moves.
 #include "LevelFixture.h"
+#include "enemies/control/EnemyControl.h"
 #include "level/arena/BoundDestroy.h"
+#include "level/scene/LevelBridges.h"
 
 namespace fb::test {
 
@@ -75,6 +77,31 @@ TEST_F(Arena, BoundsCountEnemiesOutOnceAndNeverRecycleTheHero) {
     EXPECT_TRUE(hero->object().activeInHierarchy());
     EXPECT_EQ(spawner->playerControl(), hero);
     EXPECT_NEAR(hero->object().transform().position().x, -2.81f, 0.5f);
+}
+
+// Enemies move by transform, which no wall collider stops: a push or a throw past a wall of
+// the closed arena ends at the wall's inner face, while an open arena holds no one in.
+TEST_F(Arena, ClosedWallsHoldEnemiesInWhateverPushesThem) {
+    world.createObject("LevelEnemies").addComponent<LevelEnemies>();
+    Object& e = world.createObject("Enemy");
+    e.addComponent<BoxCollider2D>(Vec2{0.9f, 1.8f}).setTrigger(true);
+    e.addComponent<EnemyControl>();
+    auto xAfter = [&](float x) {
+        e.transform().setPosition({x, -1.7f});
+        frames(1);
+        return e.transform().position().x;
+    };
+    const float wallHalf = 0.3f, enemyHalf = 0.45f;
+    EXPECT_FLOAT_EQ(xAfter(ArenaLayout::kRightWall + 3), ArenaLayout::kRightWall + 3);  // still open
+    enterArena();
+    struct Case {
+        float x, expected;
+    } cases[] = {
+        {ArenaLayout::kRightWall + 3, ArenaLayout::kRightWall - wallHalf - enemyHalf},
+        {ArenaLayout::kLeftWall - 1, ArenaLayout::kLeftWall + wallHalf + enemyHalf},
+        {0.5f, 0.5f},
+    };
+    for (const Case& c : cases) EXPECT_NEAR(xAfter(c.x), c.expected, 1e-4f) << "from " << c.x;
 }
 
 TEST_F(Arena, SmallShakesKeepWorkingAfterBigAndHugeOnes) {
