@@ -308,7 +308,7 @@ TEST(AppRun, ScreenshotsOfACrowdedWaveAndOfTheFirstBoss) {
     };
     // A level-12 hero reaches boss 1 and trades blows with it under its falling rocks.
     const Shot shots[] = {
-        {"wave_crowded.png", 0, 5, 2100, false, 5, 0},
+        {"wave_crowded.png", 0, 7, 1200, false, 5, 0},
         {"boss1.png", 0, 9, 3300, true, 1, 12},
     };
     for (const Shot& s : shots) {
