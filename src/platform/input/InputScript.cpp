@@ -85,7 +85,11 @@ bool parseWhen(std::string_view w, ScriptEvent& e, std::string& error) {
     return true;
 }
 
-bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, std::string& error) {
+// A word as written: a quoted one loses its mark.
+std::string plain(const std::string& word) { return !word.empty() && word[0] == '"' ? word.substr(1) : word; }
+
+bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const WaitConditions& conditions,
+                std::string& error) {
     auto need = [&](size_t n, const char* usage) {
         if (words.size() == n) return true;
         error = std::string("expected: ") + usage;
@@ -170,12 +174,29 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, std::stri
         e.text = words[2].substr(1);
         return true;
     }
+    if (what == "wait") {
+        if (words.size() < 3) {
+            error = "expected: wait CONDITION [ARGUMENT]";
+            return false;
+        }
+        e.kind = ScriptEvent::Kind::Wait;
+        e.text = plain(words[2]);
+        for (size_t i = 3; i < words.size(); ++i) e.argument += (i > 3 ? " " : "") + plain(words[i]);
+        for (const WaitCondition& c : conditions) {
+            if (c.word != e.text) continue;
+            if (c.check) error = c.check(e.argument);
+            return error.empty();
+        }
+        error = "unknown wait condition '" + e.text + "'";
+        return false;
+    }
     error = "unknown event '" + what + "'";
     return false;
 }
 }  // namespace
 
-InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& errors) {
+InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& errors,
+                               const WaitConditions& conditions) {
     InputScript script;
     int lineNo = 0;
     long lastFrame = -1;       // last absolute frame, to catch lines that go back
@@ -200,7 +221,7 @@ InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& 
             errors.push_back({lineNo, "expected a time and an event"});
             continue;
         }
-        if (!parseWhen(words[0], e, error) || !parseEvent(words, e, error)) {
+        if (!parseWhen(words[0], e, error) || !parseEvent(words, e, conditions, error)) {
             errors.push_back({lineNo, error});
             continue;
         }
@@ -224,7 +245,8 @@ InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& 
     return script;
 }
 
-InputScript InputScript::load(const std::filesystem::path& file, std::vector<ScriptError>& errors) {
+InputScript InputScript::load(const std::filesystem::path& file, std::vector<ScriptError>& errors,
+                              const WaitConditions& conditions) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back({0, "cannot read " + file.string()});
@@ -232,7 +254,7 @@ InputScript InputScript::load(const std::filesystem::path& file, std::vector<Scr
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return parse(ss.str(), errors);
+    return parse(ss.str(), errors, conditions);
 }
 
 // ---- Player
@@ -260,12 +282,25 @@ void ScriptPlayer::apply(const ScriptEvent& e, Input& input) {
             input.pointerRelease(e.pointer);
             break;
         case ScriptEvent::Kind::Text: input.addText(e.text); break;
+        case ScriptEvent::Kind::Wait: break;
     }
 }
 
+bool ScriptPlayer::conditionHolds(const ScriptEvent& e) const {
+    for (const WaitCondition& c : conditions_)
+        if (c.word == e.text) return c.holds && c.holds(e.argument);
+    return false;  // a condition this player was not given never holds
+}
+
 void ScriptPlayer::feed(Input& input, long frame, double time) {
+    waiting_ = false;
     while (next_ < script_.events.size() && due(script_.events[next_], frame, time)) {
-        apply(script_.events[next_], input);
+        const ScriptEvent& e = script_.events[next_];
+        if (e.kind == ScriptEvent::Kind::Wait && !conditionHolds(e)) {
+            waiting_ = true;
+            return;
+        }
+        apply(e, input);
         ++next_;
         lastFrame_ = frame;
         lastTime_ = time;

@@ -1,10 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/Swipe.h"
 
 namespace fb::test {
+
+namespace {
+// A host's conditions: "flag NAME" holds while `flags` has NAME; "at N" wants a number.
+struct Host {
+    std::set<std::string> flags;
+    WaitConditions conditions() {
+        return {{"flag", [this](const std::string& a) { return flags.count(a) > 0; }, {}},
+                {"at", [](const std::string&) { return true; },
+                 [](const std::string& a) { return a.find_first_not_of("0123456789") == std::string::npos && !a.empty()
+                                                       ? std::string()
+                                                       : "at wants a frame number, not '" + a + "'"; }}};
+    }
+};
+}  // namespace
 
 TEST(InputScriptTest, ErrorsNameTheirLines) {
     struct Case {
@@ -26,11 +42,15 @@ TEST(InputScriptTest, ErrorsNameTheirLines) {
         {"5 text bare", "text needs a quoted string"},
         {"5 jump", "unknown event 'jump'"},
         {"5", "expected a time and an event"},
+        {"5 wait", "expected: wait CONDITION [ARGUMENT]"},
+        {"5 wait weather sunny", "unknown wait condition 'weather'"},
+        {"5 wait at soon", "at wants a frame number, not 'soon'"},
     };
+    Host host;
     for (const Case& c : cases) {
         std::vector<ScriptError> errors;
         std::string text = std::string("# header\n0 key down A\n\n") + c.line + "\n";
-        InputScript script = InputScript::parse(text, errors);
+        InputScript script = InputScript::parse(text, errors, host.conditions());
         ASSERT_EQ(errors.size(), 1u) << c.line;
         EXPECT_EQ(errors[0].format(), std::string("line 4: ") + c.message);
         EXPECT_EQ(script.events.size(), 1u);  // the good line is kept
@@ -89,6 +109,48 @@ TEST(InputScriptTest, PlayerDrivesButtonsOnTheScriptedFrames) {
                                                "11 pointer up"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(player.finished());
+}
+
+// A wait holds the script until its condition holds; the moments after it count from then,
+// absolute ones already past run at once, in file order.
+TEST(InputScriptTest, WaitHoldsTheScriptUntilTheHostsConditionHolds) {
+    Host host;
+    std::vector<ScriptError> errors;
+    InputScript script = InputScript::parse(
+        "1 key down A\n"
+        "+0 wait flag \"two words\" here   # due at frame 1, holds at frame 7\n"
+        "+2 key up A                       # frame 9\n"
+        "+0.1s key down D                  # 6 frames later: 15\n"
+        "5 key up D                        # long past: at once, still 15\n"
+        "+0 wait flag never\n"
+        "+0 key down J\n",
+        errors, host.conditions());
+    ASSERT_TRUE(errors.empty()) << errors[0].format();
+    EXPECT_EQ(script.events[1].argument, "two words here");
+    Input in;
+    ScriptPlayer player(std::move(script), host.conditions());
+    std::vector<std::string> log;
+    for (long f = 0; f < 30; ++f) {
+        if (f == 7) host.flags.insert("two words here");
+        in.beginFrame();
+        player.feed(in, f, f / 60.0);
+        auto mark = [&](std::string_view what, bool b) {
+            if (b) log.push_back(std::to_string(f) + " " + std::string(what));
+        };
+        mark("left down", in.buttonDown("MoveLeft"));
+        mark("left up", in.buttonUp("MoveLeft"));
+        mark("right down", in.buttonDown("MoveRight"));
+        mark("right up", in.buttonUp("MoveRight"));
+        mark("attack", in.buttonDown("Attack"));
+        const ScriptEvent* w = player.waitingAt();
+        if (f == 1 || f == 6) EXPECT_TRUE(w && w->line == 2) << f;
+        if (f == 7 || f == 14) EXPECT_EQ(w, nullptr) << f;
+    }
+    const std::vector<std::string> expected = {"1 left down", "9 left up", "15 right down", "15 right up"};
+    EXPECT_EQ(log, expected);
+    ASSERT_NE(player.waitingAt(), nullptr);  // the last wait never held
+    EXPECT_EQ(player.waitingAt()->line, 6);
+    EXPECT_FALSE(player.finished());
 }
 
 TEST(SwipeTest, LengthAndAxisRules) {
