@@ -413,7 +413,7 @@ bool reviveOfferShown(const Shot& s) {
 }
 // The game-over panel: Replay and Quit at its foot.
 bool gameOverShown(const Shot& s) {
-    return greenButton(s.at(420, 560)) && redButton(s.at(680, 560)) && panelFace(s.at(640, 245)) &&
+    return greenButton(s.at(420, 560)) && redButton(s.at(680, 560)) && panelFace(s.at(900, 250)) &&
            panelFace(s.at(900, 420));
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
+#include "platform/draw/sprites/Sprites.h"
 
 namespace fb::test {
 namespace {
@@ -59,6 +60,27 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
     for (EnemyControl* c : shown) EXPECT_GT(painted(c->transform().position() + Vec2{0, 0.9f}, 60), 200) << c->nameEnemy;
     EXPECT_EQ(painted({1.5f, 4.8f}, 40), 0);  // empty sky above them
     SDL_FreeSurface(s);
+}
+
+// The defeat panel shows the killer's portrait by the name the prefab table gives: every
+// kind in the table has one, and each paints something of its own.
+TEST_F(LookTest, EveryEnemyKindHasItsOwnPortrait) {
+    auto window = Window::headless(100, 100);
+    Renderer renderer(*window);
+    std::vector<std::string> pictures;
+    for (const DictionaryEnemy& row : prefab->listEnemy) {
+        const std::string icon = prefab->GetIconEnemy(row.typeEnemy);
+        ASSERT_TRUE(Sprites::has(icon)) << icon;
+        Painter& p = renderer.beginFrame(Camera2D{}, {0, 0, 0, 1});
+        Sprites::draw(icon, p, {0, 0, 100, 100});
+        renderer.endFrame(false);
+        SDL_Surface* s = window->readPixels();
+        ASSERT_NE(s, nullptr);
+        pictures.emplace_back(static_cast<const char*>(s->pixels), static_cast<size_t>(s->pitch * s->h));
+        SDL_FreeSurface(s);
+    }
+    for (size_t i = 0; i < pictures.size(); ++i)
+        for (size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " and " << j;
 }
 
 }  // namespace

@@ -161,6 +161,8 @@ void drawSpritePage(Painter& p, int page) {
         p.text("Parchment panel with a wooden frame, rivets and a title ribbon.", {70, 460}, body);
         body.color = {0.85f, 0.9f, 1, 1};
         p.text("Steel panel for the hero and shop screens.", {670, 420}, body);
+        // The foes' portraits, as the defeat panel shows the one that won.
+        grid(p, namesStartingWith({"icon_enemy", "icon_boss"}), {670, 480, 1230, 680}, 170);
         return;
     }
     const char* bgs[] = {"bg_menu", "bg_map_page", "bg_sky", "bg_mountains", "bg_trees", "bg_ruins"};

@@ -148,10 +148,16 @@ Gameover& buildGameover(Object& canvas) {
     g.txtLevel = ref(uiText(*slide, "txtLevel", {380, 90}, {600, 44}, "", 30));
     g.txtRecord = ref(uiText(*slide, "txtRecord", {380, 80}, {600, 40}, "", 28));
     g.txtHighRecord = ref(uiText(*slide, "txtHighRecord", {380, 124}, {600, 40}, "", 28));
-    g.icon = ref(uiImage(*slide, "icon", {160, 240}, {120, 120}, ""));
-    g.txtNameEnemy = ref(uiText(*slide, "txtNameEnemy", {440, 200}, {400, 40}, "", 30, MenuColors::cream, Align::Left));
-    g.txtHp = ref(uiText(*slide, "txtHp", {440, 244}, {400, 36}, "", 24, MenuColors::cream, Align::Left));
-    g.txtDamage = ref(uiText(*slide, "txtDamage", {440, 284}, {400, 36}, "", 24, MenuColors::cream, Align::Left));
+    // Who won: portrait, name and strength, shown only when the killer is known.
+    Object& killer = uiNode(*slide, "killerInfo", {380, 250}, {760, 200});
+    g.killerInfo = ref(killer);
+    uiText(killer, "txtDefeatedBy", {380, 0}, {400, 30}, "DEFEATED BY", 22, MenuColors::gold);
+    g.icon = ref(uiImage(killer, "icon", {190, 90}, {120, 120}, ""));
+    g.txtNameEnemy = ref(uiText(killer, "txtNameEnemy", {470, 50}, {400, 40}, "", 30, MenuColors::cream, Align::Left));
+    uiText(killer, "lblHp", {330, 94}, {120, 36}, "HP", 22, MenuColors::gold, Align::Left);
+    g.txtHp = ref(uiText(killer, "txtHp", {520, 94}, {200, 36}, "", 24, MenuColors::cream, Align::Left));
+    uiText(killer, "lblDamage", {330, 132}, {120, 36}, "DAMAGE", 22, MenuColors::gold, Align::Left);
+    g.txtDamage = ref(uiText(killer, "txtDamage", {520, 132}, {200, 36}, "", 24, MenuColors::cream, Align::Left));
     uiImage(*slide, "CoinIcon", {320, 360}, {44, 44}, "coin");
     g.txtGold = ref(uiText(*slide, "txtGold", {420, 360}, {160, 40}, "", 30, MenuColors::gold, Align::Left));
     g.btnReplay = ref(uiButton(*slide, "btnReplay", {250, 450}, {220, 76}, "button_green", "REPLAY"));

@@ -72,13 +72,14 @@ void Gameover::onActivated() {
         }
 
     PlayerControl* hero = PlayerControl::Main();
-    if (hero)
-        if (auto* killer = dynamic_cast<EnemyControl*>(hero->enemyKill.get())) {
-            setText(txtNameEnemy, killer->nameEnemy);
-            setText(txtHp, std::to_string(std::lround(killer->hp)));
-            setText(txtDamage, std::to_string(std::lround(killer->attack)));
-            if (icon && EnemyPrefab::Ins()) icon->sprite = EnemyPrefab::Ins()->GetIconEnemy(killer->enemyType);
-        }
+    auto* killer = hero ? dynamic_cast<EnemyControl*>(hero->enemyKill.get()) : nullptr;
+    if (killerInfo) killerInfo->setActive(killer != nullptr);
+    if (killer) {
+        setText(txtNameEnemy, killer->nameEnemy);
+        setText(txtHp, std::to_string(std::lround(killer->hp)));
+        setText(txtDamage, std::to_string(std::lround(killer->attack)));
+        if (icon && EnemyPrefab::Ins()) icon->sprite = EnemyPrefab::Ins()->GetIconEnemy(killer->enemyType);
+    }
 
     DataControl* dc = DataControl::Ins();
     const int wave = currentWave();

@@ -19,6 +19,7 @@ public:
     Ref<Object> goLeft;
     Ref<Text> txtLevel, txtNameEnemy, txtHp, txtDamage, txtRecord, txtHighRecord, txtGold;
     Ref<UiImage> icon;  // the killer's portrait
+    Ref<Object> killerInfo;  // the killer's portrait, name and numbers with their labels
     int64_t gold = 0;   // paid when shown
 
     void OnClickReplay();

@@ -46,6 +46,7 @@ void registerIcons();
 void registerItems();
 void registerBoosters();
 void registerPortraits();
+void registerEnemyPortraits();
 void registerUi();
 void registerBackgrounds();
 

@@ -24,6 +24,7 @@ const Registry& loaded() {
         sprites::registerItems();
         sprites::registerBoosters();
         sprites::registerPortraits();
+        sprites::registerEnemyPortraits();
         sprites::registerUi();
         sprites::registerBackgrounds();
         return true;
