@@ -68,10 +68,13 @@ Pause& buildPause(Object& canvas) {
     p.txtLevel = ref(uiText(*slide, "txtLevel", {310, 110}, {520, 50}, "", 34));
     p.txtRecord = ref(uiText(*slide, "txtRecord", {310, 100}, {520, 44}, "", 30));
     p.txtHighRecord = ref(uiText(*slide, "txtHighRecord", {310, 150}, {520, 44}, "", 30));
-    p.btnResume = ref(uiButton(*slide, "btnResume", {310, 230}, {300, 80}, "button_green", "RESUME"));
-    p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 330}, {300, 80}, "button_red", "QUIT"));
-    p.btnMusic = ref(uiButton(*slide, "btnMusic", {120, 400}, {80, 80}, p.iconSound[0], ""));
-    p.btnSound = ref(uiButton(*slide, "btnSound", {500, 400}, {80, 80}, p.iconSound[0], ""));
+    p.btnResume = ref(uiButton(*slide, "btnResume", {310, 215}, {300, 80}, "button_green", "RESUME"));
+    p.btnRestart = ref(uiButton(*slide, "btnRestart", {310, 300}, {300, 80}, "button_orange", "RESTART"));
+    p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 385}, {300, 80}, "button_red", "QUIT"));
+    p.btnMusic = ref(uiButton(*slide, "btnMusic", {75, 300}, {84, 84}, p.iconSound[0], ""));
+    uiText(*slide, "lblMusic", {75, 358}, {120, 28}, "MUSIC", 18, MenuColors::cream);
+    p.btnSound = ref(uiButton(*slide, "btnSound", {545, 300}, {84, 84}, p.iconSound[0], ""));
+    uiText(*slide, "lblSound", {545, 358}, {120, 28}, "SOUND", 18, MenuColors::cream);
     return p;
 }
 

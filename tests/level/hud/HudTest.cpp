@@ -5,6 +5,8 @@
 #include "level/hud/UIGamePlay.h"
 #include "level/hud/Pause.h"
 #include "level/hud/UIMoreLive.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiImage.h"
 
 namespace fb::test {
 
@@ -137,6 +139,36 @@ TEST_F(HudFixture, DecliningTheReviveShowsTheGameOverPanelAndKeepsTheOffer) {
     EXPECT_TRUE(popups().gameover->activeSelf());
     EXPECT_FALSE(HeroLevel::Ins()->isRevied);
     EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
+}
+
+// The pause panel's toggles mute and unmute and show the muted icon on their own button;
+// Restart closes the panel and lets the game run again.
+TEST_F(HudFixture, PauseTogglesMuteWithTheirIconsAndRestartClosesThePanel) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 0);  // no ad on the way in
+    popups().OnClickPause();
+    runSeconds(0.5f);
+    ASSERT_TRUE(popups().pauseOpen());
+    Pause& pause = *popups().pause->getComponent<Pause>();
+    auto icon = [](const Ref<Button>& b) { return b->object().getComponent<UiImage>()->sprite; };
+    const bool music = SoundManager::isMuteMusic, sound = SoundManager::isMuteSound;
+    pause.btnMusic->onClick.invoke();
+    EXPECT_NE(SoundManager::isMuteMusic, music);
+    EXPECT_EQ(SoundManager::isMuteSound, sound);
+    EXPECT_EQ(icon(pause.btnMusic), pause.iconSound[SoundManager::isMuteMusic ? 1 : 0]);
+    pause.btnSound->onClick.invoke();
+    EXPECT_NE(SoundManager::isMuteSound, sound);
+    EXPECT_EQ(icon(pause.btnSound), pause.iconSound[SoundManager::isMuteSound ? 1 : 0]);
+    pause.btnMusic->onClick.invoke();
+    pause.btnSound->onClick.invoke();
+    EXPECT_EQ(SoundManager::isMuteMusic, music);
+    EXPECT_EQ(SoundManager::isMuteSound, sound);
+    EXPECT_EQ(icon(pause.btnMusic), pause.iconSound[music ? 1 : 0]);
+
+    ASSERT_TRUE(pause.btnRestart);
+    pause.btnRestart->onClick.invoke();
+    frame();
+    EXPECT_FALSE(popups().pauseOpen());
+    EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
 }
 
 }  // namespace fb::test

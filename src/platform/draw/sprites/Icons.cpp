@@ -1,4 +1,4 @@
-// Currency and status icons: coin, gem, stars, lock, heart.
+// Currency and status icons: coin, gem, stars, lock, heart, the sound toggles.
 #include <cmath>
 
 #include "platform/draw/sprites/SpriteKit.h"
@@ -90,6 +90,31 @@ void heart(Painter& p, const Rect& r, Color tint) {
     shine(p, {30, 32}, {10, 6}, 0.6f, -40);
 }
 
+// A round blue toggle with a speaker: sound waves when on, a red slash when off.
+void sound(Painter& p, const Rect& r, Color tint, bool on) {
+    enterBox(p, r, kBox);
+    p.multiplyTint(tint);
+    Color ink = hex(0x0A1E44);
+    p.softFill(Path().ellipse({50, 94}, {34, 5}), 5, Paint::solid({0, 0, 0, 0.35f}));
+    shape(p, Path().circle({50, 50}, 44), Paint::radial({38, 30}, 4, 64, hex(0x8CD0FF), hex(0x1A5CC8)), ink, 3);
+    shine(p, {38, 26}, {18, 8}, 0.45f, -20);
+    Path speaker;
+    speaker.moveTo({24, 40}).lineTo({36, 40}).lineTo({52, 26}).lineTo({52, 74}).lineTo({36, 60}).lineTo({24, 60}).close();
+    shape(p, speaker, Paint::vertical(26, 74, hex(0xFFFFFF), hex(0xD8E4F4)), ink, 2.5f);
+    if (on) {
+        for (int i = 0; i < 2; ++i) {
+            const float radius = 12.0f + 10.0f * i;
+            p.stroke(Path().arc({52, 50}, radius, -kPi * 0.28f, kPi * 0.28f), {4.5f, LineJoin::Round, LineCap::Round},
+                     Paint::solid(hex(0xFFFFFF)));
+        }
+        return;
+    }
+    p.line({60, 36}, {80, 64}, 9, Paint::solid(ink));
+    p.line({60, 36}, {80, 64}, 5.5f, Paint::solid(hex(0xFF4A3A)));
+    p.line({80, 36}, {60, 64}, 9, Paint::solid(ink));
+    p.line({80, 36}, {60, 64}, 5.5f, Paint::solid(hex(0xFF4A3A)));
+}
+
 }  // namespace
 
 void registerIcons() {
@@ -99,6 +124,8 @@ void registerIcons() {
     registerSprite("star_empty", [](Painter& p, const Rect& r, Color t) { star(p, r, t, false); });
     registerSprite("lock", lock);
     registerSprite("heart", heart);
+    registerSprite("icon_sound_on", [](Painter& p, const Rect& r, Color t) { sound(p, r, t, true); });
+    registerSprite("icon_sound_off", [](Painter& p, const Rect& r, Color t) { sound(p, r, t, false); });
 }
 
 }  // namespace fb::sprites
