@@ -544,7 +544,7 @@ TEST(AppLevelEnd, HudInPlayAndThePausePanel) {
     Shot s(kShots / "pause.png");
     ASSERT_TRUE(s.ok());
     EXPECT_TRUE(greenButton(s.at(520, 370)));  // Resume
-    EXPECT_TRUE(redButton(s.at(520, 465)));    // Quit
+    EXPECT_TRUE(redButton(s.at(520, 530)));    // Quit
     EXPECT_TRUE(panelFace(s.at(640, 285)));
     EXPECT_TRUE(panelFace(s.at(450, 520)));
     std::filesystem::remove_all(freshDir("hud"));
