@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "core/flow/GameManager.h"
+#include "game/AppStatus.h"
 #include "game/DemoScene.h"
 #include "game/GameScenes.h"
 #include "level/scene/LevelLaunch.h"
-#include "level/spawner/SpawnManager.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -34,6 +34,7 @@ namespace fb {
 namespace {
 constexpr float kHeadlessFrame = 1.0f / 60.0f;
 constexpr float kMaxRealFrame = 0.25f;  // a stalled window never makes one giant step
+constexpr std::chrono::milliseconds kFastDrawGap{40};  // --fixed-step windows: wall time between drawn frames
 }  // namespace
 
 App::App(AppOptions options) : options_(std::move(options)) {}
@@ -70,13 +71,21 @@ bool App::setUp() {
     setUiTextCache(&renderer_->text());
     if (!options_.inputScript.empty()) {
         std::vector<ScriptError> errors;
-        InputScript script = InputScript::load(options_.inputScript, errors);
+        WaitConditions conditions = appWaitConditions([this] { return world_.get(); });
+        InputScript script = InputScript::load(options_.inputScript, errors, conditions);
         if (!errors.empty()) {
             for (auto& e : errors) logLine(options_.inputScript + ": " + e.format());
             setupExitCode_ = 2;  // a bad value on the command line
             return false;
         }
-        script_ = std::make_unique<ScriptPlayer>(std::move(script));
+        script_ = std::make_unique<ScriptPlayer>(std::move(script), std::move(conditions));
+    }
+    if (!options_.statusFile.empty()) {
+        status_ = std::make_unique<StatusFile>(options_.statusFile);
+        if (!status_->open()) {
+            logLine("could not write the status file " + options_.statusFile);
+            return false;
+        }
     }
     AudioService::global().initDefault(options_.headless);
     if (options_.ads) AdNetwork::setOutcome(*options_.ads);
@@ -137,11 +146,14 @@ int App::run() {
     if (!setUp()) return setupExitCode_;
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    auto lastDrawn = last - std::chrono::hours(1);
+    bool drawn = false;  // the newest frame is on the target
     while (!closed_ && !Device::global().quitRequested()) {
         if (options_.frames >= 0 && frames_ >= options_.frames) break;
+        if (options_.quitAfterScript && script_ && script_->finished()) break;
         pollEvents();
         float dt = kHeadlessFrame;
-        if (!options_.headless) {
+        if (!options_.headless && !options_.fixedStep) {
             auto now = clock::now();
             dt = std::min(std::chrono::duration<float>(now - last).count(), kMaxRealFrame);
             last = now;
@@ -149,12 +161,21 @@ int App::run() {
         world_->step(dt);
         AudioService::global().update(dt);
         ++frames_;
-        // Headless runs only draw what someone will look at: the last frame.
-        bool last = options_.frames >= 0 && frames_ >= options_.frames;
-        if (!options_.headless || (last && !options_.screenshot.empty())) renderFrame();
+        if (status_) status_->update(*world_, frames_);
+        // Headless runs only draw what someone will look at: the last frame. A window
+        // stepping fixed frames draws a few a second, however many it steps.
+        bool final = options_.frames >= 0 && frames_ >= options_.frames;
+        if (options_.headless) drawn = final && !options_.screenshot.empty();
+        else drawn = !options_.fixedStep || final || clock::now() - lastDrawn >= kFastDrawGap;
+        if (drawn) {
+            renderFrame();
+            lastDrawn = clock::now();
+        }
     }
-    if (options_.headless && !options_.screenshot.empty() && (options_.frames < 0 || frames_ < options_.frames))
-        renderFrame();
+    if (!drawn && (!options_.headless || !options_.screenshot.empty())) renderFrame();
+
+    if (const ScriptEvent* w = script_ ? script_->waitingAt() : nullptr)
+        logLine(options_.inputScript + ": line " + std::to_string(w->line) + " still waiting for " + w->text + " " + w->argument);
 
     int code = 0;
     if (!options_.screenshot.empty() && !window_->savePng(options_.screenshot)) {
@@ -167,17 +188,7 @@ int App::run() {
     return code;
 }
 
-nlohmann::ordered_json App::report() const {
-    nlohmann::ordered_json j;
-    j["frames"] = frames_;
-    j["scene"] = world_ ? world_->sceneIndex() : -1;
-    GameManager* gm = GameManager::Ins();
-    j["state"] = gm ? gameStateName(gm->gameState) : "none";
-    j["wave"] = currentWave();
-    j["time"] = world_ ? world_->time().time : 0.0;
-    j["objects"] = world_ ? world_->objectCount() : 0;
-    return j;
-}
+nlohmann::ordered_json App::report() const { return appStatus(world_.get(), frames_); }
 
 void App::tearDown() {
     world_.reset();  // runs every deactivation callback (the exit timestamp among them)

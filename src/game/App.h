@@ -15,6 +15,7 @@ class World;
 class Window;
 class Renderer;
 class ScriptPlayer;
+class StatusFile;
 
 class App {
 public:
@@ -25,7 +26,7 @@ public:
     // process exit code.
     int run();
 
-    // The headless report printed at exit: one JSON object on one line.
+    // The headless report printed at exit: one JSON object on one line (see appStatus).
     nlohmann::ordered_json report() const;
 
 private:
@@ -39,6 +40,7 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ScriptPlayer> script_;
+    std::unique_ptr<StatusFile> status_;  // --status-file
     long frames_ = 0;
     bool closed_ = false;
     int setupExitCode_ = 1;  // what run() returns when setting up fails

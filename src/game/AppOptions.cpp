@@ -71,6 +71,16 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--input-script wants a file";
                 return r;
             }
+        } else if (a == "--quit-after-script") {
+            o.quitAfterScript = true;
+        } else if (a == "--status-file") {
+            if (!value(o.statusFile)) return r;
+            if (o.statusFile.empty()) {
+                r.error = "--status-file wants a file";
+                return r;
+            }
+        } else if (a == "--fixed-step") {
+            o.fixedStep = true;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--survival") {
@@ -109,6 +119,11 @@ std::string appHelpText() {
            "  --start-level S:L  go straight into campaign stage S, level L (0..9 each) after the splash\n"
            "  --survival         go straight into the survival mode after the splash\n"
            "  --input-script F   replay the timed input events of file F (see docs/ui-and-input.md)\n"
+           "  --quit-after-script  quit once the input script has run its last event\n"
+           "  --status-file F    append a JSON line (the exit line's fields, the open popup,\n"
+           "                     the wallet and the clickable buttons) to F whenever they change\n"
+           "  --fixed-step       step fixed 1/60 s frames in a window too, as fast as the\n"
+           "                     machine allows; the window shows a few of them a second\n"
            "  --demo             open the showcase scene (animated fighters and widgets)\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"

@@ -17,6 +17,9 @@ struct AppOptions {
     std::string screenshot;          // PNG of the last frame, written at exit
     std::optional<AdsOutcome> ads;   // how the house ads answer (tests and demos)
     std::string inputScript;         // a file of timed input events to replay
+    bool quitAfterScript = false;    // quit once the input script has run its last event
+    std::string statusFile;          // a file that gets a JSON line whenever the shown state changes
+    bool fixedStep = false;          // fixed 1/60 s frames in a window too, as fast as the machine allows
     bool autopilot = false;          // the autopilot plays the main hero
     bool survival = false;           // go straight into the survival mode
     std::string startLevel;          // "STAGE:LEVEL": go straight into that campaign level
