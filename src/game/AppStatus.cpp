@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
-#include <fstream>
 
 #include "core/flow/GameManager.h"
 #include "data/map/MapControl.h"

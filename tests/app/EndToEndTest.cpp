@@ -141,7 +141,11 @@ class WindowRun {
 public:
     // Starts the game with `args`; its X server, window and process id are found later.
     WindowRun(const fs::path& work, const std::string& args) : work_(work) {
-        std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' sh -c 'echo \"$DISPLAY $XAUTHORITY $$\" > " +
+        // The free server number is searched from one of this process's own, so that tests
+        // starting servers side by side do not race for the same one.
+        std::string server = std::to_string(100 + getpid() % 800);
+        std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + server +
+                          " -s '-screen 0 1280x720x24' sh -c 'echo \"$DISPLAY $XAUTHORITY $$\" > " +
                           (work / "x11").string() + "; exec " + FB_GAME_EXE + " " + args + "' >" + (work / "game.log").string() +
                           " 2>&1";
         child_ = fork();
