@@ -139,15 +139,16 @@ bool haveCommand(const char* name) { return std::system(("command -v " + std::st
 // The game in a window of its own X server (xvfb-run), clicked with xdotool.
 class WindowRun {
 public:
-    // Starts the game with `args`; its X server, window and process id are found later.
+    // Starts the game with `args` and a status file; its X server, window and process id
+    // are found at the first click.
     WindowRun(const fs::path& work, const std::string& args) : work_(work) {
         // The free server number is searched from one of this process's own, so that tests
         // starting servers side by side do not race for the same one.
         std::string server = std::to_string(100 + getpid() % 800);
-        std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + server +
-                          " -s '-screen 0 1280x720x24' sh -c 'echo \"$DISPLAY $XAUTHORITY $$\" > " +
-                          (work / "x11").string() + "; exec " + FB_GAME_EXE + " " + args + "' >" + (work / "game.log").string() +
-                          " 2>&1";
+        std::string game = std::string(FB_GAME_EXE) + " " + args + " --status-file " + status_.string();
+        std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -n " + server + " -s '-screen 0 1280x720x24' sh -c 'echo \"$DISPLAY " +
+                          "$XAUTHORITY $$\" > " + (work / "x11").string() + "; exec " + game + "' >" +
+                          (work / "game.log").string() + " 2>&1";
         child_ = fork();
         if (child_ == 0) {
             setpgid(0, 0);  // one group: the server and the game go together if it must be killed
@@ -321,7 +322,7 @@ TEST(EndToEnd, RealWindowRealClicksFromAnEmptyFolderToLevelTwosBriefing) {
     fs::path work = scratch("window");
     fs::path data = work / "data";
     WindowRun game(work, "--fixed-step --autopilot --seed 1 --frames " + std::to_string(kFrameLimit) + " --data-dir " +
-                             data.string() + " --status-file " + (work / "status.jsonl").string());
+                             data.string());
     auto last = [&] {
         auto lines = statusLines(game.statusFile());
         return lines.empty() ? std::string("no status") : lines.back().dump();
