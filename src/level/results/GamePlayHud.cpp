@@ -19,24 +19,44 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSkeleton.h"
 
 namespace fb {
 
 namespace {
+
+constexpr float kRibbonSkeletonWidth = 630;  // the ribbon skeletons' width, tails included
 
 template <class T>
 Ref<T> ref(T& t) {
     return Ref<T>(&t);
 }
 
-// A hidden full-screen popup with a dimmed backdrop and its sliding steel panel.
-Object& popup(Object& canvas, const char* name, Vec2 panelSize, const char* title, Object*& goLeft) {
+// A hidden full-screen popup with a dimmed backdrop and its sliding steel panel. With a
+// `ribbonSkeleton`, the title ribbon is that animated skeleton (the title text inside it)
+// instead of the still picture.
+Object& popup(Object& canvas, const char* name, Vec2 panelSize, const char* title, Object*& goLeft,
+              const char* ribbonSkeleton = nullptr, UiSkeleton** ribbon = nullptr) {
     Object& root = uiFill(canvas, name);
     uiImage(root, "Dim", {640, 360}, {1280, 720}, "", MenuColors::dim);
     Object& slide = uiNode(root, "goLeft", {640, 360}, panelSize);
     uiImage(slide, "Panel", {panelSize.x / 2, panelSize.y / 2}, panelSize, "panel_steel");
-    uiImage(slide, "Ribbon", {panelSize.x / 2, 10}, {panelSize.x * 0.7f, 90}, "ribbon_title");
-    uiText(slide, "Title", {panelSize.x / 2, 6}, {panelSize.x * 0.6f, 60}, title, 40, MenuColors::gold);
+    const Vec2 ribbonSize{panelSize.x * 0.7f, 90};
+    Object* titleParent = &slide;
+    Vec2 titleAt{panelSize.x / 2, 6};
+    if (ribbonSkeleton) {
+        Object& o = uiNode(slide, "aniWin", {panelSize.x / 2, 10}, ribbonSize);
+        auto& skel = o.addComponent<UiSkeleton>();
+        skel.load(std::string("skeletons/") + ribbonSkeleton);
+        skel.pixelsPerUnit = ribbonSize.x / kRibbonSkeletonWidth;
+        skel.raycastTarget = false;
+        if (ribbon) *ribbon = &skel;
+        titleParent = &o;
+        titleAt = {ribbonSize.x / 2, ribbonSize.y / 2 - 4};
+    } else {
+        uiImage(slide, "Ribbon", {panelSize.x / 2, 10}, ribbonSize, "ribbon_title");
+    }
+    uiText(*titleParent, "Title", titleAt, {panelSize.x * 0.6f, 60}, title, 40, MenuColors::gold);
     goLeft = &slide;
     root.setActive(false);
     return root;
@@ -106,8 +126,10 @@ DetailItemWin& buildDetail(Object& canvas) {
 
 Win& buildWin(Object& canvas) {
     Object* slide = nullptr;
-    Object& root = popup(canvas, "Win", {900, 600}, "VICTORY", slide);
+    UiSkeleton* ribbon = nullptr;
+    Object& root = popup(canvas, "Win", {900, 600}, "VICTORY", slide, "ribbon_victory", &ribbon);
     auto& w = root.addComponent<Win>();
+    w.aniWin = ref(*ribbon);
     w.goLeft = ref(*slide);
     w.txtLevel = ref(uiText(*slide, "txtLevel", {450, 80}, {600, 44}, "", 30));
     for (int i = 0; i < 3; ++i)
@@ -145,8 +167,10 @@ Win& buildWin(Object& canvas) {
 
 Gameover& buildGameover(Object& canvas) {
     Object* slide = nullptr;
-    Object& root = popup(canvas, "Gameover", {760, 520}, "DEFEAT", slide);
+    UiSkeleton* ribbon = nullptr;
+    Object& root = popup(canvas, "Gameover", {760, 520}, "DEFEAT", slide, "ribbon_defeat", &ribbon);
     auto& g = root.addComponent<Gameover>();
+    g.aniWin = ref(*ribbon);
     g.goLeft = ref(*slide);
     g.txtLevel = ref(uiText(*slide, "txtLevel", {380, 90}, {600, 44}, "", 30));
     g.txtRecord = ref(uiText(*slide, "txtRecord", {380, 80}, {600, 40}, "", 28));

@@ -21,6 +21,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSkeleton.h"
 #include "platform/ui/UiImage.h"
 
 namespace fb {
@@ -63,12 +64,18 @@ void Gameover::onActivated() {
         txtLevel->object().setActive(!survival);
         if (map) txtLevel->text = levelLine(map->level, map->stage);
     }
+    if (aniWin) prepareRibbon(*aniWin, aniShowWin);
     if (goLeft)
         if (auto* rt = goLeft->getComponent<RectTransform>()) {
             rt->anchoredPosition.x = kHiddenX;
-            world().tweens().floatTo(
-                *goLeft, rt, [rt] { return rt->anchoredPosition.x; },
-                [rt](float x) { rt->anchoredPosition.x = x; }, kShownX, 0.3f).setRealTime();
+            world().tweens()
+                .floatTo(
+                    *goLeft, rt, [rt] { return rt->anchoredPosition.x; },
+                    [rt](float x) { rt->anchoredPosition.x = x; }, kShownX, 0.3f)
+                .setRealTime()
+                .onComplete([this] {
+                    if (aniWin) playRibbon(*aniWin, aniShowWin);
+                });
         }
 
     PlayerControl* hero = PlayerControl::Main();

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "level/results/ResultRibbon.h"
 #include "platform/scene/Component.h"
 
 namespace fb {
@@ -10,6 +11,7 @@ namespace fb {
 class Button;
 class Text;
 class UiImage;
+class UiSkeleton;
 
 class Gameover : public Component {
 public:
@@ -20,6 +22,8 @@ public:
     Ref<Text> txtLevel, txtNameEnemy, txtHp, txtDamage, txtRecord, txtHighRecord, txtGold;
     Ref<UiImage> icon;  // the killer's portrait
     Ref<Object> killerInfo;  // the killer's portrait, name and numbers with their labels
+    Ref<UiSkeleton> aniWin;  // the animated title ribbon
+    RibbonAnimations aniShowWin = {"hide", "show", "loop"};
     int64_t gold = 0;   // paid when shown
 
     void OnClickReplay();

@@ -23,6 +23,7 @@
 #include "level/results/WinRewards.h"
 #include "menu/hub/MenuWallet.h"
 #include "menu/hub/RewardSlots.h"
+#include "platform/base/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSkeleton.h"
 #include "platform/ui/UiTweens.h"
 #include "services/ads/API.h"
 
@@ -122,6 +124,7 @@ void Win::onActivated() {
         });
     setText(txtMaxHit, " " + std::to_string(UIGamePlay::Ins() ? UIGamePlay::Ins()->totalComboHit() : 0));
     if (btnReward) btnReward->interactable = true;
+    startRoutine("entrance", EntranceRoutine());
     startRoutine("drops", DropRoutine());
 }
 
@@ -220,6 +223,22 @@ Routine Win::StarRoutine() {
         world().tweens().scale(star[i]->transform(), {1, 1}, 0.3f).setEase(Ease::Linear).setRealTime();
         co_await WaitRealSeconds{0.3f};
     }
+}
+
+Routine Win::EntranceRoutine() {
+    if (!aniWin || !aniWin->state()) {
+        logLine("aniWin hoặc AnimationState NULL");
+        co_return;
+    }
+    prepareRibbon(*aniWin, aniShowWin);
+    co_await WaitRealSeconds{0.3f};
+    aniWin->object().setActive(true);
+    co_await NextFrame{};
+    if (!aniWin || !aniWin->state()) {
+        logLine("AnimationState NULL sau khi enable");
+        co_return;
+    }
+    playRibbon(*aniWin, aniShowWin);
 }
 
 Routine Win::DropRoutine() {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "level/results/ResultRibbon.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
 
@@ -22,6 +23,7 @@ class DetailItemWin;
 class ItemCollectInfo;
 class Text;
 class UiImage;
+class UiSkeleton;
 struct ItemInfo;
 
 class Win : public Component {
@@ -37,6 +39,8 @@ public:
     Ref<Object> txtWarning;                             // the bag lacks free slots
     std::array<Ref<Object>, 3> star;
     std::vector<std::string> iconSlotItem = {"frame_normal", "frame_rare", "frame_legendary"};
+    Ref<UiSkeleton> aniWin;  // the animated title ribbon
+    RibbonAnimations aniShowWin = {"hide", "show", "loop"};
 
     int64_t coin = 0, gem = 0;  // what this win paid (doubled by the video)
     bool isRewarded = false;    // the first-clear reward had been paid before
@@ -70,6 +74,7 @@ private:
     void showEndButtons(bool show);
     Routine StarRoutine();
     Routine DropRoutine();
+    Routine EntranceRoutine();
 
     std::vector<const ItemInfo*> drops_;  // by slot
     std::vector<int> bagIds_;             // by slot: the bag entry made, 0 for none

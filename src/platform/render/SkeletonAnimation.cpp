@@ -9,9 +9,7 @@
 
 namespace fb {
 
-namespace {
-// Skeleton data by resource path, loaded once per process.
-std::shared_ptr<const SkeletonData> sharedData(std::string_view resource) {
+std::shared_ptr<const SkeletonData> sharedSkeletonData(std::string_view resource) {
     static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
     if (auto it = cache.find(resource); it != cache.end()) return it->second;
     std::string error;
@@ -28,10 +26,9 @@ std::shared_ptr<const SkeletonData> sharedData(std::string_view resource) {
     cache.emplace(std::string(resource), r.data);
     return r.data;
 }
-}  // namespace
 
 bool SkeletonAnimation::load(std::string_view resource, std::string_view skin) {
-    auto data = sharedData(resource);
+    auto data = sharedSkeletonData(resource);
     if (!data) return false;
     skeleton_ = std::make_unique<Skeleton>(data);
     state_ = std::make_unique<AnimationState>(data);

@@ -13,6 +13,10 @@
 
 namespace fb {
 
+// Skeleton data by resource path (e.g. "skeletons/swordsman"), loaded once per process and
+// shared by every figure; null, with one log line, when it cannot be loaded.
+std::shared_ptr<const SkeletonData> sharedSkeletonData(std::string_view resource);
+
 class SkeletonAnimation : public Drawable {
 public:
     std::string sortingLayer = "Player";

@@ -12,6 +12,7 @@
 #include "level/results/Win.h"
 #include "level/results/WinRewards.h"
 #include "menu/hub/MenuWallet.h"
+#include "platform/ui/UiSkeleton.h"
 
 namespace fb::test {
 
@@ -146,6 +147,37 @@ TEST_F(ResultsFixture, SurvivalGameOverPaysAndKeepsTheWaveKeys) {
     popups().gameover->getComponent<Gameover>()->OnClickReplay();
     EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
     EXPECT_EQ(gm->gameState, GameState::playing);
+}
+
+// Both panels bring their title ribbon in the same way: hidden while the panel slides in,
+// then the entrance once, then the loop for good; the defeat panel runs with the game
+// frozen, so its ribbon plays in real time.
+TEST_F(ResultsFixture, TitleRibbonsHideThenEnterThenLoop) {
+    struct Case {
+        const char* name;
+        Object* panel;
+        UiSkeleton* ribbon;
+    } cases[] = {{"win", &winPanel(), win().aniWin.get()},
+                 {"gameover", popups().gameover.get(), popups().gameover->getComponent<Gameover>()->aniWin.get()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.ribbon, nullptr);
+        ASSERT_NE(c.ribbon->state(), nullptr) << "the ribbon skeleton did not load";
+        c.panel->setActive(true);
+        frame();
+        EXPECT_FALSE(c.ribbon->object().activeInHierarchy());
+        auto playing = [&] {
+            TrackEntryPtr e = c.ribbon->state()->current(0);
+            return e ? e->animationName() : std::string();
+        };
+        for (int i = 0; i < 60 && playing() != "show"; ++i) frame();
+        EXPECT_EQ(playing(), "show");
+        EXPECT_TRUE(c.ribbon->object().activeInHierarchy());
+        runSeconds(1.0f);
+        EXPECT_EQ(playing(), "loop");
+        c.panel->setActive(false);
+        frame();
+    }
 }
 
 }  // namespace fb::test
