@@ -8,7 +8,6 @@ namespace fb::sprites {
 
 namespace {
 
-constexpr Vec2 kBox{100, 100};
 constexpr Color kInk = hex(0x16121A);
 constexpr float kLine = 2.0f;
 
@@ -129,10 +128,7 @@ void magmaGolem(Painter& p) {
 
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
-    enterBox(p, r, kBox);
-    p.multiplyTint(tint);
-    Fn(p);
-    p.strokeRoundRect({1, 1, 98, 98}, 11.5f, 2, Paint::solid(kInk));
+    framedPortrait(p, r, tint, kInk, Fn);
 }
 
 }  // namespace

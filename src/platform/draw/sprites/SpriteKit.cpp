@@ -64,4 +64,11 @@ HeroPalette heroPalette(WeaponFamily family) {
     return {};
 }
 
+void framedPortrait(Painter& p, const Rect& rect, Color tint, Color ink, void (*paint)(Painter&)) {
+    enterBox(p, rect, {100, 100});
+    p.multiplyTint(tint);
+    paint(p);
+    p.strokeRoundRect({1, 1, 98, 98}, 11.5f, 2, Paint::solid(ink));
+}
+
 }  // namespace fb::sprites

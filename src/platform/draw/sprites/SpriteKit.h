@@ -21,6 +21,9 @@ void enterBox(Painter& p, const Rect& rect, Vec2 size, bool fit = true);
 // Returns the local size; clips to the rectangle when `clip`.
 Vec2 enterStretch(Painter& p, const Rect& rect, bool clip = false);
 
+// A portrait: `paint` draws a bust in a 100 × 100 design box (y down), tinted, framed by
+// a rounded border in `ink`.
+void framedPortrait(Painter& p, const Rect& rect, Color tint, Color ink, void (*paint)(Painter&));
 // A fill with a dark outline, the basic flat-shaded look.
 void shape(Painter& p, const Path& path, const Paint& paint, Color outline, float width);
 // A soft white highlight ellipse.
