@@ -5,6 +5,9 @@ namespace fb {
 namespace {
 constexpr float kTouch = b2_linearSlop;  // a separation this small counts as touching
 constexpr int kMaxIterations = 32;
+// A move this close to parallel with a touched surface (as a fraction of its length)
+// slides along it: the witness normal of two resting faces is only nearly upright.
+constexpr float kParallel = 1e-3f;
 }  // namespace
 
 // Conservative advancement: the distance between two convex shapes is a convex function
@@ -40,7 +43,7 @@ SweepHit sweepShape(const b2Shape& mover, const b2Transform& start, b2Vec2 trans
         float separation = out.distance - radii;
         float closing = -b2Dot(translation, n);  // separation lost per unit of progress
         if (separation <= kTouch) {
-            if (closing <= 0.0f && iter == 0) return result;  // touching but moving away
+            if (closing <= kParallel * translation.Length() && iter == 0) return result;  // touching, moving away or along
             return {true, t, out.pointA + in.proxyA.m_radius * n, n};
         }
         if (closing <= 0.0f) return result;

@@ -135,6 +135,33 @@ TEST_F(PhysicsTest, MovePositionSlidesAlongTheGroundItRestsOn) {
     EXPECT_NEAR(down.y, reached.y, 0.01f);
 }
 
+// A walk of small moves with steps between them, as a body tween makes: the witness
+// normal of the resting faces is only nearly upright, and that must not stop the walk.
+TEST_F(PhysicsTest, SmallMovesWalkAlongTheGroundStepByStep) {
+    struct Case {
+        const char* name;
+        Vec2 size;   // the body's box
+        float lift;  // the box's centre above the object's origin
+    } cases[] = {{"box on its centre", {1, 1}, 0}, {"tall box standing on its origin", {0.9f, 1.8f}, 0.9f}};
+    box("ground", {0, -1}, {40, 2});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& o = world.createObject("walker");
+        o.transform().setPosition({-2, 0.05f + c.size.y * 0.5f - c.lift});  // just above the ground
+        o.addComponent<BoxCollider2D>(c.size, Vec2{0, c.lift});
+        Rigidbody2D& rb = body(o);
+        steps(100);
+        const float x0 = rb.position().x;
+        for (int i = 0; i < 60; ++i) {
+            rb.movePosition(rb.position() + Vec2{0.05f, 0});
+            steps(1);
+        }
+        EXPECT_NEAR(rb.position().x, x0 + 3.0f, 0.02f);
+        world.destroy(o);
+        steps(1);
+    }
+}
+
 TEST_F(PhysicsTest, FastBodyDoesNotTunnelThroughAThinWall) {
     box("wall", {10, 0}, {0.1f, 10});
     Object& bullet = box("bullet", {0, 0}, {0.2f, 0.2f});
