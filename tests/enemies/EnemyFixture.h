@@ -25,12 +25,10 @@
 #include "platform/camera/CameraRig.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/GameLayers.h"
 #include "platform/physics/Layers.h"
-#include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
-#include "platform/store/Resources.h"
-#include "platform/store/StoreTestSupport.h"
+
+#include "support/GameGlobals.h"
 
 namespace fb::test {
 
@@ -57,14 +55,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        Preferences::resetGlobal();
-        Files::setGlobalRoot(root.path());
-        Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");
-        Preferences::global().setInt("IntroStart", 1);
-        Layers::reset();
-        configureGameLayers();
-        Input::global().reset();
-        Random::global().setSeed(11);
+        globals.begin(11);
 
         world.createObject("GameManager").addComponent<GameManager>();
         world.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
@@ -100,9 +91,7 @@ protected:
             });
     }
     void TearDown() override {
-        Input::global().reset();
-        Preferences::resetGlobal();
-        Layers::reset();
+        globals.end();
     }
 
     // The hero at `at` with fixed stats, past its appearance.
@@ -164,7 +153,7 @@ protected:
     float now() const { return static_cast<float>(world.time().time); }
     size_t spawned(const Template& t) { return world.pool().spawnedCount(t); }
 
-    TempDir root;
+    GameGlobals globals;  // before the world: it outlives it
     World world;
     TestEnemyLevel* level = nullptr;
     EnemyPrefab* prefab = nullptr;

@@ -19,12 +19,10 @@
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
-#include "platform/physics/GameLayers.h"
 #include "platform/physics/Physics.h"
-#include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
-#include "platform/store/Resources.h"
-#include "platform/store/StoreTestSupport.h"
+
+#include "support/GameGlobals.h"
 
 namespace fb::test {
 
@@ -116,14 +114,7 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        Preferences::resetGlobal();
-        Files::setGlobalRoot(root.path());
-        Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");
-        Preferences::global().setInt("IntroStart", 1);  // past the tutorial
-        Layers::reset();
-        configureGameLayers();
-        Input::global().reset();
-        Random::global().setSeed(7);
+        globals.begin(7);
 
         world.createObject("GameManager").addComponent<GameManager>();
         data = &world.createObject("DataControl").addComponent<DataControl>();
@@ -143,9 +134,7 @@ protected:
         ground.addComponent<BoxCollider2D>(Vec2{40, 2});
     }
     void TearDown() override {
-        Input::global().reset();
-        Preferences::resetGlobal();
-        Layers::reset();
+        globals.end();
     }
 
     // Spawns the hero (stats loaded from the hero file) and lets it appear.
@@ -230,7 +219,7 @@ protected:
     float now() const { return static_cast<float>(world.time().time); }
     GameState state() const { return GameManager::Ins()->gameState; }
 
-    TempDir root;
+    GameGlobals globals;  // before the world: it outlives it
     World world;
     DataControl* data = nullptr;
     TestLevel* level = nullptr;

@@ -24,14 +24,12 @@
 #include "platform/camera/CameraRig.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/GameLayers.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
-#include "platform/store/Resources.h"
-#include "platform/store/StoreTestSupport.h"
+
+#include "support/GameGlobals.h"
 
 namespace fb::test {
 
@@ -71,20 +69,11 @@ protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
-        Preferences::resetGlobal();
-        Files::setGlobalRoot(root.path());
-        Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");
-        Preferences::global().setInt("IntroStart", 1);
-        Layers::reset();
-        configureGameLayers();
-        Input::global().reset();
-        Random::global().setSeed(11);
+        globals.begin(11);
     }
     void TearDown() override {
-        Input::global().reset();
         world.time().setTimeScale(1);
-        Preferences::resetGlobal();
-        Layers::reset();
+        globals.end();
     }
 
     // The spawner with an arena and stand-in enemies of kinds enemy1 and boss1 (any
@@ -194,7 +183,7 @@ protected:
         return t;
     }
 
-    TempDir root;
+    GameGlobals globals;  // before the world: it outlives it
     World world;
     MapControl* map = nullptr;
     CameraControl* camera = nullptr;
