@@ -109,6 +109,23 @@ public:
     }
 };
 
+// The moves of a hero's scenario run, in frames: run right, turn left, turn back, jump
+// with an air attack, dash.
+inline constexpr const char* kRunTurnJumpDash = R"(
+    0    button down MoveRight
+    36   button up MoveRight
+    37   button down MoveLeft
+    49   button up MoveLeft
+    50   button down MoveRight
+    53   button up MoveRight
+    60   button down Jump
+    61   button up Jump
+    72   button down Attack
+    76   button up Attack
+    150  button down Dash
+    151  button up Dash
+)";
+
 class HeroWorld : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;

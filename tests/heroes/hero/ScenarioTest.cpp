@@ -26,21 +26,7 @@ TEST_F(ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_EQ(state(), GameState::playing);
     panel->LoadSkill(h.level, h.listSkillHero, h.iconAtk, h.iconDash, h.iconJump);
 
-    // Run, turn, turn back, jump with an air attack, dash.
-    play(R"(
-        0    button down MoveRight
-        36   button up MoveRight
-        37   button down MoveLeft
-        49   button up MoveLeft
-        50   button down MoveRight
-        53   button up MoveRight
-        60   button down Jump
-        61   button up Jump
-        72   button down Attack
-        76   button up Attack
-        150  button down Dash
-        151  button up Dash
-    )");
+    play(kRunTurnJumpDash);
     float maxX = 0, xAfterRun = 0;
     bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
     watchFrames(200, [&] {

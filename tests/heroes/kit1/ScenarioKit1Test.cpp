@@ -50,21 +50,7 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     panel->LoadSkill(h.level, h.listSkillHero, h.iconAtk, h.iconDash, h.iconJump);
     const float x0 = h.transform().position().x;
 
-    // Run, turn, turn back, jump with an air attack, dash.
-    play(R"(
-        0    button down MoveRight
-        36   button up MoveRight
-        37   button down MoveLeft
-        49   button up MoveLeft
-        50   button down MoveRight
-        53   button up MoveRight
-        60   button down Jump
-        61   button up Jump
-        72   button down Attack
-        76   button up Attack
-        150  button down Dash
-        151  button up Dash
-    )");
+    play(kRunTurnJumpDash);
     float xAfterRun = 0;
     bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false, shook = false;
     watchFrames(200, [&] {
