@@ -151,9 +151,9 @@ HeroesData makeRoster() {
         h.fileDataHero = "Data" + name + ".json";
         h.dataSkill.heroType = type;
         for (int s = 0; s < 5; ++s) h.dataSkill.listSkill.push_back(makeSkill(spec, type, s));
-        h.dataSkill.iconAtk = "button_orange";
-        h.dataSkill.iconDash = "button_blue";
-        h.dataSkill.iconJump = "button_green";
+        h.dataSkill.iconAtk = "ctrl_attack";
+        h.dataSkill.iconDash = "ctrl_dash";
+        h.dataSkill.iconJump = "ctrl_jump";
         h.normalAttacks = makeCombo(type);
         h.description = spec.description;
         h.iconSelect = "portrait_" + name;

@@ -7,6 +7,7 @@
 #include "enemies/control/EnemyPrefab.h"
 #include "enemies/prefab/EnemyTemplates.h"
 #include "heroes/controls/InputControl.h"
+#include "level/scene/ControlPanel.h"
 #include "level/arena/BoundDestroy.h"
 #include "level/arena/CameraControl.h"
 #include "level/arena/Checkpoint.h"
@@ -179,12 +180,12 @@ void buildGamePlayScene(World& w) {
     buildGround(w);
     Checkpoint& arena = buildArena(w);
 
-    // The canvas: notices, buffs, the input panel and the loading overlay.
+    // The canvas: notices, buffs and the loading overlay; the on-screen controls.
     Object& canvasObject = w.createObject("CanvasGamePlay");
     auto& canvas = canvasObject.addComponent<CanvasGamePlay>();
     canvasObject.addComponent<CanvasGamePlayView>();
     canvasObject.addComponent<UIItemBuff>();
-    w.createObject("InputControl", &canvasObject).addComponent<InputControl>();
+    buildControlPanel(w);
     Object& loading = w.createObject("Loading", &canvasObject);
     loading.addComponent<LoadingUI>();
     loading.setActive(false);

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/draw/Painter.h"
 #include "platform/draw/sprites/Sprites.h"
 #include "platform/ui/RectTransform.h"
@@ -6,10 +9,11 @@
 namespace fb {
 
 namespace {
-// A pie from the top of `r`, `amount` of a full turn, clipped to the rect.
-Path pie(const Rect& r, float amount, bool clockwise) {
+// A pie from the top of `r`, `amount` of a full turn, clipped to the rect. A round image
+// (corners of half its size or more) empties as a disc, any other as the whole rect.
+Path pie(const Rect& r, float amount, bool clockwise, bool round) {
     Vec2 c = r.centre();
-    float radius = std::sqrt(r.w * r.w + r.h * r.h) * 0.5f;
+    float radius = round ? std::min(r.w, r.h) * 0.5f : std::sqrt(r.w * r.w + r.h * r.h) * 0.5f;
     // Screen space is y down: angle 0 points right, a growing angle turns clockwise.
     float start = -kPi * 0.5f;
     float end = start + (clockwise ? 1.0f : -1.0f) * amount * 2.0f * kPi;
@@ -28,7 +32,8 @@ void UiImage::draw(Painter& painter) {
         // A radial fill shows as a pie of the colour over the rect (the sprite's shape is not
         // kept: the painter clips by rectangles only).
         painter.clipTo(r);
-        painter.fill(pie(r, clamp01(fillAmount), fillForward), Paint::solid(c));
+        const bool round = sprite.empty() && cornerRadius >= std::min(r.w, r.h) * 0.5f;
+        painter.fill(pie(r, clamp01(fillAmount), fillForward, round), Paint::solid(c));
         return;
     }
     Rect shown = filledRect(r);

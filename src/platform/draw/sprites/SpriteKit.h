@@ -50,6 +50,7 @@ void registerItems();
 void registerBoosters();
 void registerPortraits();
 void registerEnemyPortraits();
+void registerControls();
 void registerUi();
 void registerBackgrounds();
 

@@ -25,6 +25,7 @@ const Registry& loaded() {
         sprites::registerBoosters();
         sprites::registerPortraits();
         sprites::registerEnemyPortraits();
+        sprites::registerControls();
         sprites::registerUi();
         sprites::registerBackgrounds();
         return true;
