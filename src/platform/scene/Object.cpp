@@ -94,6 +94,7 @@ void Object::attach(std::unique_ptr<Component> c) {
     c->serial_ = world_.nextComponentSerial_++;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    lookups_.clear();
     if (constructing_ || destroyed_) return;
     world_.createComponent(ref);
     if (activeInHierarchy()) world_.activateComponent(ref);
@@ -110,6 +111,7 @@ void Object::removeComponent(Component& c) {
     }
     world_.componentGraveyard_.push_back(std::move(*it));
     components_.erase(it);
+    lookups_.clear();
 }
 
 void Object::keepAcrossLoads() {

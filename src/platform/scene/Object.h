@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/scene/ObjectId.h"
@@ -60,11 +61,18 @@ public:
         attach(std::move(c));
         return ref;
     }
+    // The first component that is a T. Answers are remembered per type until a component
+    // is added or removed, as game code asks the same objects the same question every frame.
     template <class T>
     T* getComponent() const {
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& l : lookups_)
+            if (l.type == type) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({type, found});
+        return found;
     }
     // Self first, then children depth first; inactive children only when asked.
     template <class T>
@@ -120,6 +128,11 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct Lookup {
+        const std::type_info* type;  // what was asked for
+        void* found;                 // the T* answered (null: none)
+    };
+    mutable std::vector<Lookup> lookups_;  // getComponent's answers; cleared on every change
     Transform transform_{*this};
 };
 

@@ -6,16 +6,19 @@
 // the name of its scene object in Input::setButtonEnabled.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/input/Input.h"
 #include "platform/ui/Selectable.h"
 
 namespace fb {
 
-
 class TouchButton : public Selectable {
 public:
     std::string buttonName;  // empty: the object's name
+
+    // Every active touch button of `world`, in the order they became active.
+    static std::vector<TouchButton*> activeIn(const World& world);
 
     const std::string& name() const;
     // Set by the event system each frame from Input: whether the named button reads held
@@ -25,6 +28,8 @@ public:
     void setState(bool held, bool enabled, const ButtonPictures& pictures);
     // Picture and tint for the current state.
     void onLateUpdate() override;
+    void onActivated() override;
+    void onDeactivated() override;
 
 private:
     bool held_ = false;

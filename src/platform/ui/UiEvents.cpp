@@ -20,21 +20,20 @@ struct Drawn {
     int order;
 };
 
-void collect(Object& o, std::vector<Drawn>& graphics, std::vector<TouchButton*>* buttons) {
+void collect(Object& o, std::vector<Drawn>& graphics) {
     if (!o.activeSelf()) return;
     for (auto& c : o.components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get())) {
             Canvas* canvas = g->rectTransform() ? g->rectTransform()->canvas() : nullptr;
             graphics.push_back({g, canvas ? canvas->sortingOrder : 0});
         }
-        if (auto* b = dynamic_cast<TouchButton*>(c.get()); b && buttons) buttons->push_back(b);
     }
-    for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), graphics, buttons);
+    for (size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), graphics);
 }
 
-std::vector<Drawn> topmostFirst(World& world, std::vector<TouchButton*>* buttons) {
+std::vector<Drawn> topmostFirst(World& world) {
     std::vector<Drawn> all;
-    for (Object* root : world.roots()) collect(*root, all, buttons);
+    for (Object* root : world.roots()) collect(*root, all);
     std::reverse(all.begin(), all.end());  // later drawn is on top
     std::stable_sort(all.begin(), all.end(), [](const Drawn& a, const Drawn& b) { return a.order > b.order; });
     return all;
@@ -52,7 +51,7 @@ const std::string& RaycastHit::tag() const { return object->tag(); }
 
 std::vector<RaycastHit> raycastUi(World& world, Vec2 screen) {
     std::vector<RaycastHit> hits;
-    for (const Drawn& d : topmostFirst(world, nullptr))
+    for (const Drawn& d : topmostFirst(world))
         if (d.graphic->raycast(screen)) hits.push_back({&d.graphic->object(), d.graphic, d.order});
     return hits;
 }
@@ -149,11 +148,15 @@ void UiEvents::pointerUp(World& world, Press& p, Vec2 at, Vec2 pressedAt) {
 }
 
 void UiEvents::touchButtons(World& world, Input& input) {
-    std::vector<TouchButton*> buttons;
-    std::vector<Drawn> drawn = topmostFirst(world, &buttons);
-    // Which buttons a held pointer is on now (a finger may slide from one to the next).
+    std::vector<TouchButton*> buttons = TouchButton::activeIn(world);
+    // Which buttons a held pointer is on now (a finger may slide from one to the next). The
+    // drawn graphics are only gathered while some pointer is held.
     std::vector<TouchButton*> pressed;
-    for (const Pointer& ptr : input.pointers()) {
+    std::vector<Drawn> drawn;
+    const auto& pointers = input.pointers();
+    if (!buttons.empty() && std::any_of(pointers.begin(), pointers.end(), [](const Pointer& p) { return p.held; }))
+        drawn = topmostFirst(world);
+    for (const Pointer& ptr : pointers) {
         if (!ptr.held) continue;
         for (const Drawn& d : drawn) {
             if (!d.graphic->raycast(ptr.position)) continue;

@@ -121,6 +121,28 @@ TEST(Lifecycle, RemovedComponentHandleReadsEmpty) {
     EXPECT_EQ(log.back(), "p:destroyed");
 }
 
+// Lookups by type see every addition and removal, whether the last answer was a component
+// or none, and always answer the first component of the kind.
+TEST(Lifecycle, ComponentLookupsFollowAdditionsAndRemovals) {
+    struct Base : Component {};
+    struct First : Base {};
+    struct Second : Base {};
+    World world;
+    Object& o = world.createObject("o");
+    EXPECT_EQ(o.getComponent<Base>(), nullptr);
+    auto& second = o.addComponent<Second>();
+    EXPECT_EQ(o.getComponent<Base>(), &second);
+    EXPECT_EQ(o.getComponent<First>(), nullptr);
+    auto& first = o.addComponent<First>();
+    EXPECT_EQ(o.getComponent<First>(), &first);
+    EXPECT_EQ(o.getComponent<Base>(), &second);  // still the first of the kind
+    o.removeComponent(second);
+    EXPECT_EQ(o.getComponent<Second>(), nullptr);
+    EXPECT_EQ(o.getComponent<Base>(), &first);
+    o.removeComponent(first);
+    EXPECT_EQ(o.getComponent<Base>(), nullptr);
+}
+
 TEST(Lifecycle, HandlesFromAnotherWorldReadEmpty) {
     Ref<Object> stale;
     {
