@@ -312,12 +312,12 @@ Routine PlayerControl::Catching(float seconds) {
 void PlayerControl::SlideOffHeads(Vec2 probe) {
     Rigidbody2D* body = rib();
     if (!body) return;
-    Collider* under = Physics::of(world()).overlapBox(probe, {0.6f, 0.12f}, QueryFilter(layerSlideOff, false));
+    Physics& physics = Physics::of(world());
+    Collider* under = physics.overlapBox(probe, {0.6f, 0.12f}, QueryFilter(layerSlideOff, false));
     if (!under) return;
     float away = probe.x >= under->object().transform().position().x ? 1.0f : -1.0f;
     // Against a wall, the other side.
-    Physics& physics = Physics::of(world());
-    if (physics.overlapBox(probe + Vec2{away * 0.6f, 0.5f}, {0.4f, 0.8f}, QueryFilter(layerBit(0), false)))
+    if (physics.overlapBox(probe + Vec2{away * 0.6f, 0.5f}, {0.4f, 0.8f}, QueryFilter(layerWall, false)))
         away = -away;
     body->setVelocity({away * slideOffSpeed, std::min(body->velocity().y, 0.0f)});
 }

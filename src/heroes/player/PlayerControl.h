@@ -59,6 +59,7 @@ public:
     Ref<Object> posCheckGround;                   // the ground probe point
     LayerMask layerGround = layerBit(8);          // layers that count as ground ("Land")
     LayerMask layerSlideOff = layerBit(12) | layerBit(13);  // bodies the hero slides off instead of standing on
+    LayerMask layerWall = layerBit(0);            // walls such a slide turns away from ("Default")
     float slideOffSpeed = 3.0f;                   // sideways speed of that slide
     std::vector<Ref<Object>> triggerAtt;          // attack hitboxes: hidden by stuns and grabs
     Ref<Object> shieldItem, buffDamageItem;       // pickup markers
