@@ -7,30 +7,32 @@
 namespace fb {
 
 namespace {
-// The active buttons of every world, as weak handles: one that goes away reads as empty.
-std::vector<Ref<TouchButton>>& live() {
-    static std::vector<Ref<TouchButton>> buttons;
+// The active buttons of every world. A button leaves the list when it is deactivated, which
+// the world always does before it destroys an active object.
+std::vector<TouchButton*>& live() {
+    static std::vector<TouchButton*> buttons;
     return buttons;
 }
 }  // namespace
 
 std::vector<TouchButton*> TouchButton::activeIn(const World& world) {
-    std::erase_if(live(), [](const Ref<TouchButton>& r) { return !r; });
     std::vector<TouchButton*> out;
-    for (const Ref<TouchButton>& r : live())
-        if (&r->world() == &world) out.push_back(r.get());
+    for (TouchButton* b : live())
+        if (&b->world() == &world) out.push_back(b);
     return out;
 }
 
 void TouchButton::onActivated() {
     Selectable::onActivated();
-    live().emplace_back(this);
+    live().push_back(this);
 }
 
 void TouchButton::onDeactivated() {
-    std::erase_if(live(), [this](const Ref<TouchButton>& r) { return !r || r.get() == this; });
+    std::erase(live(), this);
     Selectable::onDeactivated();
 }
+
+void TouchButton::onDestroyed() { std::erase(live(), this); }
 
 const std::string& TouchButton::name() const { return buttonName.empty() ? object().name() : buttonName; }
 

@@ -30,6 +30,7 @@ public:
     void onLateUpdate() override;
     void onActivated() override;
     void onDeactivated() override;
+    void onDestroyed() override;
 
 private:
     bool held_ = false;
