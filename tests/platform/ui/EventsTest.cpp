@@ -142,6 +142,20 @@ TEST_F(EventsTest, OnScreenButtonsReportDownHeldUpFromThePointer) {
     EXPECT_TRUE(input.buttonUp("MoveRight"));
 }
 
+// Another world made meanwhile (a scene being built) does not take this world's buttons.
+TEST_F(EventsTest, OnScreenButtonsWorkWhileAnotherWorldIsCurrent) {
+    Object& left = panel("MoveLeft", {20, 500, 120, 120});
+    left.addComponent<TouchButton>();
+    frame();
+    World other;
+    frame([](Input& in) { in.pointerPress({50, 550}); });
+    World another;  // and a third while the finger is held
+    frame();
+    EXPECT_TRUE(input.buttonHeld("MoveLeft"));
+    frame([](Input& in) { in.pointerRelease(); });
+    EXPECT_FALSE(input.buttonHeld("MoveLeft"));
+}
+
 TEST_F(EventsTest, ButtonPicturesFollowThePressedState) {
     Object& atk = panel("Attack", {0, 0, 100, 100});
     atk.addComponent<TouchButton>();
