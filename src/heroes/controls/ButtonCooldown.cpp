@@ -1,5 +1,9 @@
 #include "heroes/controls/ButtonCooldown.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "platform/input/Input.h"
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
@@ -18,6 +22,14 @@ void ButtonCooldown::InitButton(bool isLock, std::string_view imgBtn) {
 void ButtonCooldown::ClearCoolDown() {
     isCoolDown = false;
     if (UiImage* img = imgCoolDown.get()) img->object().setActive(false);
+    if (Text* t = txtCoolDown.get()) t->object().setActive(false);
+}
+
+void ButtonCooldown::showSecondsLeft() {
+    Text* t = txtCoolDown.get();
+    if (!t) return;
+    t->object().setActive(true);
+    t->text = std::to_string(static_cast<int>(std::ceil(std::max(timeCoolDown, 0.0f))));
 }
 
 void ButtonCooldown::StartCoolDown(float valueTime) {
@@ -29,6 +41,7 @@ void ButtonCooldown::StartCoolDown(float valueTime) {
         img->fillAmount = 1.0f;
         img->object().setActive(true);
     }
+    showSecondsLeft();
 }
 
 void ButtonCooldown::UpdateMe1() {
@@ -39,6 +52,7 @@ void ButtonCooldown::UpdateMe1() {
     if (UiImage* img = imgCoolDown.get()) fill = img->fillAmount -= step * dt;
     else fill = timeCoolDown * step;  // no overlay: the time left tells the same
     if (fill <= 0) ClearCoolDown();
+    else showSecondsLeft();
 }
 
 }  // namespace fb

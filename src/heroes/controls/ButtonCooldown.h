@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/events/UpdateManager.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 
 namespace fb {
@@ -13,6 +14,7 @@ namespace fb {
 class ButtonCooldown : public OverridableTicker1 {
 public:
     Ref<UiImage> imgCoolDown;  // radial fill laid over the button
+    Ref<Text> txtCoolDown;     // whole seconds left, shown while cooling (optional)
     std::string btnSkill;      // the control's name; empty: this object's name
     float step = 0;            // fill lost per second
     bool isCoolDown = false;
@@ -28,6 +30,9 @@ public:
 
     void onActivated() override { Register(); }
     void onDeactivated() override { UnRegister(); }
+
+private:
+    void showSecondsLeft();
 };
 
 }  // namespace fb

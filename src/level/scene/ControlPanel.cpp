@@ -7,6 +7,7 @@
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TouchButton.h"
 #include "platform/ui/UiImage.h"
 
@@ -24,7 +25,8 @@ Object& control(Object& panel, const char* name, Vec2 centre, float size, const 
     return img.object();
 }
 
-// A control with a cooldown overlay: a dark disc that empties as the cooldown runs.
+// A control with a cooldown overlay: a dark disc that empties as the cooldown runs, with
+// the whole seconds left over it.
 ButtonCooldown& cooled(Object& panel, const char* name, Vec2 centre, float size, const char* sprite) {
     Object& o = control(panel, name, centre, size, sprite);
     auto& cd = o.addComponent<ButtonCooldown>();
@@ -33,6 +35,10 @@ ButtonCooldown& cooled(Object& panel, const char* name, Vec2 centre, float size,
     shade.raycastTarget = false;
     shade.object().setActive(false);
     cd.imgCoolDown = Ref<UiImage>(&shade);
+    Text& seconds = uiText(o, "txtCoolDown", {size * 0.5f, size * 0.5f}, {size, size * 0.5f}, "", size * 0.34f);
+    seconds.raycastTarget = false;
+    seconds.object().setActive(false);
+    cd.txtCoolDown = Ref<Text>(&seconds);
     return cd;
 }
 

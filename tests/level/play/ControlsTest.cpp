@@ -1,9 +1,13 @@
 // The level's on-screen controls in the whole gameplay scene: dressed for the hero, pressed
-// by a pointer like a finger, with the cooldown overlays following the hero's skills.
+// by a pointer like a finger, with the cooldown overlays and seconds following the hero's
+// skills.
+#include <cmath>
+
 #include "LevelFixture.h"
 #include "heroes/controls/InputControl.h"
 #include "platform/draw/sprites/Sprites.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "platform/ui/UiImage.h"
 
@@ -84,12 +88,18 @@ TEST_F(Controls, ASkillsCooldownShowsOnItsButtonAndEmpties) {
     UiImage* overlay = cd->imgCoolDown.get();
     ASSERT_NE(overlay, nullptr);
     EXPECT_TRUE(overlay->object().activeInHierarchy());
+    Text* left = cd->txtCoolDown.get();
+    ASSERT_NE(left, nullptr);
+    const float cooldown = hero()->listSkillHero[0].timeCoolDown;
+    EXPECT_EQ(left->text, std::to_string(static_cast<int>(std::ceil(cooldown - kFrame))));
     const float full = overlay->fillAmount;
     seconds(2.0f);
     EXPECT_LT(overlay->fillAmount, full);
-    seconds(hero()->listSkillHero[0].timeCoolDown);
+    EXPECT_EQ(left->text, std::to_string(static_cast<int>(std::ceil(cooldown - 2.0f - kFrame))));
+    seconds(cooldown);
     EXPECT_FALSE(cd->isCoolDown);
     EXPECT_FALSE(overlay->object().activeInHierarchy());
+    EXPECT_FALSE(left->object().activeInHierarchy());
 }
 
 }  // namespace fb::test
