@@ -199,6 +199,21 @@ protected:
         h->setActive(false);
     }
 
+    // The end of a scenario run: a hit of 50 from `foe` that bleeds, then a lethal one,
+    // which leads straight to the game-over screen (no video is ready).
+    void expectHitThenDeathToGameOver(PlayerControl& h, Dummy& foe) {
+        const float before = h.currentHP;
+        strike(foe);
+        EXPECT_FLOAT_EQ(before - h.currentHP, 50);
+        EXPECT_GT(level->blood, 0);
+        foe.attack = 1e7f;
+        strike(foe);
+        EXPECT_TRUE(h.isDead);
+        EXPECT_EQ(state(), GameState::gameover);
+        seconds(3.2f);
+        EXPECT_EQ(level->gameOvers, 1);
+    }
+
     // Frames of 1/60 s, feeding the input script (if any) first.
     // Runs `n` frames, calling `watch` after each.
     template <class F>

@@ -103,16 +103,7 @@ TEST_F(ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     seconds(1.0f);
 
     // Hits, then a lethal one.
-    const float before = h.currentHP;
-    strike(d);
-    EXPECT_FLOAT_EQ(before - h.currentHP, 50);
-    EXPECT_GT(level->blood, 0);
-    d.attack = 1e7f;
-    strike(d);
-    EXPECT_TRUE(h.isDead);
-    EXPECT_EQ(state(), GameState::gameover);
-    seconds(3.2f);
-    EXPECT_EQ(level->gameOvers, 1);  // no video ready: straight to the game-over screen
+    expectHitThenDeathToGameOver(h, d);
 }
 
 }  // namespace

@@ -174,16 +174,7 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
 
     // Hits from a foe beside him, then a lethal one.
     Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.0f, 0}, 50);
-    const float before = h.currentHP;
-    strike(foe);
-    EXPECT_FLOAT_EQ(before - h.currentHP, 50);
-    EXPECT_GT(level->blood, 0);
-    foe.attack = 1e7f;
-    strike(foe);
-    EXPECT_TRUE(h.isDead);
-    EXPECT_EQ(state(), GameState::gameover);
-    seconds(3.2f);
-    EXPECT_EQ(level->gameOvers, 1);  // no video ready: straight to the game-over screen
+    expectHitThenDeathToGameOver(h, foe);
 }
 
 // ---------------------------------------------------------------- the picture
