@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/audio/ClipLibrary.h"
+#include "core/sound/ClipLibrary.h"
 #include "platform/audio/Music.h"
 #include "platform/audio/RecipeJson.h"
 #include "platform/audio/Synth.h"

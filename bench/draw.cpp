@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "core/art/GameArt.h"
 #include "platform/draw/Renderer.h"
-#include "platform/draw/sprites/Sprites.h"
 
 using namespace fb;
 
@@ -56,6 +56,7 @@ Camera2D cameraAt(int frameIndex) {
 
 // Records one frame (the painter's frame has begun with cameraAt(frameIndex)).
 void record(Painter& p, int frameIndex) {
+    installGameArt();
     Camera2D cam = p.camera();
     p.setLayer("Background");
     Sprites::draw("bg_sky", p, {0, 0, 1280, 720});

@@ -4,9 +4,10 @@
 
 #include <string>
 
+#include "core/art/GameArt.h"
+#include "core/art/ParticlePresets.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
-#include "platform/particles/ParticlePresets.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/SkeletonAnimation.h"
@@ -33,6 +34,7 @@ Object& hudBox(World& w, Object& parent, Vec2 pos, Vec2 size) {
 
 // The scene: fighters in a crowd, five looping emitters of 60 particles, a HUD.
 void buildFrameScene(World& w) {
+    installGameArt();
     const char* moves[] = {"idle", "run", "attack1", "attack2", "attack3", "jump_air"};
     for (int i = 0; i < 60; ++i) {
         Object& o = w.createObject("fighter");

@@ -7,9 +7,9 @@
 
 #include <box2d/box2d.h>
 
+#include "core/layers/GameLayers.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/GameLayers.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody2D.h"

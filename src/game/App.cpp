@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/art/GameArt.h"
 #include "core/flow/GameManager.h"
+#include "core/sound/AudioService.h"
 #include "game/AppStatus.h"
 #include "game/DemoScene.h"
 #include "game/GameScenes.h"
@@ -19,15 +21,14 @@
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 #include "platform/input/Input.h"
-#include "services/ads/sdk/AdNetwork.h"
 #include "platform/input/InputScript.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/MainCamera.h"
 #include "platform/scene/World.h"
-#include "core/sound/AudioService.h"
 #include "platform/store/DataStore.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
+#include "services/ads/sdk/AdNetwork.h"
 
 namespace fb {
 
@@ -42,6 +43,7 @@ App::App(AppOptions options) : options_(std::move(options)) {}
 App::~App() = default;
 
 bool App::setUp() {
+    installGameArt();
     std::optional<std::filesystem::path> dir;
     if (!options_.dataDir.empty()) dir = options_.dataDir;
     std::string error;

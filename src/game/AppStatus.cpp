@@ -9,11 +9,11 @@
 
 #include "core/flow/GameManager.h"
 #include "data/map/MapControl.h"
+#include "data/wallet/Wallet.h"
 #include "heroes/player/PlayerControl.h"
 #include "level/results/Win.h"
 #include "level/spawner/SpawnManager.h"
 #include "menu/hub/CanvasMenu.h"
-#include "menu/hub/MenuWallet.h"
 #include "platform/draw/Viewport.h"
 #include "platform/scene/World.h"
 #include "platform/ui/PointerEvents.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/art/GameArt.h"
+#include "core/art/ParticlePresets.h"
 #include "core/flow/GameManager.h"
-#include "platform/draw/sprites/Sprites.h"
-#include "platform/particles/ParticlePresets.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/World.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/draw/sprites/Sprites.h"
+#include "core/art/GameArt.h"
 #include "platform/scene/World.h"
 
 namespace fb {

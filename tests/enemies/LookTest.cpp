@@ -2,9 +2,9 @@
 // build), checked for each figure standing out where it stands.
 #include "EnemyFixture.h"
 
+#include "core/art/GameArt.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
-#include "platform/draw/sprites/Sprites.h"
 
 namespace fb::test {
 namespace {

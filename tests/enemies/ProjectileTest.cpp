@@ -1,10 +1,10 @@
 // Projectiles and the shooter, with the real enemy2 template and its bolt.
-#include "EnemyFixture.h"
+#include "combat/damage/DamageController.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/BulletPlayer.h"
 #include "enemies/projectiles/Missile.h"
 #include "enemies/projectiles/MovementCurve.h"
-#include "heroes/damage/DamageController.h"
+#include "EnemyFixture.h"
 
 namespace fb::test {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/damage/DamageController.h"
 #include "core/flow/GameManager.h"
 #include "data/hero/DataControl.h"
 #include "heroes/controls/InputControl.h"
-#include "heroes/damage/DamageController.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/rig/HeroRig.h"
 #include "platform/base/Random.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cmath>
 
-#include "platform/draw/sprites/Sprites.h"
+#include "core/art/GameArt.h"
 #include "platform/render/Drawable.h"
 
 namespace fb::test {

@@ -1,15 +1,15 @@
 // The menu's ways through its screens with real clicks: home, map, briefing, Play, the
 // popup stack and the back key, re-entry and the next level after a win.
-#include "MenuFixture.h"
 #include "core/events/EventDispatcher.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
-#include "data/item/Wallet.h"
+#include "data/wallet/DataCoin.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/Dialogs.h"
 #include "menu/map/SelectLevel.h"
+#include "MenuFixture.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 

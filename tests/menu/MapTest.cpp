@@ -1,13 +1,13 @@
 // The level selection's map: the trail, the rewards of the briefing, page swipes, the
 // investment payout and the bag clean-up.
-#include "MenuFixture.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
-#include "data/item/Wallet.h"
+#include "data/wallet/DataCoin.h"
 #include "menu/map/MapArt.h"
 #include "menu/map/SelectLevel.h"
+#include "MenuFixture.h"
 #include "platform/ui/Text.h"
 
 namespace fb::test {

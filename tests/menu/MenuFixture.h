@@ -7,12 +7,13 @@
 #include <stdexcept>
 #include <memory>
 
+#include "core/art/GameArt.h"
+#include "core/events/TypeQuest.h"
 #include "core/events/UpdateManager.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
 #include "data/map/MapControl.h"
-#include "heroes/player/TypeQuest.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/scene/MenuScreens.h"
 #include "platform/base/Clock.h"
@@ -31,6 +32,7 @@ namespace fb::test {
 class MenuFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        installGameArt();
         Preferences::resetGlobal();
         ASSERT_TRUE(openDataStore(dir.path()));
         Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");

@@ -1,14 +1,14 @@
 // The wallet rule, the counters' text and the bag and booster operations of the hub.
 #include <limits>
 
-#include "MenuFixture.h"
 #include "core/events/EventDispatcher.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
-#include "data/item/Wallet.h"
-#include "menu/hub/MenuWallet.h"
+#include "data/wallet/DataCoin.h"
+#include "data/wallet/Wallet.h"
+#include "MenuFixture.h"
 #include "platform/ui/Text.h"
 
 namespace fb::test {

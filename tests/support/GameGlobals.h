@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/art/GameArt.h"
+#include "core/layers/GameLayers.h"
 #include "platform/base/Random.h"
 #include "platform/input/Input.h"
-#include "platform/physics/GameLayers.h"
 #include "platform/physics/Layers.h"
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
@@ -20,6 +21,7 @@ class GameGlobals {
 public:
     // Call from the fixture's SetUp, before the world builds anything.
     void begin(uint64_t seed) {
+        installGameArt();
         Preferences::resetGlobal();
         Files::setGlobalRoot(saves_.path());
         Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");

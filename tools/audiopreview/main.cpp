@@ -12,8 +12,8 @@
 #include <string>
 
 #include "ClipStats.h"
+#include "core/sound/ClipLibrary.h"
 #include "WavFile.h"
-#include "platform/audio/ClipLibrary.h"
 
 int main(int argc, char** argv) {
     std::filesystem::path content = fb::defaultAudioContentFolder();

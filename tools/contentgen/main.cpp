@@ -5,15 +5,15 @@
 #include <iostream>
 
 #include "Curve.h"
+#include "data/hero/GameTables.h"
+#include "data/item/Bag.h"
+#include "data/map/DataListMap.h"
+#include "data/map/LevelFiles.h"
+#include "data/wallet/DataCoin.h"
 #include "Heroes.h"
 #include "Items.h"
 #include "Levels.h"
 #include "Writer.h"
-#include "data/hero/GameTables.h"
-#include "data/item/Bag.h"
-#include "data/item/Wallet.h"
-#include "data/map/DataListMap.h"
-#include "data/map/LevelFiles.h"
 
 using namespace fb;
 using namespace fb::contentgen;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/draw/sprites/Sprites.h"
+#include "core/art/GameArt.h"
 
 namespace fb::gallery {
 

@@ -4,8 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "SampleScene.h"
+#include "core/art/GameArt.h"
 #include "platform/draw/Renderer.h"
+#include "SampleScene.h"
 
 using namespace fb;
 
@@ -24,6 +25,7 @@ bool renderSheet(Window& window, Renderer& renderer, const std::filesystem::path
 }  // namespace
 
 int main(int argc, char** argv) {
+    installGameArt();
     std::filesystem::path out = argc > 1 ? argv[1] : "gallery";
     std::filesystem::create_directories(out);
     auto window = Window::headless(1280, 720);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/art/GameArt.h"
 #include "core/save/PrefsKeys.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
-#include "platform/draw/sprites/Sprites.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Resources.h"

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/sound/ClipLibrary.h"
 #include "core/sound/TypeClip.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/audio/ClipLibrary.h"
 
 namespace fb {
 

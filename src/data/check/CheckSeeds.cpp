@@ -1,9 +1,9 @@
 // Checks of the shipped save-file seeds (content/Data/).
 #include "data/check/CheckContext.h"
 #include "data/item/Bag.h"
-#include "data/item/Wallet.h"
 #include "data/map/DataListMap.h"
 #include "data/map/LevelFiles.h"
+#include "data/wallet/DataCoin.h"
 
 namespace fb::check {
 

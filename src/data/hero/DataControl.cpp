@@ -6,7 +6,7 @@
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
-#include "data/item/Wallet.h"
+#include "data/wallet/DataCoin.h"
 #include "platform/base/Log.h"
 #include "platform/store/Preferences.h"
 

@@ -1,8 +1,8 @@
 #include "enemies/control/EnemyCloseFight.h"
 
+#include "combat/damage/DamageController.h"
+#include "combat/damage/EffectSkill.h"
 #include "core/sound/SoundManager.h"
-#include "heroes/damage/DamageController.h"
-#include "heroes/damage/EffectSkill.h"
 #include "platform/base/Random.h"
 #include "platform/scene/World.h"
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/damage/DamageController.h"
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
-#include "heroes/damage/DamageController.h"
 #include "heroes/player/PlayerControl.h"
-#include "heroes/player/TypeQuest.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "combat/base/BaseCharacterController.h"
 #include "core/events/EventID.h"
 #include "core/sound/TypeClip.h"
 #include "data/enemy/EnemyType.h"
 #include "enemies/control/EnemyHealthBar.h"
-#include "heroes/base/BaseCharacterController.h"
 #include "platform/scene/Component.h"
 
 namespace fb {

@@ -1,9 +1,9 @@
 #include "enemies/control/EnemyRig.h"
 
+#include "combat/damage/DamageController.h"
+#include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
 #include "enemies/control/StunMarker.h"
-#include "heroes/damage/DamageController.h"
-#include "heroes/damage/HitboxWindow.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/World.h"

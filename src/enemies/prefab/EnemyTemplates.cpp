@@ -1,5 +1,7 @@
 #include "enemies/prefab/EnemyTemplates.h"
 
+#include "combat/damage/DamageController.h"
+#include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
 #include "enemies/boss1/Boss1.h"
 #include "enemies/boss1/Boss1Parts.h"
@@ -8,8 +10,6 @@
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
 #include "enemies/shooter/EnemyShoot.h"
-#include "heroes/damage/DamageController.h"
-#include "heroes/damage/HitboxWindow.h"
 #include "platform/physics/Collider.h"
 
 namespace fb {

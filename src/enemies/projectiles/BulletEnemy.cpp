@@ -1,10 +1,10 @@
 #include "enemies/projectiles/BulletEnemy.h"
 
+#include "combat/damage/DamageController.h"
 #include "core/flow/Config.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
 #include "enemies/projectiles/MovementCurve.h"
-#include "heroes/damage/DamageController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 

@@ -1,11 +1,11 @@
 #include "enemies/projectiles/BulletPlayer.h"
 
+#include "combat/damage/DamageController.h"
+#include "combat/damage/EffectSkill.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
-#include "heroes/damage/DamageController.h"
-#include "heroes/damage/EffectSkill.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 

@@ -1,9 +1,9 @@
 // Hero projectiles: explode on enemies (once, or piercing on), bounce once off the
 // ground, or stick in it; and the hawkeye arrow that leaves a damaging area.
 #pragma once
+#include "combat/base/BaseCharacterController.h"
 #include "core/sound/TypeClip.h"
 #include "enemies/projectiles/BulletControl.h"
-#include "heroes/base/BaseCharacterController.h"
 
 namespace fb {
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "combat/damage/DamageController.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/Utilities.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
-#include "heroes/damage/DamageController.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Physics.h"
 

@@ -1,10 +1,10 @@
 #include "heroes/kit1/Kit1Templates.h"
 
+#include "combat/damage/DamageController.h"
+#include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
-#include "heroes/damage/DamageController.h"
 #include "heroes/kit1/Kit1Effects.h"
 #include "heroes/kit1/SkillBullet.h"
-#include "platform/particles/ParticlePresets.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"

@@ -1,6 +1,6 @@
 #include "heroes/kit1/Player1Control.h"
 
-#include "heroes/damage/DamageController.h"
+#include "combat/damage/DamageController.h"
 #include "heroes/kit1/Kit1Effects.h"
 #include "heroes/kit1/SkillBullet.h"
 #include "heroes/kit1/SkillHud.h"

@@ -1,7 +1,7 @@
 #include "heroes/kit1/Player1Template.h"
 
+#include "core/art/ParticlePresets.h"
 #include "heroes/kit1/Kit1Templates.h"
-#include "platform/particles/ParticlePresets.h"
 #include "platform/scene/Object.h"
 
 namespace fb {

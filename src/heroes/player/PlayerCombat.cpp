@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/damage/DamageController.h"
 #include "core/flow/GameManager.h"
 #include "heroes/controls/InputControl.h"
-#include "heroes/damage/DamageController.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
 #include "platform/base/Random.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "combat/base/BaseCharacterController.h"
 #include "core/sound/TypeClip.h"
 #include "data/hero/HeroInfo.h"
 #include "data/item/ItemTypes.h"
-#include "heroes/base/BaseCharacterController.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/World.h"

@@ -1,6 +1,7 @@
 // The hero's set-up for a level: statistics from the hero record and the equipped
 // items, the boosters, the appearance and the respawn.
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/flow/GameManager.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
@@ -10,7 +11,6 @@
 #include "heroes/controls/InputControl.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
-#include "heroes/player/TypeQuest.h"
 #include "platform/scene/Object.h"
 #include "platform/store/Preferences.h"
 

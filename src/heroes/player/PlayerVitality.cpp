@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
@@ -10,7 +11,6 @@
 #include "data/map/MapControl.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
-#include "heroes/player/TypeQuest.h"
 #include "platform/scene/Object.h"
 #include "platform/store/Preferences.h"
 

@@ -1,8 +1,8 @@
 #include "heroes/rig/HeroRig.h"
 
+#include "combat/damage/DamageController.h"
+#include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
-#include "heroes/damage/DamageController.h"
-#include "heroes/damage/HitboxWindow.h"
 #include "heroes/input/PlayerInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"

@@ -1,6 +1,6 @@
 #include "level/arena/ParaModel.h"
 
-#include "platform/draw/sprites/Sprites.h"
+#include "core/art/GameArt.h"
 #include "platform/scene/World.h"
 
 namespace fb {

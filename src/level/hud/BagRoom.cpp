@@ -3,8 +3,8 @@
 #include "core/save/MyUtils.h"
 #include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
+#include "data/item/BagSpace.h"
 #include "data/map/MapControl.h"
-#include "menu/hub/BagSpace.h"
 
 namespace fb {
 

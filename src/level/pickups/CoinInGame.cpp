@@ -1,10 +1,10 @@
 #include "level/pickups/CoinInGame.h"
 
+#include "core/art/GameArt.h"
 #include "core/sound/SoundManager.h"
 #include "heroes/player/PlayerControl.h"
 #include "level/pickups/UIItemBuff.h"
 #include "platform/base/Random.h"
-#include "platform/draw/sprites/Sprites.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/World.h"

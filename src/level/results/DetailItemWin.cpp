@@ -5,8 +5,8 @@
 
 #include "data/hero/DataControl.h"
 #include "data/item/ItemCatalogue.h"
+#include "data/wallet/Wallet.h"
 #include "level/results/Win.h"
-#include "menu/hub/MenuWallet.h"
 #include "platform/scene/Object.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "level/results/GamePlayHud.h"
 
+#include "core/util/MenuWidgets.h"
+#include "data/rewards/RewardSlots.h"
 #include "level/hud/BagRoom.h"
 #include "level/hud/LevelExit.h"
 #include "level/hud/Pause.h"
@@ -11,8 +13,6 @@
 #include "level/results/Gameover.h"
 #include "level/results/HudBridges.h"
 #include "level/results/Win.h"
-#include "menu/hub/MenuWidgets.h"
-#include "menu/hub/RewardSlots.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -8,6 +8,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
 #include "data/map/MapControl.h"
+#include "data/wallet/Wallet.h"
 #include "enemies/control/EnemyControl.h"
 #include "enemies/control/EnemyPrefab.h"
 #include "heroes/player/PlayerControl.h"
@@ -15,14 +16,13 @@
 #include "level/hud/Pause.h"
 #include "level/hud/SlowMotion.h"
 #include "level/spawner/SpawnManager.h"
-#include "menu/hub/MenuWallet.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSkeleton.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/UiSkeleton.h"
 
 namespace fb {
 

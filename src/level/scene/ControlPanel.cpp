@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/util/MenuWidgets.h"
 #include "heroes/controls/InputControl.h"
-#include "menu/hub/MenuWidgets.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

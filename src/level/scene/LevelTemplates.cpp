@@ -1,10 +1,10 @@
 #include "level/scene/LevelTemplates.h"
 
+#include "core/art/ParticlePresets.h"
 #include "heroes/kit1/Player1Template.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/pickups/EffectLifetime.h"
 #include "level/spawner/PrefabControl.h"
-#include "platform/particles/ParticlePresets.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"

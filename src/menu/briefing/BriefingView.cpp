@@ -1,9 +1,9 @@
 // The briefing's layout: a dimmed screen, the sliding parchment panel with the hero card
 // and stats on the left, the mission, rewards and boosters on the right.
+#include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/CanvasMenu.h"
-#include "menu/hub/MenuWidgets.h"
 #include "menu/hub/UiParticles.h"
 #include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"

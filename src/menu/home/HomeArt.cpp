@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/draw/sprites/SpriteKit.h"
-#include "platform/draw/sprites/Sprites.h"
+#include "core/art/GameArt.h"
+#include "core/art/SpriteKit.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 

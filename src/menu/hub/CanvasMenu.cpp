@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/Singleton.h"
 #include "core/save/MyUtils.h"
@@ -10,9 +11,8 @@
 #include "core/save/SaveFiles.h"
 #include "data/hero/DataControl.h"
 #include "data/item/Bag.h"
-#include "heroes/player/TypeQuest.h"
+#include "data/wallet/Wallet.h"
 #include "menu/hub/MenuPopup.h"
-#include "menu/hub/MenuWallet.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
 #include "platform/scene/World.h"

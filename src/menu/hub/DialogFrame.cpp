@@ -1,6 +1,6 @@
 #include "menu/hub/DialogFrame.h"
 
-#include "menu/hub/MenuWidgets.h"
+#include "core/util/MenuWidgets.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"

@@ -1,9 +1,9 @@
 #include "menu/hub/Dialogs.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/util/WidgetUtilities.h"
 #include "data/map/MapControl.h"
-#include "heroes/player/TypeQuest.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/DialogFrame.h"
 #include "platform/scene/World.h"

@@ -3,8 +3,8 @@
 #pragma once
 #include <vector>
 
+#include "data/rewards/RewardSlots.h"
 #include "menu/hub/PopupBase.h"
-#include "menu/hub/RewardSlots.h"
 
 namespace fb {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/draw/sprites/SpriteKit.h"
+#include "core/art/SpriteKit.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 

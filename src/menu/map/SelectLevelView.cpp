@@ -2,11 +2,11 @@
 // buttons, the page arrows and dots, the hero panel and the survival entry.
 #include <array>
 
+#include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
 #include "data/map/MapControl.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/CanvasMenu.h"
-#include "menu/hub/MenuWidgets.h"
 #include "menu/hub/UiParticles.h"
 #include "menu/map/MapArt.h"
 #include "menu/map/MapInfo.h"

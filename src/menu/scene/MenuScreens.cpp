@@ -1,11 +1,11 @@
 #include "menu/scene/MenuScreens.h"
 
 #include "core/flow/LoadingUI.h"
+#include "core/util/MenuWidgets.h"
 #include "menu/home/HomeUI.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/Dialogs.h"
 #include "menu/hub/MenuBackKey.h"
-#include "menu/hub/MenuWidgets.h"
 #include "menu/hub/RewardPopup.h"
 #include "menu/map/SelectLevel.h"
 #include "platform/scene/World.h"

@@ -1,5 +1,5 @@
 #include "platform/draw/Painter.h"
-#include "platform/draw/sprites/SpriteKit.h"
+#include "platform/draw/PaintKit.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Object.h"
 

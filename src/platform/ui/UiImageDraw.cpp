@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "platform/draw/Painter.h"
-#include "platform/draw/sprites/Sprites.h"
+#include "platform/draw/Sprites.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiImage.h"
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "DataTestSupport.h"
 #include "core/save/MyUtils.h"
 #include "data/hero/DataControl.h"
 #include "data/hero/HeroSlots.h"
-#include "data/item/Wallet.h"
+#include "data/wallet/DataCoin.h"
+#include "DataTestSupport.h"
 #include "platform/scene/World.h"
 
 namespace fb {

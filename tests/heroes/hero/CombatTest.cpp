@@ -3,8 +3,8 @@
 #include "heroes/HeroFixture.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/save/MyUtils.h"
-#include "heroes/player/TypeQuest.h"
 
 namespace fb::test {
 namespace {

@@ -2,7 +2,7 @@
 // explosion, looping effects, and the impact spark.
 #include "heroes/HeroFixture.h"
 
-#include "heroes/damage/EffectSkill.h"
+#include "combat/damage/EffectSkill.h"
 
 namespace fb::test {
 namespace {

@@ -3,9 +3,9 @@
 #include "heroes/HeroFixture.h"
 #include "heroes/TestStage.h"
 
+#include "core/art/GameArt.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
-#include "platform/draw/sprites/Sprites.h"
 
 namespace fb::test {
 namespace {

@@ -7,13 +7,13 @@
 
 #include <optional>
 
-#include "Kit1Fixture.h"
-#include "heroes/TestStage.h"
+#include "core/art/GameArt.h"
 #include "core/save/MyUtils.h"
 #include "data/item/Bag.h"
+#include "heroes/TestStage.h"
+#include "Kit1Fixture.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
-#include "platform/draw/sprites/Sprites.h"
 
 namespace fb::test {
 namespace {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/art/GameArt.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
@@ -19,8 +20,8 @@
 #include "platform/store/Preferences.h"
 #include "platform/store/Resources.h"
 #include "platform/store/StoreTestSupport.h"
-#include "services/ads/API.h"
 #include "services/ads/AdManager.h"
+#include "services/ads/API.h"
 #include "services/ads/sdk/AdNetwork.h"
 
 namespace fb::test {
@@ -28,6 +29,7 @@ namespace fb::test {
 class HudFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        installGameArt();
         Preferences::resetGlobal();
         ASSERT_TRUE(openDataStore(dir.path()));
         Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");

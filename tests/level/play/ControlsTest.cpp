@@ -3,9 +3,9 @@
 // skills.
 #include <cmath>
 
-#include "LevelFixture.h"
+#include "core/art/GameArt.h"
 #include "heroes/controls/InputControl.h"
-#include "platform/draw/sprites/Sprites.h"
+#include "LevelFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"

@@ -6,12 +6,12 @@
 #include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
 #include "data/item/ItemDrop.h"
-#include "level/results/DetailItemWin.h"
 #include "data/map/DataListMap.h"
+#include "data/wallet/Wallet.h"
+#include "level/results/DetailItemWin.h"
 #include "level/results/Gameover.h"
 #include "level/results/Win.h"
 #include "level/results/WinRewards.h"
-#include "menu/hub/MenuWallet.h"
 #include "platform/ui/UiSkeleton.h"
 
 namespace fb::test {

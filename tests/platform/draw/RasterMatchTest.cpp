@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "core/art/GameArt.h"
 #include "DrawTestUtil.h"
 #include "ReferenceRaster.h"
-#include "platform/draw/sprites/Sprites.h"
 
 namespace fb {
 namespace {
@@ -56,6 +56,7 @@ void textAndImages(Painter& p) {
 
 // The game's own pictures: parallax layers, a world-space ground and UI sprites.
 void sprites(Painter& p) {
+    installGameArt();
     p.setLayer("Background");
     Sprites::draw("bg_sky", p, {0, 0, 1280, 720});
     Sprites::draw("bg_mountains", p, {-300.3f, 200, 1280, 360});

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/art/ParticlePresets.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
-#include "platform/particles/ParticlePresets.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/World.h"
 

@@ -1,5 +1,5 @@
+#include "core/layers/GameLayers.h"
 #include "PhysicsFixture.h"
-#include "platform/physics/GameLayers.h"
 
 namespace fb::test {
 

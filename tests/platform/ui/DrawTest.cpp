@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "UiFixture.h"
+#include "core/art/GameArt.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 #include "platform/render/Drawable.h"
@@ -13,6 +14,11 @@ namespace fb::test {
 
 class DrawTest : public UiFixture {
 protected:
+    // The game's pictures, so a named sprite draws.
+    void SetUp() override {
+        UiFixture::SetUp();
+        installGameArt();
+    }
     // Renders the world and returns the colour at a canvas point (the target is 1280×720).
     void render() {
         Painter& p = renderer.beginFrame(Camera2D{}, {0, 0, 0, 1});

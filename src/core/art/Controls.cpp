@@ -1,0 +1,192 @@
+// The on-screen controls of a level: round buttons for moving, attacking, jumping and
+// dashing, the skill icons of the first hero, and the locked-slot picture.
+#include <cmath>
+
+#include "core/art/SpriteKit.h"
+
+namespace fb::sprites {
+
+namespace {
+
+constexpr Vec2 kBox{100, 100};
+constexpr Color kInk = hex(0x14121C);
+constexpr Color kWhite = hex(0xFFFFFF);
+
+// A glossy round button in `base`; `alpha` lets the moving pad show the fight behind it.
+void disc(Painter& p, Color base, float alpha = 1.0f) {
+    p.softFill(Path().ellipse({50, 95}, {36, 5}), 5, Paint::solid({0, 0, 0, 0.3f * alpha}));
+    shape(p, Path().circle({50, 50}, 46), Paint::radial({38, 30}, 4, 66, shade(base, 0.35f).withAlpha(alpha), shade(base, -0.45f).withAlpha(alpha)),
+          kInk.withAlpha(alpha), 3);
+    p.strokeCircle({50, 50}, 40, 2, Paint::solid({1, 1, 1, 0.25f * alpha}));
+    shine(p, {40, 26}, {20, 8}, 0.4f * alpha, -20);
+}
+
+// A white glyph with a dark rim.
+void glyph(Painter& p, const Path& path) {
+    p.fill(path, Paint::solid(kInk));
+    PainterScope s(p);
+    p.translate({0, -2});
+    p.fill(path, Paint::vertical(20, 80, kWhite, hex(0xDCE6F2)));
+}
+
+Path chevron(float x, float tipY, float w, float h, float thick) {
+    Path c;
+    c.moveTo({x - w, tipY + h}).lineTo({x, tipY}).lineTo({x + w, tipY + h}).lineTo({x + w, tipY + h + thick})
+        .lineTo({x, tipY + thick}).lineTo({x - w, tipY + h + thick}).close();
+    return c;
+}
+
+void blade(Painter& p, Vec2 hilt, float angleDeg, float length, Color steel) {
+    PainterScope s(p);
+    p.translate(hilt);
+    p.rotate(angleDeg);
+    Path b;
+    b.moveTo({-4, 0}).lineTo({-4, -length + 8}).lineTo({0, -length}).lineTo({4, -length + 8}).lineTo({4, 0}).close();
+    shape(p, b, Paint::linear({-4, 0}, {4, 0}, shade(steel, 0.4f), shade(steel, -0.3f)), kInk, 1.8f);
+    shape(p, Path().roundRect({-11, -1, 22, 5}, 2), Paint::solid(hex(0xE8B030)), kInk, 1.5f);
+    shape(p, Path().roundRect({-3, 4, 6, 11}, 2), Paint::solid(hex(0x6A3A1A)), kInk, 1.5f);
+}
+
+// ---- controls
+
+void attack(Painter& p) {
+    disc(p, hex(0xE0502A));
+    blade(p, {40, 70}, 35, 46, hex(0xE8EEF6));
+    blade(p, {60, 70}, -35, 46, hex(0xE8EEF6));
+}
+
+void jump(Painter& p) {
+    disc(p, hex(0x3AAA3A));
+    glyph(p, chevron(50, 24, 22, 20, 11));
+    glyph(p, chevron(50, 46, 22, 20, 11));
+}
+
+void dash(Painter& p) {
+    disc(p, hex(0x2A7AE0));
+    for (float x : {36.0f, 58.0f}) {
+        Path c;
+        c.moveTo({x - 8, 28}).lineTo({x + 14, 50}).lineTo({x - 8, 72}).lineTo({x - 18, 72}).lineTo({x + 4, 50}).lineTo({x - 18, 28}).close();
+        glyph(p, c);
+    }
+    p.line({14, 40}, {24, 40}, 3, Paint::solid({1, 1, 1, 0.6f}));
+    p.line({10, 60}, {22, 60}, 3, Paint::solid({1, 1, 1, 0.6f}));
+}
+
+void arrow(Painter& p, bool right) {
+    disc(p, hex(0x3A4660), 0.75f);
+    Path a;
+    a.moveTo({30, 50}).lineTo({56, 26}).lineTo({56, 40}).lineTo({72, 40}).lineTo({72, 60}).lineTo({56, 60}).lineTo({56, 74}).close();
+    PainterScope s(p);
+    if (right) {
+        p.translate({100, 0});
+        p.scale({-1, 1});
+    }
+    glyph(p, a);
+}
+
+void locked(Painter& p) {
+    disc(p, hex(0x3A3A46));
+    Color ink = kInk;
+    p.stroke(Path().moveTo({38, 50}).lineTo({38, 40}).arc({50, 40}, 12, kPi, 2 * kPi).lineTo({62, 50}), {8, LineJoin::Round, LineCap::Butt},
+             Paint::solid(ink));
+    p.stroke(Path().moveTo({38, 50}).lineTo({38, 40}).arc({50, 40}, 12, kPi, 2 * kPi).lineTo({62, 50}), {5, LineJoin::Round, LineCap::Butt},
+             Paint::solid(hex(0xB8C0CC)));
+    shape(p, Path().roundRect({31, 48, 38, 28}, 6), Paint::vertical(48, 76, hex(0xFFD96A), hex(0xC07A12)), ink, 2.5f);
+    p.fillCircle({50, 60}, 4, Paint::solid(hex(0x3A2410)));
+}
+
+// ---- the first hero's skills
+
+// A skill icon's ground: a dark disc with a coloured glow, ringed in gold.
+void skillGround(Painter& p, Color glowColor) {
+    shape(p, Path().circle({50, 50}, 46), Paint::radial({50, 44}, 2, 60, shade(glowColor, -0.2f), hex(0x10101A)), kInk, 3);
+    p.strokeCircle({50, 50}, 42, 3, Paint::solid(hex(0xE8B030)));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.glow({50, 50}, 34, glowColor.withAlpha(0.5f));
+}
+
+void bladeWave(Painter& p) {
+    skillGround(p, hex(0x40C8FF));
+    Path wave;
+    wave.moveTo({30, 18}).quadTo({80, 30}, {76, 82}).quadTo({66, 44}, {30, 18}).close();
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.fill(wave, Paint::linear({30, 18}, {76, 82}, hex(0xE0FAFF), hex(0x40A8FF)));
+    p.stroke(Path().moveTo({22, 34}).quadTo({56, 44}, {58, 80}), {3}, Paint::solid(hex(0xA0E8FF, 0.8f)));
+}
+
+void vanishingStep(Painter& p) {
+    skillGround(p, hex(0x9A60FF));
+    for (int i = 0; i < 3; ++i) {
+        const float a = 0.25f + 0.3f * i;
+        Vec2 c{34.0f + i * 14, 50};
+        p.fillEllipse(c + Vec2{0, -16}, {7, 7}, Paint::solid(hex(0xC8B0FF, a)));
+        p.fillRoundRect({c.x - 8, c.y - 8, 16, 28}, 6, Paint::solid(hex(0xC8B0FF, a)));
+    }
+    for (float y : {36.0f, 50.0f, 64.0f}) p.line({16, y}, {30, y}, 3, Paint::solid(hex(0xE0D0FF, 0.7f)));
+}
+
+void powerUp(Painter& p) {
+    skillGround(p, hex(0xFF7A20));
+    blade(p, {50, 78}, 0, 56, hex(0xFFE0A0));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    for (int side = -1; side <= 1; side += 2) {
+        Path flame;
+        flame.moveTo({50 + side * 6.0f, 70}).quadTo({50 + side * 22.0f, 50}, {50 + side * 12.0f, 24}).quadTo({50 + side * 14.0f, 48}, {50 + side * 4.0f, 56}).close();
+        p.fill(flame, Paint::vertical(24, 70, hex(0xFFE060, 0.9f), hex(0xFF4A10, 0.6f)));
+    }
+}
+
+void heal(Painter& p) {
+    skillGround(p, hex(0x40E070));
+    Path cross;
+    cross.moveTo({42, 24}).lineTo({58, 24}).lineTo({58, 42}).lineTo({76, 42}).lineTo({76, 58}).lineTo({58, 58}).lineTo({58, 76})
+        .lineTo({42, 76}).lineTo({42, 58}).lineTo({24, 58}).lineTo({24, 42}).lineTo({42, 42}).close();
+    shape(p, cross, Paint::vertical(24, 76, hex(0xC8FFD0), hex(0x30C050)), kInk, 2.5f);
+    sparkle(p, {72, 26}, 8);
+}
+
+void swordRain(Painter& p) {
+    skillGround(p, hex(0xFFD040));
+    blade(p, {30, 30}, 180, 34, hex(0xE8EEF6));
+    blade(p, {52, 22}, 180, 40, hex(0xE8EEF6));
+    blade(p, {72, 34}, 180, 32, hex(0xE8EEF6));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.glow({50, 80}, 14, hex(0xFFE080, 0.6f));
+}
+
+template <void (*Fn)(Painter&)>
+void sprite(Painter& p, const Rect& r, Color tint) {
+    enterBox(p, r, kBox);
+    p.multiplyTint(tint);
+    Fn(p);
+}
+
+}  // namespace
+
+void registerControls() {
+    registerSprite("ctrl_attack", sprite<attack>);
+    registerSprite("ctrl_jump", sprite<jump>);
+    registerSprite("ctrl_dash", sprite<dash>);
+    registerSprite("ctrl_left", [](Painter& p, const Rect& r, Color t) {
+        enterBox(p, r, kBox);
+        p.multiplyTint(t);
+        arrow(p, false);
+    });
+    registerSprite("ctrl_right", [](Painter& p, const Rect& r, Color t) {
+        enterBox(p, r, kBox);
+        p.multiplyTint(t);
+        arrow(p, true);
+    });
+    registerSprite("icon_lock", sprite<locked>);
+    registerSprite("skill_Player1_0", sprite<bladeWave>);
+    registerSprite("skill_Player1_1", sprite<vanishingStep>);
+    registerSprite("skill_Player1_2", sprite<powerUp>);
+    registerSprite("skill_Player1_3", sprite<heal>);
+    registerSprite("skill_Player1_4", sprite<swordRain>);
+}
+
+}  // namespace fb::sprites

@@ -1,0 +1,142 @@
+// Enemy portraits for the defeat panel: the orc brute, the hooded caster and the magma
+// golem, each a menacing head over a dark backdrop in the foe's colour.
+#include <cmath>
+
+#include "core/art/SpriteKit.h"
+
+namespace fb::sprites {
+
+namespace {
+
+constexpr Color kInk = hex(0x16121A);
+constexpr float kLine = 2.0f;
+
+void backdrop(Painter& p, Color color) {
+    p.fillRoundRect({0, 0, 100, 100}, 12, Paint::radial({50, 44}, 4, 80, shade(color, 0.1f), shade(color, -0.75f)));
+    p.glow({50, 48}, 42, shade(color, 0.3f).withAlpha(0.3f));
+}
+
+// Two eyes that glow in `color`.
+void glowingEyes(Painter& p, Vec2 left, Vec2 right, Vec2 radii, Color color) {
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    for (Vec2 e : {left, right}) {
+        p.glow(e, radii.x * 2.6f, color.withAlpha(0.8f));
+        p.fillEllipse(e, radii, Paint::solid(shade(color, 0.6f)));
+    }
+}
+
+void orcBrute(Painter& p) {
+    const Color skin = hex(0x6E9A3A);
+    backdrop(p, hex(0x7A3A20));
+    // Shoulders in hide, a spiked iron collar.
+    Path body;
+    body.moveTo({12, 100}).quadTo({12, 74}, {32, 68}).lineTo({68, 68}).quadTo({88, 74}, {88, 100}).close();
+    shape(p, body, Paint::vertical(68, 100, hex(0x7A5A3A), hex(0x3A2614)), kInk, kLine);
+    for (int i = 0; i < 5; ++i) {
+        float x = 30 + i * 10.0f;
+        Vec2 spike[] = {{x - 4, 72}, {x, 62}, {x + 4, 72}};
+        p.fillPolygon(spike, Paint::vertical(62, 72, hex(0xC8CCD4), hex(0x6A707A)));
+    }
+    // Pointed ears.
+    for (int side = -1; side <= 1; side += 2) {
+        Path ear;
+        ear.moveTo({50 + side * 20.0f, 40}).lineTo({50 + side * 38.0f, 30}).lineTo({50 + side * 22.0f, 52}).close();
+        shape(p, ear, Paint::solid(shade(skin, -0.15f)), kInk, kLine);
+    }
+    // A broad head with a heavy jaw.
+    Path head;
+    head.moveTo({28, 40}).quadTo({28, 18}, {50, 18}).quadTo({72, 18}, {72, 40}).quadTo({74, 60}, {64, 68}).lineTo({36, 68})
+        .quadTo({26, 60}, {28, 40}).close();
+    shape(p, head, Paint::radial({44, 34}, 2, 40, shade(skin, 0.25f), shade(skin, -0.35f)), kInk, kLine);
+    // Iron helm with a rivet band.
+    Path helm;
+    helm.moveTo({26, 36}).quadTo({28, 10}, {50, 10}).quadTo({72, 10}, {74, 36}).quadTo({50, 28}, {26, 36}).close();
+    shape(p, helm, Paint::linear({26, 10}, {74, 36}, hex(0x9AA0AA), hex(0x40444C)), kInk, kLine);
+    for (int i = 0; i < 5; ++i) p.fillCircle({32 + i * 9.0f, 31 - std::fabs(i - 2.0f) * 0.8f}, 1.4f, Paint::solid(hex(0xE0E4EA)));
+    shine(p, {40, 18}, {7, 3}, 0.4f, -20);
+    // A scowl: heavy brows over red eyes.
+    p.line({34, 40}, {47, 44}, 3.2f, Paint::solid(shade(skin, -0.6f)));
+    p.line({66, 40}, {53, 44}, 3.2f, Paint::solid(shade(skin, -0.6f)));
+    glowingEyes(p, {41, 47}, {59, 47}, {3.4f, 2.2f}, hex(0xFF3A20));
+    // Flat nose, wide mouth and tusks.
+    p.fillEllipse({50, 54}, {5, 3}, Paint::solid(shade(skin, -0.3f)));
+    p.stroke(Path().moveTo({38, 61}).quadTo({50, 58}, {62, 61}), {2.2f}, Paint::solid(kInk));
+    for (int side = -1; side <= 1; side += 2) {
+        Path tusk;
+        tusk.moveTo({50 + side * 9.0f, 62}).quadTo({50 + side * 12.0f, 54}, {50 + side * 10.0f, 50}).lineTo({50 + side * 6.0f, 61}).close();
+        shape(p, tusk, Paint::vertical(50, 62, hex(0xFFF6E0), hex(0xC8B890)), kInk, 1.4f);
+    }
+}
+
+void hoodedCaster(Painter& p) {
+    const Color robe = hex(0x4A2A78);
+    backdrop(p, hex(0x3A2A60));
+    // Robe and a jewelled clasp.
+    Path body;
+    body.moveTo({12, 100}).quadTo({14, 74}, {36, 66}).lineTo({64, 66}).quadTo({86, 74}, {88, 100}).close();
+    shape(p, body, Paint::vertical(66, 100, shade(robe, 0.1f), shade(robe, -0.6f)), kInk, kLine);
+    p.stroke(Path().moveTo({36, 70}).lineTo({50, 90}).lineTo({64, 70}), {2.4f}, Paint::solid(hex(0xD8B050)));
+    p.fillCircle({50, 90}, 4, Paint::radial({49, 89}, 0, 5, hex(0xA0FFC8), hex(0x20A060)));
+    // A deep pointed hood and the darkness inside it.
+    Path hood;
+    hood.moveTo({20, 76}).quadTo({18, 34}, {50, 6}).quadTo({82, 34}, {80, 76}).quadTo({70, 64}, {68, 46}).quadTo({62, 28}, {50, 28})
+        .quadTo({38, 28}, {32, 46}).quadTo({30, 64}, {20, 76}).close();
+    p.fillEllipse({50, 52}, {17, 22}, Paint::radial({50, 50}, 2, 24, hex(0x1A1028), hex(0x06040A)));
+    shape(p, hood, Paint::linear({20, 6}, {80, 76}, shade(robe, 0.3f), shade(robe, -0.55f)), kInk, kLine);
+    p.stroke(Path().moveTo({27, 66}).quadTo({26, 32}, {50, 12}), {1.6f}, Paint::solid({1, 1, 1, 0.18f}));
+    // Only the eyes show, and a wisp of the caster's green fire.
+    glowingEyes(p, {43, 48}, {57, 48}, {3.2f, 1.8f}, hex(0x40FF90));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.glow({50, 64}, 10, hex(0x40FF90, 0.35f));
+}
+
+void magmaGolem(Painter& p) {
+    const Color rock = hex(0x4A3A34);
+    const Color lava = hex(0xFF7A1A);
+    backdrop(p, hex(0x8A2A10));
+    // Boulder shoulders.
+    for (int side = -1; side <= 1; side += 2) {
+        Path boulder;
+        boulder.moveTo({50 + side * 14.0f, 100}).lineTo({50 + side * 12.0f, 74}).lineTo({50 + side * 30.0f, 62})
+            .lineTo({50 + side * 44.0f, 74}).lineTo({50 + side * 38.0f, 100}).close();
+        shape(p, boulder, Paint::linear({50, 62}, {50 + side * 44.0f, 100}, shade(rock, 0.2f), shade(rock, -0.5f)), kInk, kLine);
+    }
+    // An angular rock head.
+    Path head;
+    head.moveTo({30, 64}).lineTo({24, 38}).lineTo({34, 16}).lineTo({52, 10}).lineTo({70, 18}).lineTo({77, 40}).lineTo({70, 64})
+        .lineTo({50, 72}).close();
+    shape(p, head, Paint::linear({24, 10}, {77, 72}, shade(rock, 0.3f), shade(rock, -0.45f)), kInk, kLine);
+    // Glowing cracks of magma.
+    {
+        PainterScope s(p);
+        p.setBlend(BlendMode::Additive);
+        const Paint hot = Paint::solid(lava.withAlpha(0.9f));
+        p.stroke(Path().moveTo({36, 20}).lineTo({42, 30}).lineTo({38, 38}), {2.2f}, hot);
+        p.stroke(Path().moveTo({64, 22}).lineTo({60, 32}).lineTo({68, 40}), {2.2f}, hot);
+        p.stroke(Path().moveTo({40, 62}).lineTo({50, 58}).lineTo({60, 62}), {2.4f}, hot);
+        p.stroke(Path().moveTo({30, 84}).lineTo({26, 92}), {2.0f}, hot);
+        p.stroke(Path().moveTo({70, 80}).lineTo({76, 90}), {2.0f}, hot);
+        p.glow({50, 60}, 16, lava.withAlpha(0.35f));
+    }
+    // A jutting brow ridge over eyes of fire.
+    p.fill(Path().moveTo({30, 40}).lineTo({50, 46}).lineTo({70, 40}).lineTo({68, 36}).lineTo({50, 40}).lineTo({32, 36}).close(),
+           Paint::solid(shade(rock, -0.6f)));
+    glowingEyes(p, {41, 47}, {59, 47}, {4.0f, 2.4f}, hex(0xFFB020));
+}
+
+template <void (*Fn)(Painter&)>
+void portrait(Painter& p, const Rect& r, Color tint) {
+    framedPortrait(p, r, tint, kInk, Fn);
+}
+
+}  // namespace
+
+void registerEnemyPortraits() {
+    registerSprite("icon_enemy1", portrait<orcBrute>);
+    registerSprite("icon_enemy2", portrait<hoodedCaster>);
+    registerSprite("icon_boss1", portrait<magmaGolem>);
+}
+
+}  // namespace fb::sprites

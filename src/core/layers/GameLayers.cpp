@@ -1,0 +1,48 @@
+#include "core/layers/GameLayers.h"
+
+#include "platform/physics/Layers.h"
+
+namespace fb {
+
+namespace {
+
+// Edit here to change who meets whom.
+constexpr LayerPair kPairs[] = {
+    // The ground holds everything that stands or lands, and stops projectiles.
+    {"Land", "Default"},
+    {"Land", "Player"},
+    {"Land", "Enemy"},
+    {"Land", "Boss"},
+    {"Land", "DyingEnemy"},
+    {"Land", "PlayerAttack"},
+    {"Land", "EnemyAttack"},
+    // Hits.
+    {"PlayerAttack", "Enemy"},
+    {"PlayerAttack", "Boss"},
+    {"EnemyAttack", "Player"},
+    {"EnemyAttack", "ProjectileEater"},
+    // Bodies that push the hero, and plain scene objects (walls, coins).
+    {"Enemy", "Player"},
+    {"Boss", "Player"},
+    {"Default", "Default"},
+    {"Default", "Player"},
+    {"Default", "Enemy"},
+    {"Default", "Boss"},
+    // The hero's pickup collider collects coins and pickups.
+    {"PickupCollector", "Default"},
+};
+
+constexpr const char* kGameLayers[] = {"Default", "PickupCollector", "Land",         "Player",      "Enemy",
+                                       "Boss",    "PlayerAttack",    "DyingEnemy",   "EnemyAttack", "ProjectileEater"};
+
+}  // namespace
+
+std::span<const LayerPair> gameLayerPairs() { return kPairs; }
+
+void configureGameLayers() {
+    for (const char* a : kGameLayers)
+        for (const char* b : kGameLayers) Layers::setCollision(Layers::nameToLayer(a), Layers::nameToLayer(b), false);
+    for (const LayerPair& p : kPairs) Layers::setCollision(Layers::nameToLayer(p.a), Layers::nameToLayer(p.b), true);
+}
+
+}  // namespace fb
