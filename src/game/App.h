@@ -2,12 +2,15 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "game/AppOptions.h"
+#include "game/FlightRecorder.h"
+#include "game/Recording.h"
 
 namespace fb {
 
@@ -16,6 +19,7 @@ class Window;
 class Renderer;
 class ScriptPlayer;
 class StatusFile;
+class FrameClock;
 
 class App {
 public:
@@ -31,9 +35,18 @@ public:
 
 private:
     bool setUp();
+    bool prepareReplay();
+    void startFlightRecorder(const std::string& dataDir);
     void pollEvents();
+    void writeBugReport(const std::string& reason);
     void renderFrame();
+    void drawNotice(class Painter& painter);
+    // The exit code after the run: a replay's verdict, a recording that could not be written.
+    int finish(const std::string& exitLine, int code);
     void tearDown();
+    // Gives back what the run set process-wide: the crash handler, the input recorder, the
+    // log sink, the clock, and a replay's own data folder.
+    void releaseProcessState();
 
     AppOptions options_;
     std::unique_ptr<World> world_;
@@ -41,6 +54,15 @@ private:
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<ScriptPlayer> script_;
     std::unique_ptr<StatusFile> status_;  // --status-file
+    FlightRecorder flight_;
+    std::shared_ptr<FrameClock> clock_;   // the wall clock the game reads: start + frames / 60
+    std::optional<Recording> replay_;     // --replay: what the recorded session did
+    std::string replayFolder_;            // --replay: the fresh data folder it restored
+    bool removeReplayFolder_ = false;     // made by us: removed at exit
+    std::string notice_;                  // a line shown over the game (a bug report's folder)
+    double noticeUntil_ = 0.0;            // real seconds
+    bool reportRequested_ = false;        // F9 this frame
+    std::function<void(std::string_view)> previousSink_;  // the log's sink before ours
     long frames_ = 0;
     bool closed_ = false;
     int setupExitCode_ = 1;  // what run() returns when setting up fails

@@ -7,6 +7,19 @@
 namespace fb {
 
 namespace {
+bool gTestOptions = false;
+
+// Options about files, windows and pacing: a replay supplies its own.
+bool shapesNoSimulation(const std::string& a) {
+    static const char* const kOutside[] = {"--headless", "--frames",      "--data-dir",          "--seed",
+                                           "--screenshot", "--input-script", "--quit-after-script", "--status-file",
+                                           "--fixed-step", "--record",     "--replay",            "--renderer",   "--clock",
+                                           "--help",       "-h",           "--version"};
+    for (const char* o : kOutside)
+        if (a == o) return true;
+    return false;
+}
+
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     if (text.empty()) return false;
@@ -15,11 +28,14 @@ bool parseNumber(const std::string& text, T& out) {
 }
 }  // namespace
 
+void enableTestOptions() { gTestOptions = true; }
+
 ParseResult parseAppOptions(const std::vector<std::string>& args) {
     ParseResult r;
     AppOptions& o = r.options;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        size_t first = i;  // where this option's words start
         auto value = [&](std::string& out) {
             if (i + 1 >= args.size()) {
                 r.error = a + " needs a value";
@@ -51,6 +67,14 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.seed = s;
+        } else if (a == "--clock") {
+            if (!value(v)) return r;
+            int64_t t = 0;
+            if (!parseNumber(v, t) || t < 0) {
+                r.error = "--clock wants seconds since 1970, not '" + v + "'";
+                return r;
+            }
+            o.clockStart = t;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return r;
             if (o.screenshot.empty()) {
@@ -91,6 +115,30 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             if (!parseStartLevel(o.startLevel, stage, level, r.error)) return r;
         } else if (a == "--demo") {
             o.demo = true;
+        } else if (a == "--record") {
+            if (!value(o.record)) return r;
+            if (o.record.empty()) {
+                r.error = "--record wants a file";
+                return r;
+            }
+        } else if (a == "--replay") {
+            if (!value(o.replay)) return r;
+            if (o.replay.empty()) {
+                r.error = "--replay wants a recording file";
+                return r;
+            }
+        } else if (a == "--renderer") {
+            if (!value(o.renderer)) return r;
+            if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "cpu") {
+                r.error = "--renderer wants auto, gpu or cpu, not '" + o.renderer + "'";
+                return r;
+            }
+        } else if (a == "--crash-at-frame" && gTestOptions) {
+            if (!value(v)) return r;
+            if (!parseNumber(v, o.crashAtFrame) || o.crashAtFrame < 0) {
+                r.error = "--crash-at-frame wants a frame number, not '" + v + "'";
+                return r;
+            }
         } else if (a == "--help" || a == "-h") {
             o.showHelp = true;
         } else if (a == "--version") {
@@ -99,7 +147,10 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             r.error = "unknown option '" + a + "' (try --help)";
             return r;
         }
+        if (!shapesNoSimulation(a))
+            o.simulationArgs.insert(o.simulationArgs.end(), args.begin() + long(first), args.begin() + long(i) + 1);
     }
+    if (!o.record.empty() && !o.replay.empty()) r.error = "--record and --replay do not go together";
     return r;
 }
 
@@ -113,6 +164,8 @@ std::string appHelpText() {
            "  --data-dir DIR     folder for preferences and save files\n"
            "                     (default: $XDG_DATA_HOME/fiveblades or ~/.local/share/fiveblades)\n"
            "  --seed N           seed of the random numbers, for reproducible runs\n"
+           "  --clock SECONDS    the wall clock at the first frame, in seconds since 1970\n"
+           "                     (default: now); the game's clock then runs with the frames\n"
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
            "  --ads OUTCOME      how the ads answer: fill (default), nofill, fail, skip\n"
            "  --autopilot        the autopilot plays the hero (through the same buttons a player uses)\n"
@@ -125,10 +178,17 @@ std::string appHelpText() {
            "  --fixed-step       step fixed 1/60 s frames in a window too, as fast as the\n"
            "                     machine allows; the window shows a few of them a second\n"
            "  --demo             open the showcase scene (animated fighters and widgets)\n"
+           "  --record FILE      write the session to FILE when it ends: its input frame by\n"
+           "                     frame, the seed, the options and the data folder as it was\n"
+           "                     at start (a window then steps fixed 1/60 s frames in real time)\n"
+           "  --replay FILE      play a recording again in a fresh data folder (never the\n"
+           "                     player's own) and check that it ends as it did; exit 3 if not\n"
+           "  --renderer R       auto (default), gpu or cpu: the window's drawing path\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"
-           "Keys in a window: F11 toggles fullscreen, Escape is the back key.\n";
+           "Keys in a window: F11 toggles fullscreen, Escape is the back key, F9 writes a bug\n"
+           "report (the session so far, the log and a screenshot) into the data folder.\n";
 }
 
 std::string appVersionText() { return "fiveblades 0.1.0"; }

@@ -14,6 +14,7 @@ struct AppOptions {
     long frames = -1;                // quit after this many frames (-1: run until closed)
     std::string dataDir;             // persistent folder; empty: the XDG data folder
     std::optional<uint64_t> seed;    // random seed (default: from the clock)
+    std::optional<int64_t> clockStart;  // the wall clock at the first frame (default: now)
     std::string screenshot;          // PNG of the last frame, written at exit
     std::optional<AdsOutcome> ads;   // how the house ads answer (tests and demos)
     std::string inputScript;         // a file of timed input events to replay
@@ -24,6 +25,13 @@ struct AppOptions {
     bool survival = false;           // go straight into the survival mode
     std::string startLevel;          // "STAGE:LEVEL": go straight into that campaign level
     bool demo = false;               // open the showcase scene instead of the splash
+    std::string record;              // write the session to this recording file at its end
+    std::string replay;              // replay this recording into a fresh data folder
+    std::string renderer = "auto";   // auto, gpu or cpu (the window's drawing path)
+    long crashAtFrame = -1;          // test builds only: abort at this frame (flight-recorder tests)
+    // The options as typed that shape what the simulation does (not where files go or how
+    // it is shown): what a recording keeps so that its replay runs the same game.
+    std::vector<std::string> simulationArgs;
     bool showHelp = false;
     bool showVersion = false;
 };
@@ -34,6 +42,9 @@ struct ParseResult {
 };
 
 ParseResult parseAppOptions(const std::vector<std::string>& args);
+// Test executables call this before parsing: it admits the options that only tests may use
+// (--crash-at-frame). The game itself never does.
+void enableTestOptions();
 std::string appHelpText();
 std::string appVersionText();
 

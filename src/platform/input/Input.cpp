@@ -5,6 +5,10 @@
 #include <SDL2/SDL_touch.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "platform/input/InputScript.h"
 
 namespace fb {
 
@@ -45,7 +49,35 @@ PadAxis axisFromSdl(int a) {
         default: return PadAxis::Count;
     }
 }
+constexpr std::string_view kPadButtonNames[] = {"A",  "B",  "X",        "Y",         "Back",   "Start",
+                                                "LB", "RB", "DpadLeft", "DpadRight", "DpadUp", "DpadDown"};
+constexpr std::string_view kPadAxisNames[] = {"LeftX", "LeftY", "LT", "RT"};
+static_assert(std::size(kPadButtonNames) == size_t(PadButton::Count));
+static_assert(std::size(kPadAxisNames) == size_t(PadAxis::Count));
+
+ScriptEvent intake(ScriptEvent::Kind kind) {
+    ScriptEvent e;
+    e.kind = kind;
+    return e;
+}
 }  // namespace
+
+std::string_view padButtonName(PadButton b) { return b < PadButton::Count ? kPadButtonNames[size_t(b)] : "Unknown"; }
+PadButton padButtonFromName(std::string_view name) {
+    for (size_t i = 0; i < std::size(kPadButtonNames); ++i)
+        if (kPadButtonNames[i] == name) return PadButton(i);
+    return PadButton::Count;
+}
+std::string_view padAxisName(PadAxis a) { return a < PadAxis::Count ? kPadAxisNames[size_t(a)] : "Unknown"; }
+PadAxis padAxisFromName(std::string_view name) {
+    for (size_t i = 0; i < std::size(kPadAxisNames); ++i)
+        if (kPadAxisNames[i] == name) return PadAxis(i);
+    return PadAxis::Count;
+}
+
+void Input::record(const ScriptEvent& e) const {
+    if (recorder_) recorder_(e);
+}
 
 Input::Input() : bindings_(defaultKeyBindings()) {}
 
@@ -172,9 +204,17 @@ void Input::pressKey(Key k, bool repeat) {
     if (k == Key::Unknown) return;
     KeyState& s = keys_[idx(k)];
     if (s.held) {
-        if (repeat) s.repeated = true;
+        if (repeat) {
+            s.repeated = true;
+            ScriptEvent e = intake(ScriptEvent::Kind::KeyRepeat);
+            e.key = k;
+            record(e);
+        }
         return;
     }
+    ScriptEvent e = intake(ScriptEvent::Kind::KeyDown);
+    e.key = k;
+    record(e);
     s.held = s.down = true;
     applyBindings(k, true);
 }
@@ -182,6 +222,9 @@ void Input::pressKey(Key k, bool repeat) {
 void Input::releaseKey(Key k) {
     KeyState& s = keys_[idx(k)];
     if (k == Key::Unknown || !s.held) return;
+    ScriptEvent e = intake(ScriptEvent::Kind::KeyUp);
+    e.key = k;
+    record(e);
     s.held = false;
     s.up = true;
     applyBindings(k, false);
@@ -224,18 +267,51 @@ bool Input::pointerHeld() const { return pointer(0) && pointer(0)->held; }
 bool Input::pointerUp() const { return pointer(0) && pointer(0)->up; }
 Vec2 Input::pointerPosition() const { return pointer(0) ? pointer(0)->position : Vec2{}; }
 
+void Input::addText(std::string_view utf8) {
+    if (utf8.empty()) return;
+    ScriptEvent e = intake(ScriptEvent::Kind::Text);
+    e.text = utf8;
+    record(e);
+    text_ += utf8;
+}
+
+void Input::addWheel(float units) {
+    ScriptEvent e = intake(ScriptEvent::Kind::Wheel);
+    e.value = units;
+    record(e);
+    wheel_ += units;
+}
+
 void Input::pointerPress(Vec2 canvas, int id) {
+    ScriptEvent e = intake(ScriptEvent::Kind::PointerDown);
+    e.hasPosition = true;
+    e.position = canvas;
+    e.pointer = id;
+    record(e);
     Pointer& p = pointerSlot(id);
     p.position = p.pressPosition = canvas;
     if (!p.held) p.down = true;
     p.held = true;
 }
 
-void Input::pointerMove(Vec2 canvas, int id) { pointerSlot(id).position = canvas; }
+void Input::pointerMove(Vec2 canvas, int id) {
+    bool known = pointer(id) != nullptr;
+    Pointer& p = pointerSlot(id);
+    if (known && p.position.x == canvas.x && p.position.y == canvas.y) return;
+    ScriptEvent e = intake(ScriptEvent::Kind::PointerMove);
+    e.hasPosition = true;
+    e.position = canvas;
+    e.pointer = id;
+    record(e);
+    p.position = canvas;
+}
 
 void Input::pointerRelease(int id) {
     Pointer& p = pointerSlot(id);
     if (!p.held) return;
+    ScriptEvent e = intake(ScriptEvent::Kind::PointerUp);
+    e.pointer = id;
+    record(e);
     p.held = false;
     p.up = true;
 }
@@ -364,15 +440,28 @@ std::string_view Input::padButtonTarget(PadButton b) {
 }
 
 void Input::padButton(PadButton b, bool held) {
+    if (b >= PadButton::Count) return;
+    ScriptEvent e = intake(held ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp);
+    e.pad = int(b);
+    record(e);
+    // Start stands for Escape; its key intake is the pad's, not a recorded key.
+    Recorder quiet = std::exchange(recorder_, {});
     if (b == PadButton::Start) {
         held ? pressKey(Key::Escape) : releaseKey(Key::Escape);
+        recorder_ = std::move(quiet);
         return;
     }
+    recorder_ = std::move(quiet);
     std::string_view target = padButtonTarget(b);
     if (!target.empty()) setButtonHeld(target, ButtonSource::Pad, static_cast<int>(b), held);
 }
 
 void Input::padAxis(PadAxis axis, float value) {
+    if (axis >= PadAxis::Count) return;
+    ScriptEvent e = intake(ScriptEvent::Kind::PadAxis);
+    e.pad = int(axis);
+    e.value = value;
+    record(e);
     switch (axis) {
         case PadAxis::LeftX:
             setButtonHeld(buttons::MoveLeft, ButtonSource::Pad, kAxisLeft, value < -kStickThreshold);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,14 @@ struct KeyBinding {
 enum class PadButton : uint8_t { A, B, X, Y, Back, Start, LB, RB, DpadLeft, DpadRight, DpadUp, DpadDown, Count };
 enum class PadAxis : uint8_t { LeftX, LeftY, LT, RT, Count };
 
+// Script and recording names of pad buttons and axes ("A", "DpadLeft", "LeftX", "RT").
+std::string_view padButtonName(PadButton b);
+PadButton padButtonFromName(std::string_view name);  // Count when unknown
+std::string_view padAxisName(PadAxis a);
+PadAxis padAxisFromName(std::string_view name);      // Count when unknown
+
+struct ScriptEvent;
+
 // One pointer: the mouse or a finger. Id 0 is the mouse or the first finger.
 struct Pointer {
     int id = 0;
@@ -82,6 +91,12 @@ public:
     // Releases and clears everything (bindings and pictures stay).
     void reset();
 
+    // Sees every raw intake call (keys, repeats, text, pointers, wheel, pad) as the script
+    // event that would replay it; named-button holds from scripts and widgets are not raw
+    // intake and are not seen. Empty: nobody listens.
+    using Recorder = std::function<void(const ScriptEvent&)>;
+    void setRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
+
     // ---- Frame and SDL intake
     void beginFrame();
     long frame() const { return frame_; }
@@ -106,7 +121,7 @@ public:
 
     // ---- Text typed this frame (UTF-8)
     const std::string& text() const { return text_; }
-    void addText(std::string_view utf8) { text_ += utf8; }
+    void addText(std::string_view utf8);
 
     // ---- Pointers
     const std::vector<Pointer>& pointers() const { return pointers_; }
@@ -121,7 +136,7 @@ public:
     void pointerPress(Vec2 canvas, int id = 0);
     void pointerMove(Vec2 canvas, int id = 0);
     void pointerRelease(int id = 0);
-    void addWheel(float units) { wheel_ += units; }
+    void addWheel(float units);
 
     // ---- Named buttons
     bool buttonDown(std::string_view name) const;
@@ -170,6 +185,7 @@ private:
     Pointer& pointerSlot(int id);
     Vec2 windowToCanvas(float x, float y) const;
     int fingerPointer(int64_t fingerId, bool create);
+    void record(const ScriptEvent& e) const;
     void openController(int deviceIndex);
     void closeController(int instanceId);
 
@@ -185,6 +201,7 @@ private:
     Viewport viewport_;
     float pointToPixel_ = 1.0f;
     std::vector<SDL_GameController*> controllers_;
+    Recorder recorder_;
 };
 
 }  // namespace fb

@@ -1,6 +1,8 @@
 #include "platform/input/InputScript.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -99,12 +101,13 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const Wai
     bool down = words.size() > 2 && words[2] == "down";
     bool up = words.size() > 2 && words[2] == "up";
     if (what == "key") {
-        if (!need(4, "key down|up NAME")) return false;
-        if (!down && !up) {
-            error = "key takes down or up, not '" + words[2] + "'";
+        if (!need(4, "key down|up|repeat NAME")) return false;
+        bool repeat = words[2] == "repeat";
+        if (!down && !up && !repeat) {
+            error = "key takes down, up or repeat, not '" + words[2] + "'";
             return false;
         }
-        e.kind = down ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
+        e.kind = down ? ScriptEvent::Kind::KeyDown : up ? ScriptEvent::Kind::KeyUp : ScriptEvent::Kind::KeyRepeat;
         e.key = keyFromName(words[3]);
         if (e.key == Key::Unknown) {
             error = "unknown key '" + words[3] + "'";
@@ -162,6 +165,49 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const Wai
                                                            : "pointer " + action + " needs X Y";
             return false;
         }
+        return true;
+    }
+    if (what == "pad") {
+        if (words.size() > 2 && words[2] == "axis") {
+            if (!need(5, "pad axis NAME VALUE")) return false;
+            e.kind = ScriptEvent::Kind::PadAxis;
+            PadAxis axis = padAxisFromName(words[3]);
+            double v = 0;
+            if (axis == PadAxis::Count) {
+                error = "unknown pad axis '" + words[3] + "'";
+                return false;
+            }
+            if (!parseNumber(words[4], v) || v < -1.0 || v > 1.0) {
+                error = "bad axis value '" + words[4] + "' (-1..1)";
+                return false;
+            }
+            e.pad = int(axis);
+            e.value = float(v);
+            return true;
+        }
+        if (!need(4, "pad down|up BUTTON")) return false;
+        if (!down && !up) {
+            error = "pad takes down, up or axis, not '" + words[2] + "'";
+            return false;
+        }
+        e.kind = down ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
+        PadButton b = padButtonFromName(words[3]);
+        if (b == PadButton::Count) {
+            error = "unknown pad button '" + words[3] + "'";
+            return false;
+        }
+        e.pad = int(b);
+        return true;
+    }
+    if (what == "wheel") {
+        if (!need(3, "wheel UNITS")) return false;
+        double v = 0;
+        if (!parseNumber(words[2], v)) {
+            error = "bad wheel amount '" + words[2] + "'";
+            return false;
+        }
+        e.kind = ScriptEvent::Kind::Wheel;
+        e.value = float(v);
         return true;
     }
     if (what == "text") {
@@ -257,6 +303,52 @@ InputScript InputScript::load(const std::filesystem::path& file, std::vector<Scr
     return parse(ss.str(), errors, conditions);
 }
 
+// ---- Writing
+
+namespace {
+// The shortest text that reads back as the same float.
+std::string number(float v) {
+    char buf[32];
+    for (int digits = 6; digits <= 9; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, double(v));
+        if (std::strtof(buf, nullptr) == v) break;
+    }
+    return buf;
+}
+
+std::string quotedText(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+}  // namespace
+
+std::string formatScriptEvent(const ScriptEvent& e) {
+    using K = ScriptEvent::Kind;
+    std::string id = e.pointer ? " id=" + std::to_string(e.pointer) : "";
+    std::string at = e.hasPosition ? " " + number(e.position.x) + " " + number(e.position.y) : "";
+    switch (e.kind) {
+        case K::KeyDown: return "key down " + std::string(keyName(e.key));
+        case K::KeyUp: return "key up " + std::string(keyName(e.key));
+        case K::KeyRepeat: return "key repeat " + std::string(keyName(e.key));
+        case K::ButtonDown: return "button down " + e.text;
+        case K::ButtonUp: return "button up " + e.text;
+        case K::PointerDown: return "pointer down" + at + id;
+        case K::PointerMove: return "pointer move" + at + id;
+        case K::PointerUp: return "pointer up" + at + id;
+        case K::Text: return "text " + quotedText(e.text);
+        case K::PadDown: return "pad down " + std::string(padButtonName(PadButton(e.pad)));
+        case K::PadUp: return "pad up " + std::string(padButtonName(PadButton(e.pad)));
+        case K::PadAxis: return "pad axis " + std::string(padAxisName(PadAxis(e.pad))) + " " + number(e.value);
+        case K::Wheel: return "wheel " + number(e.value);
+        case K::Wait: break;
+    }
+    return {};
+}
+
 // ---- Player
 
 bool ScriptPlayer::due(const ScriptEvent& e, long frame, double time) const {
@@ -273,6 +365,11 @@ void ScriptPlayer::apply(const ScriptEvent& e, Input& input) {
     switch (e.kind) {
         case ScriptEvent::Kind::KeyDown: input.pressKey(e.key); break;
         case ScriptEvent::Kind::KeyUp: input.releaseKey(e.key); break;
+        case ScriptEvent::Kind::KeyRepeat: input.pressKey(e.key, true); break;
+        case ScriptEvent::Kind::PadDown: input.padButton(PadButton(e.pad), true); break;
+        case ScriptEvent::Kind::PadUp: input.padButton(PadButton(e.pad), false); break;
+        case ScriptEvent::Kind::PadAxis: input.padAxis(PadAxis(e.pad), e.value); break;
+        case ScriptEvent::Kind::Wheel: input.addWheel(e.value); break;
         case ScriptEvent::Kind::ButtonDown: input.setButtonHeld(e.text, ButtonSource::Script, 0, true); break;
         case ScriptEvent::Kind::ButtonUp: input.setButtonHeld(e.text, ButtonSource::Script, 0, false); break;
         case ScriptEvent::Kind::PointerDown: input.pointerPress(e.position, e.pointer); break;

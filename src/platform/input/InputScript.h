@@ -10,6 +10,10 @@
 //   +1      pointer move 700 360
 //   +1      pointer up
 //   +1      text "Gift 2024"      # typed text; \" and \\ escape
+//   +1      key repeat Backspace  # a held key's auto-repeat
+//   +1      pad down A            # a gamepad button (A B X Y Back Start LB RB DpadLeft ...)
+//   +1      pad axis LeftX -0.75  # a gamepad axis (LeftX LeftY LT RT), -1..1
+//   +1      wheel -40             # mouse wheel, canvas units
 //   +0      wait scene 1          # stop here until the host's condition "scene" holds for "1"
 //
 // Events run in file order: each waits for its moment, then the next is considered. A
@@ -31,7 +35,10 @@ namespace fb {
 class Input;
 
 struct ScriptEvent {
-    enum class Kind { KeyDown, KeyUp, ButtonDown, ButtonUp, PointerDown, PointerMove, PointerUp, Text, Wait };
+    enum class Kind {
+        KeyDown, KeyUp, KeyRepeat, ButtonDown, ButtonUp, PointerDown, PointerMove, PointerUp, Text,
+        PadDown, PadUp, PadAxis, Wheel, Wait
+    };
     enum class When { Frame, Time, FramesAfter, SecondsAfter };
 
     int line = 0;               // line in the script file
@@ -45,7 +52,13 @@ struct ScriptEvent {
     bool hasPosition = false;   // pointer events (a pointer up may leave it out)
     Vec2 position;
     int pointer = 0;
+    int pad = 0;                // PadDown / PadUp: a PadButton; PadAxis: a PadAxis
+    float value = 0.0f;         // PadAxis: -1..1; Wheel: canvas units
 };
+
+// One event as a script line without its moment ("key down D", "pointer move 640 360 id=1"),
+// numbers written so that reading them back gives the same floats. Not for Wait events.
+std::string formatScriptEvent(const ScriptEvent& e);
 
 struct ScriptError {
     int line = 0;

@@ -29,7 +29,10 @@ TEST(InputScriptTest, ErrorsNameTheirLines) {
     };
     const Case cases[] = {
         {"5 key down Q1", "unknown key 'Q1'"},
-        {"5 key press A", "key takes down or up, not 'press'"},
+        {"5 key press A", "key takes down, up or repeat, not 'press'"},
+        {"5 pad down Z", "unknown pad button 'Z'"},
+        {"5 pad axis LeftX 2", "bad axis value '2' (-1..1)"},
+        {"5 wheel far", "bad wheel amount 'far'"},
         {"x key down A", "bad frame number 'x'"},
         {"-1s key down A", "bad time '-1s'"},
         {"1.5q key down A", "bad frame number '1.5q'"},
@@ -151,6 +154,46 @@ TEST(InputScriptTest, WaitHoldsTheScriptUntilTheHostsConditionHolds) {
     ASSERT_NE(player.waitingAt(), nullptr);  // the last wait never held
     EXPECT_EQ(player.waitingAt()->line, 6);
     EXPECT_FALSE(player.finished());
+}
+
+// What a recorder sees of raw intake reads back, as a script, into the very same intake:
+// keys and their repeats, text, the wheel, pointers (a move to where it already is is no
+// event), pad buttons (Start is the pad's, not a key) and axes, with floats kept exactly.
+TEST(InputScriptTest, RecordedIntakeReplaysAsTheSameEvents) {
+    std::vector<std::string> first, second;
+    Input live;
+    live.setRecorder([&](const ScriptEvent& e) { first.push_back("3 " + formatScriptEvent(e)); });
+    live.pressKey(Key::A);
+    live.pressKey(Key::A, true);
+    live.releaseKey(Key::A);
+    live.releaseKey(Key::A);  // not held: nothing happens, nothing is seen
+    live.addText("\xc3\xa9 \"q\" \\");
+    live.addWheel(-40.0f);
+    live.pointerPress({1.25f, 700.1f}, 2);
+    live.pointerMove({1.25f, 700.1f}, 2);
+    live.pointerMove({0.1f / 3.0f, 123456.79f}, 2);
+    live.pointerRelease(2);
+    live.padButton(PadButton::LB, true);
+    live.padButton(PadButton::Start, true);
+    live.padAxis(PadAxis::LeftX, -0.7071f);
+    ASSERT_EQ(first.size(), 11u);
+    EXPECT_EQ(first[1], "3 key repeat A");
+    EXPECT_EQ(first[8], "3 pad down LB");
+    EXPECT_EQ(first[9], "3 pad down Start");
+
+    std::string text;
+    for (const std::string& l : first) text += l + "\n";
+    std::vector<ScriptError> errors;
+    ScriptPlayer player(InputScript::parse(text, errors));
+    ASSERT_TRUE(errors.empty()) << errors[0].format();
+    Input replayed;
+    replayed.setRecorder([&](const ScriptEvent& e) { second.push_back("3 " + formatScriptEvent(e)); });
+    player.feed(replayed, 3, 0.0);
+    EXPECT_EQ(second, first);
+    EXPECT_TRUE(replayed.buttonHeld(buttons::Skill1));
+    EXPECT_TRUE(replayed.buttonHeld(buttons::MoveLeft));
+    EXPECT_TRUE(replayed.keyHeld(Key::Escape));
+    EXPECT_EQ(replayed.text(), live.text());
 }
 
 TEST(SwipeTest, LengthAndAxisRules) {
