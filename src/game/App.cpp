@@ -308,7 +308,7 @@ void App::drawNotice(Painter& p) {
     style.valign = VAlign::Middle;
     style.maxWidth = 1180;
     Vec2 size = p.measureText(notice_, style);
-    Rect box{640 - size.x / 2 - 18, 28, size.x + 36, size.y + 20};
+    Rect box{640 - size.x / 2 - 18, 128, size.x + 36, size.y + 20};  // under the HUD's top row
     p.fillRoundRect(box, 10, Paint::solid({0.05f, 0.07f, 0.12f, 0.88f}));
     p.text(notice_, {640, box.y + box.h / 2}, style);
 }
@@ -376,6 +376,10 @@ int App::run() {
                 lastDrawn = clock::now();
             }
         }
+    }
+    if (!options_.screenshot.empty() && !notice_.empty()) {
+        notice_.clear();  // the picture is of the game alone
+        drawn = false;
     }
     if (!drawn && (!options_.headless || !options_.screenshot.empty())) renderFrame();
 

@@ -78,15 +78,17 @@ TEST(Replay, AWindowSessionWithRealInputReplaysHeadlessToTheSameLineAndPicture) 
     // A data folder with a little history, so the snapshot holds real saves.
     ASSERT_EQ(runGame(kGame, "--headless --frames 30 --data-dir " + data.string(), work).code, 0);
 
-    const int frames = 1500;
     fs::path recording = work / "session.fbrec";
     {
-        WindowRun game(work, "--seed 5 --renderer cpu --frames " + std::to_string(frames) + " --data-dir " +
-                                 data.string() + " --record " + recording.string() + " --screenshot " +
-                                 (work / "window.png").string());
-        ASSERT_TRUE(game.waitFor([](const json& l) { return l["scene"] == 1 && l["popup"] == ""; }, 90)) << game.log();
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));  // the home screen settles
-        ASSERT_TRUE(game.click(640, 520));                             // Play: the first-run tutorial
+        // The session ends when its window is closed, wherever it is then.
+        WindowRun game(work, "--seed 5 --renderer cpu --data-dir " + data.string() + " --record " + recording.string() +
+                                 " --screenshot " + (work / "window.png").string());
+        auto playShown = [](const json& l) {
+            const json& b = l.value("buttons", json::object());
+            return l["scene"] == 1 && b.contains("BtnPlay") && b["BtnPlay"] == json::array({640, 520});
+        };
+        ASSERT_TRUE(game.waitFor(playShown, 90)) << game.log();
+        ASSERT_TRUE(game.click(640, 520));  // Play: the first-run tutorial
         ASSERT_TRUE(game.waitFor([](const json& l) { return l["scene"] == 2 && l["state"] == "playing"; }, 90))
             << game.log();
         ASSERT_TRUE(game.keyDown("d"));
@@ -98,13 +100,14 @@ TEST(Replay, AWindowSessionWithRealInputReplaysHeadlessToTheSameLineAndPicture) 
         }
         ASSERT_TRUE(game.key("F9"));
         ASSERT_TRUE(game.key("k"));
-        ASSERT_EQ(game.waitExit(120), 0) << game.log();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_EQ(game.stop(), 0) << game.log();
         EXPECT_EQ(exitLineOf(game.log()), endLineOf(recording)) << game.log();
         EXPECT_NE(game.log().find("Bug report saved: "), std::string::npos) << game.log();
     }
     std::string recordedLine = endLineOf(recording);
     ASSERT_FALSE(recordedLine.empty());
-    EXPECT_NE(recordedLine.find("\"frames\":" + std::to_string(frames)), std::string::npos);
+    EXPECT_NE(recordedLine.find("\"scene\":2"), std::string::npos) << recordedLine;
     std::string body = fileText(recording);
     for (const char* seen : {" pointer down ", " key down D", " key up D", " key down J", " key down F9"})
         EXPECT_NE(body.find(seen), std::string::npos) << seen;
@@ -114,7 +117,7 @@ TEST(Replay, AWindowSessionWithRealInputReplaysHeadlessToTheSameLineAndPicture) 
     EXPECT_EQ(replay.code, 0) << replay.err;
     EXPECT_EQ(replay.out, recordedLine + "\n");
     EXPECT_NE(replay.err.find("replay: ends as the recording did"), std::string::npos) << replay.err;
-    EXPECT_EQ(fileText(work / "replay.png"), fileText(work / "window.png")) << "the last pictures differ";
+    EXPECT_TRUE(fileText(work / "replay.png") == fileText(work / "window.png")) << "the last pictures differ";
     EXPECT_EQ(folderFiles(data), before) << "the replay touched the folder the session was recorded in";
 
     // The F9 report: its recording, log and screenshot, and it replays to its moment.

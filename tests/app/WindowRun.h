@@ -101,16 +101,6 @@ public:
     bool keyDown(const std::string& name) { return focus() && xdotool("keydown " + name) == 0; }
     bool keyUp(const std::string& name) { return focus() && xdotool("keyup " + name) == 0; }
 
-    // Waits for the game to end on its own (a frame limit); its exit code, or -1 on time-out.
-    int waitExit(double seconds) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (std::chrono::steady_clock::now() < until) {
-            if (exited()) return exitCode_;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
     // Ends the game as closing its window would, then its X server; the exit code.
     int stop() {
         if (child_ <= 0) return exitCode_;
