@@ -70,9 +70,12 @@ TEST_F(MenuFlow, FirstRunPlayGoesToTheTutorialAndReentryOpensTheMap) {
     EXPECT_EQ(gamePlayLoads, 1);
     EXPECT_EQ(MapControl::Ins()->heroType, HeroType::Player1);
 
+    Preferences::global().setInt(PrefsKeys::IntroStart, 1);  // what the tutorial's end leaves
     world->loadSceneAsync(kSceneMenu);  // back from the level
     run(2);
     EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
+    // No menu tour to show: the tutorial is over, never to be replayed.
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::IntroStart), 3);
 }
 
 TEST_F(MenuFlow, NextAfterAWinOpensTheNextLevelsBriefing) {

@@ -1,5 +1,5 @@
 // The level selection's map: the trail, the rewards of the briefing, page swipes, the
-// investment payout and the bag clean-up.
+// investment payout and a bag that opening the map leaves whole.
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
@@ -108,19 +108,30 @@ TEST_F(MenuMap, InvestmentPaysOncePerStartAndStopsAfterSixDays) {
     EXPECT_EQ(prefs.getInt(PrefsKeys::InvestmentDay), 7);
 }
 
-TEST_F(MenuMap, CleanUpRemovesEveryEntryMissingFromTheCatalogue) {
+// Opening the map never deletes bag entries, not even those the catalogue does not know
+// (they give nothing) nor the whole bag when the item table could not be read.
+TEST_F(MenuMap, OpeningTheMapKeepsEveryBagEntry) {
     DataItem2 bag;
     bag.Add(1, TypeItem::WeaponSwood, TypeItemDetail::Normal);
     bag.Add(9999, TypeItem::WeaponSwood, TypeItemDetail::Normal);
     bag.Add(9998, TypeItem::Skin, TypeItemDetail::Rare);
     bag.Add(1001, TypeItem::Skin, TypeItemDetail::Rare);
-    MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
-    openMap();
-    DataItem2 after;
-    MyUtils::LoadGameData(SaveFiles::DataItem, after, kSentinelPassword);
-    ASSERT_EQ(after.listData.size(), 2u);
-    EXPECT_EQ(after.listData[0].id2, 1);
-    EXPECT_EQ(after.listData[1].id2, 1001);
+    const std::string saved = toJson(bag);
+    for (bool catalogue : {true, false}) {
+        SCOPED_TRACE(catalogue ? "the shipped catalogue" : "no item table");
+        MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
+        openMenu();
+        if (!catalogue) DataControl::Ins()->dataItem = DataItem{};
+        hub().selectLevel->setActive(true);
+        run(2);
+        DataItem2 after;
+        MyUtils::LoadGameData(SaveFiles::DataItem, after, kSentinelPassword);
+        EXPECT_EQ(toJson(after), saved);
+        world->loadSceneAsync(kSceneMenu);  // and once more, the way back from a level
+        run(3);
+        MyUtils::LoadGameData(SaveFiles::DataItem, after, kSentinelPassword);
+        EXPECT_EQ(toJson(after), saved);
+    }
 }
 
 }  // namespace fb::test

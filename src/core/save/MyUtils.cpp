@@ -78,6 +78,12 @@ bool loadText(const std::string& nameFile, const std::string& password, const Ac
     return seeded;
 }
 
+void saveRepaired(const std::string& nameFile, const std::string& json, const std::string& password,
+                  const RecordRepairs& repairs) {
+    logLine("save: " + nameFile + " held values out of range, repaired: " + repairs.describe());
+    saveText(nameFile, json, password);
+}
+
 bool loadResourceText(const std::string& nameFile, const std::string& password, const AcceptText& accept) {
     std::string error;
     if (seed(nameFile, password, accept, &error)) return true;

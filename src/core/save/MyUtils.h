@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save/Repair.h"
 #include "platform/store/Recovery.h"
 #include "platform/store/RecordJson.h"
 
@@ -31,6 +32,10 @@ bool saveText(const std::string& nameFile, const std::string& json, const std::s
 bool loadText(const std::string& nameFile, const std::string& password, const AcceptText& accept);
 // The shipped default through GetJsonResouse, handed to `accept`.
 bool loadResourceText(const std::string& nameFile, const std::string& password, const AcceptText& accept);
+
+// Logs what a load repaired (one line) and saves the repaired text back.
+void saveRepaired(const std::string& nameFile, const std::string& json, const std::string& password,
+                  const RecordRepairs& repairs);
 
 template <class T>
 AcceptText parseInto(T& obj) {
@@ -50,10 +55,18 @@ bool SaveData(const std::string& nameFile, const T& obj, bool isOpenFile, const 
 
 // Loads the save file `nameFile` into `obj`, seeding it from the shipped default
 // on first use. False (with one log line, `obj` untouched) only when neither the
-// file, its backup nor the shipped default could be used.
+// file, its backup nor the shipped default could be used. A record with a
+// repairRecord (Repair.h) has its out-of-range values repaired, and the repaired
+// file saved back.
 template <Record T>
 bool LoadGameData(const std::string& nameFile, T& obj, const std::string& password) {
-    return save_detail::loadText(nameFile, password, save_detail::parseInto(obj));
+    if (!save_detail::loadText(nameFile, password, save_detail::parseInto(obj))) return false;
+    if constexpr (Repairable<T>) {
+        RecordRepairs repairs;
+        repairRecord(obj, repairs);
+        if (repairs.any()) save_detail::saveRepaired(nameFile, toJson(obj), password, repairs);
+    }
+    return true;
 }
 
 // Loads the shipped default of `nameFile` into `obj` (through GetJsonResouse, so

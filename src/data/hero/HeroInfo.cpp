@@ -3,6 +3,7 @@
 #include "core/save/MyUtils.h"
 #include "core/save/SaveFiles.h"
 #include "data/hero/HeroSlots.h"
+#include "platform/base/Log.h"
 
 namespace fb {
 
@@ -14,9 +15,17 @@ bool HeroInfo::SaveDataHero(int level, float experience) {
 
 bool HeroInfo::LoadHeroInfo2() {
     if (!MyUtils::LoadGameData(fileDataHero, heroInfo2, kSentinelPassword)) return false;
+    bool changed = false;
+    if (maxLevel >= 1 && heroInfo2.currentLevel > maxLevel) {
+        logLine("hero: " + fileDataHero + ": currentLevel " + std::to_string(heroInfo2.currentLevel) + " lowered to " +
+                std::to_string(maxLevel));
+        heroInfo2.currentLevel = maxLevel;
+        changed = true;
+    }
     DataItem2 bag;
-    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return true;
-    if (clearMissingSlots(heroInfo2, bag) > 0) MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
+    if (MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword))
+        changed = clearMissingSlots(heroInfo2, bag, heroType) > 0 || changed;
+    if (changed) MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
     return true;
 }
 

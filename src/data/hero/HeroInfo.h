@@ -50,8 +50,9 @@ struct HeroInfo {
 
     // Sets level and experience in heroInfo2 and saves it to fileDataHero.
     bool SaveDataHero(int currentLevel, float exp);
-    // Loads fileDataHero into heroInfo2 (seeded from the shipped default). Slots
-    // that point at a bag entry that no longer exists are cleared and saved.
+    // Loads fileDataHero into heroInfo2 (seeded from the shipped default). A level
+    // above maxLevel is lowered to it, and slots that point at a bag entry that no
+    // longer exists or that this hero may not wear are cleared; both are saved.
     bool LoadHeroInfo2();
 };
 FB_RECORD(HeroInfo, prefab, heroType, iconHero, nameHero, maxLevel, gem, coin, levelToUnlock, hpStart, attackStart,

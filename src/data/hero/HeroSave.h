@@ -2,7 +2,9 @@
 // `fileDataHero` ("DataPlayer1.json" .. "DataPlayer5.json").
 #pragma once
 #include <array>
+#include <limits>
 
+#include "core/save/Repair.h"
 #include "data/item/ItemTypes.h"
 #include "platform/store/Record.h"
 
@@ -35,5 +37,23 @@ struct HeroInfo2 {
     }
 };
 FB_RECORD(HeroInfo2, isUnlock, currentLevel, exp, slotItems)
+
+// A level below 1 becomes 1, experience that is negative or not finite 0, and each slot
+// keeps its kind (a weapon kind, Skin, Crytal). The highest level and the weapon kind a
+// hero may wear are the roster's: HeroInfo::LoadHeroInfo2 repairs those.
+inline void repairRecord(HeroInfo2& hero, RecordRepairs& repairs) {
+    repairs.clamp(hero.currentLevel, 1, std::numeric_limits<int>::max(), "currentLevel");
+    repairs.clampFinite(hero.exp, 0.0f, std::numeric_limits<float>::max(), "exp");
+    const TypeItem kinds[] = {TypeItem::WeaponSwood, TypeItem::Skin, TypeItem::Crytal};
+    for (int i = 0; i < static_cast<int>(hero.slotItems.size()); ++i) {
+        SlotItem& slot = hero.slotItems[i];
+        const bool right = i == kWeaponSlot ? isItemType(static_cast<int32_t>(slot.typeItem)) && isWeapon(slot.typeItem)
+                                            : slot.typeItem == kinds[i];
+        if (right) continue;
+        repairs.note("slotItems[" + std::to_string(i) + "].typeItem " + std::to_string(static_cast<int>(slot.typeItem)) +
+                     " set to " + std::to_string(static_cast<int>(kinds[i])));
+        slot.typeItem = kinds[i];
+    }
+}
 
 }  // namespace fb

@@ -6,20 +6,20 @@
 namespace fb {
 
 namespace {
-bool slotAccepts(int slot, TypeItem t) {
-    if (slot == kWeaponSlot) return isWeapon(t);
+bool slotAccepts(int slot, TypeItem t, HeroType heroType) {
+    if (slot == kWeaponSlot) return weaponOfHero(heroType) == t;
     if (slot == kArmorSlot) return t == TypeItem::Skin;
     return t == TypeItem::Crytal;
 }
 }  // namespace
 
-int clearMissingSlots(HeroInfo2& hero, const DataItem2& bag) {
+int clearMissingSlots(HeroInfo2& hero, const DataItem2& bag, HeroType heroType) {
     int cleared = 0;
     for (int i = 0; i < static_cast<int>(hero.slotItems.size()); ++i) {
         SlotItem& slot = hero.slotItems[i];
         if (!slot.isSet) continue;
         const DataItemInfo2* entry = bag.FindItem(slot.id);
-        if (entry && slotAccepts(i, entry->typeItem)) continue;
+        if (entry && slotAccepts(i, entry->typeItem, heroType)) continue;
         slot.isSet = false;
         slot.id = 0;
         ++cleared;

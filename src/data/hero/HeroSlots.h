@@ -7,9 +7,11 @@
 
 namespace fb {
 
-// Clears every set slot whose bag entry is missing or of another kind than the
-// slot (weapon, Skin, Crytal). Returns the number of slots cleared.
-int clearMissingSlots(HeroInfo2& hero, const DataItem2& bag);
+// Clears every set slot whose bag entry is missing or of another kind than the slot
+// takes: the weapon slot only `heroType`'s own weapon kind, then Skin, then Crytal. A
+// reused bag id that now holds another kind of item is cleared this way. Returns the
+// number of slots cleared.
+int clearMissingSlots(HeroInfo2& hero, const DataItem2& bag, HeroType heroType);
 
 // Clears every set slot that points at bag id `bagId`. Returns the number cleared.
 int clearSlotsOf(HeroInfo2& hero, int bagId);

@@ -1,6 +1,8 @@
 #include "data/item/Bag.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 namespace fb {
 
@@ -8,6 +10,12 @@ DataItemInfo2* DataItem2::FindItem(int id) {
     for (DataItemInfo2& e : listData)
         if (e.id == id) return &e;
     return nullptr;
+}
+
+void repairRecord(DataItem2& bag, RecordRepairs& repairs) {
+    for (size_t i = 0; i < bag.listData.size(); ++i)
+        repairs.clamp(bag.listData[i].level, 1, std::numeric_limits<int>::max(),
+                      "listData[" + std::to_string(i) + "].level");
 }
 
 const DataItemInfo2* DataItem2::FindItem(int id) const { return const_cast<DataItem2*>(this)->FindItem(id); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/Repair.h"
 #include "data/item/ItemCatalogue.h"
 #include "platform/store/Record.h"
 
@@ -47,6 +48,10 @@ struct DataItem2 {
     bool Remove(int id);
 };
 FB_RECORD(DataItem2, listData)
+
+// An entry's level below 1 becomes 1. Entries the catalogue does not know are kept
+// as they are: they give nothing, and a later catalogue may know them.
+void repairRecord(DataItem2& bag, RecordRepairs& repairs);
 
 // A bag list row: an entry with its catalogue item.
 struct ItemData {

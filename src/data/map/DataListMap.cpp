@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/events/EventDispatcher.h"
+#include "data/item/LoadTable.h"
 #include "data/map/MapControl.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
@@ -24,14 +25,16 @@ void DataListMap::OpenNextMap(int stage, int level, bool isHack, int star, int* 
     won.star = std::max(won.star, star);
     if (!won.isReward && World::current()) EventDispatcher::Instance().PostEvent(EventID::DailyQuest, 1);
     won.status = 2;
+    if (!isHack) won.isReward = true;
+    // A status never goes down: replaying a won level leaves a passed next level passed.
+    auto open = [](int& status) { status = std::max(status, 1); };
     if (level + 1 < static_cast<int>(levels.size())) {
-        levels[level + 1].status = 1;
-        if (!isHack) won.isReward = true;
+        open(levels[level + 1].status);
         if (cursorLevel) *cursorLevel += 1;
     } else if (stage + 1 < static_cast<int>(listStage.size())) {
         DataMap& next = listStage[stage + 1];
-        next.status = 1;
-        if (!next.listLevel.empty()) next.listLevel[0].status = 1;
+        open(next.status);
+        if (!next.listLevel.empty()) open(next.listLevel[0].status);
         if (cursorLevel) *cursorLevel = 0;
         if (cursorStage) *cursorStage += 1;
     }
@@ -81,12 +84,57 @@ int DataListMap::CountPass() const {
 }
 
 int mergeShippedMaps(DataListMap& saved, const DataListMap& shipped) {
-    int added = 0;
-    for (size_t i = saved.listStage.size(); i < shipped.listStage.size(); ++i) {
-        saved.listStage.push_back(shipped.listStage[i]);
-        ++added;
+    std::vector<std::pair<size_t, size_t>> added;  // (map, level) of every new level, in campaign order
+    for (size_t i = 0; i < shipped.listStage.size(); ++i) {
+        const std::vector<DataLevel>& from = shipped.listStage[i].listLevel;
+        if (i >= saved.listStage.size()) {
+            saved.listStage.push_back(shipped.listStage[i]);
+            for (size_t j = 0; j < from.size(); ++j) added.emplace_back(i, j);
+            continue;
+        }
+        std::vector<DataLevel>& levels = saved.listStage[i].listLevel;
+        for (size_t j = levels.size(); j < from.size(); ++j) {
+            levels.emplace_back(static_cast<int>(j), 0);
+            added.emplace_back(i, j);
+        }
     }
-    return added;
+    // A new level right after a passed one opens, as winning that level would have
+    // opened it; otherwise it would stay out of reach.
+    for (auto [i, j] : added) {
+        DataMap& map = saved.listStage[i];
+        const DataLevel* before = j > 0 ? &map.listLevel[j - 1]
+                                  : i > 0 && !saved.listStage[i - 1].listLevel.empty() ? &saved.listStage[i - 1].listLevel.back()
+                                                                                       : nullptr;
+        if (!before || before->status != 2) continue;
+        map.listLevel[j].status = std::max(map.listLevel[j].status, 1);
+        map.status = std::max(map.status, 1);
+    }
+    return static_cast<int>(added.size());
+}
+
+void repairRecord(DataListMap& campaign, RecordRepairs& repairs) {
+    if (campaign.listStage.empty()) {
+        if (auto shipped = loadTable<DataListMap>(Resources::global(), "Data/DataMap"); shipped && !shipped->listStage.empty()) {
+            campaign.listStage = shipped->listStage;
+            repairs.note("listStage empty, the shipped maps restored");
+        }
+        if (campaign.listStage.empty()) return;
+    }
+    for (size_t i = 0; i < campaign.listStage.size(); ++i) {
+        DataMap& map = campaign.listStage[i];
+        const std::string at = "listStage[" + std::to_string(i) + "]";
+        repairs.clamp(map.status, i == 0 ? 1 : 0, 1, at + ".status");  // the first map is always open
+        for (size_t j = 0; j < map.listLevel.size(); ++j) {
+            DataLevel& l = map.listLevel[j];
+            const std::string lat = at + ".listLevel[" + std::to_string(j) + "]";
+            repairs.clamp(l.status, i == 0 && j == 0 ? 1 : 0, 2, lat + ".status");  // so is its first level
+            repairs.clamp(l.star, 0, 3, lat + ".star");
+        }
+    }
+    const int stages = static_cast<int>(campaign.listStage.size());
+    repairs.clamp(campaign.currentStage, 0, stages - 1, "currentStage");
+    const int levels = static_cast<int>(campaign.listStage[campaign.currentStage].listLevel.size());
+    repairs.clamp(campaign.currentMapPlaying, 0, std::max(levels - 1, 0), "currentMapPlaying");
 }
 
 }  // namespace fb

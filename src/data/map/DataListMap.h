@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/Repair.h"
 #include "platform/store/Record.h"
 
 namespace fb {
@@ -41,11 +42,12 @@ struct DataListMap {
     DataListMap(std::vector<DataMap> listStage, int currentMapPlaying)
         : currentMapPlaying(currentMapPlaying), listStage(std::move(listStage)) {}
 
-    // Records a won level with `star` stars (1..3) and opens the next level (or the
-    // next map's level 0), moving the cursor (stage, level) of the chosen level
-    // along. Posts the daily-quest event with 1 while the first-clear reward is
-    // unpaid. A map past the end logs "full map"; a level past the end of its map
-    // logs a line; neither changes anything.
+    // Records a won level with `star` stars (1..3) and its first clear (unless
+    // `isHack`), and opens the next level (or the next map's level 0) without ever
+    // lowering a status, moving the cursor (stage, level) of the chosen level along.
+    // Posts the daily-quest event with 1 while the first-clear reward is unpaid. A
+    // map past the end logs "full map"; a level past the end of its map logs a line;
+    // neither changes anything.
     void OpenNextMap(int stage, int level, bool isHack, int star, int* cursorStage, int* cursorLevel);
     // The same, moving MapControl's stage and level when there is one.
     void OpenNextMap(int stage, int level, bool isHack, int star);
@@ -64,7 +66,13 @@ struct DataListMap {
 FB_RECORD(DataListMap, currentMapPlaying, currentStage, listStage)
 
 // Appends to `saved`, in order, every shipped map whose index is not less than the
-// saved map count; saved maps are never changed. Returns the number appended.
+// saved map count, and to every saved map the shipped levels past its saved ones
+// (locked). A new level right after a passed level opens; saved levels are never
+// changed otherwise. Returns the number of levels added.
 int mergeShippedMaps(DataListMap& saved, const DataListMap& shipped);
+
+// Statuses, stars and the current position moved into range, the first map and its
+// first level open, and an empty map list replaced by the shipped one.
+void repairRecord(DataListMap& campaign, RecordRepairs& repairs);
 
 }  // namespace fb

@@ -1,5 +1,7 @@
 #include "data/map/MapControl.h"
 
+#include <algorithm>
+
 #include "core/flow/Singleton.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
@@ -18,9 +20,20 @@ Ref<MapControl>& MapControl::ins() {
 void MapControl::onCreated() {
     if (!claimProcessSingleton(ins(), *this)) return;
     modeGame = ModeGame::Campaign;
-    heroType = static_cast<HeroType>(
-        Preferences::global().getInt(PrefsKeys::DataHeroEquip, PrefsKeys::kDefaultDataHeroEquip));
+    heroType = equippedHero();
     updateDataMapOnce();
+}
+
+HeroType equippedHero() {
+    Preferences& prefs = Preferences::global();
+    const int stored = prefs.getInt(PrefsKeys::DataHeroEquip, PrefsKeys::kDefaultDataHeroEquip);
+    const int hero = std::clamp(stored, static_cast<int>(HeroType::Player1), static_cast<int>(HeroType::Player5));
+    if (hero != stored) {
+        logLine("MapControl: the chosen hero " + std::to_string(stored) + " is no hero, " + heroTypeName(heroOfNumber(hero)) +
+                " chosen instead");
+        prefs.setInt(PrefsKeys::DataHeroEquip, hero);
+    }
+    return heroOfNumber(hero);
 }
 
 bool MapControl::LoadDataMap() { return MyUtils::LoadGameData(SaveFiles::DataMap, dataMap, kSentinelPassword); }
@@ -40,7 +53,6 @@ void MapControl::GetMapCurrent(int& s, int& l) const {
 bool updateDataMapOnce() {
     Preferences& prefs = Preferences::global();
     if (prefs.getInt(PrefsKeys::UpdateDataMap) != 0) return true;
-    prefs.setInt(PrefsKeys::UpdateDataMap, 1);
     DataListMap saved;
     if (!MyUtils::LoadGameData(SaveFiles::DataMap, saved, kSentinelPassword)) return false;
     std::string error;
@@ -50,7 +62,10 @@ bool updateDataMapOnce() {
         return false;
     }
     mergeShippedMaps(saved, *shipped);
-    return MyUtils::SaveData(SaveFiles::DataMap, saved, false, kSentinelPassword);
+    // Marked done only once the merged map is on disk: a failed save tries again at the next start.
+    if (!MyUtils::SaveData(SaveFiles::DataMap, saved, false, kSentinelPassword)) return false;
+    prefs.setInt(PrefsKeys::UpdateDataMap, 1);
+    return true;
 }
 
 }  // namespace fb

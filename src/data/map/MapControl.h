@@ -22,8 +22,9 @@ public:
     bool isNextMap = false;                  // the level selection opens (stage, level) next
     ModeGame modeGame = ModeGame::Campaign;
 
-    // Takes the slot (or destroys this duplicate), reads the chosen hero and merges
-    // newly shipped maps once (preferences key "UpdateDataMap").
+    // Takes the slot (or destroys this duplicate), reads the chosen hero (a stored
+    // number outside Player1..Player5 is moved to the nearest and stored back) and
+    // merges newly shipped maps once (preferences key "UpdateDataMap").
     void onCreated() override;
 
     // Loads "DataMap.json" into dataMap.
@@ -36,9 +37,13 @@ private:
     static Ref<MapControl>& ins();
 };
 
-// The one-time merge: unless "UpdateDataMap" is set, set it, append the shipped
-// maps the save lacks to "DataMap.json" and save it. False when a file could not
-// be read or written.
+// The hero chosen for play, "DataHeroEquip"; a number outside Player1..Player5 is
+// moved to the nearest hero and stored back (one log line).
+HeroType equippedHero();
+
+// The one-time merge: unless "UpdateDataMap" is set, append the shipped maps and
+// levels the save lacks to "DataMap.json" (mergeShippedMaps), save it and only then
+// set the key. False (the key left unset) when a file could not be read or written.
 bool updateDataMapOnce();
 
 }  // namespace fb

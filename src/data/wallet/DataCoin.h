@@ -1,7 +1,9 @@
 // The wallet, save file "DataCoin.json".
 #pragma once
 #include <cstdint>
+#include <limits>
 
+#include "core/save/Repair.h"
 #include "platform/store/Record.h"
 
 namespace fb {
@@ -14,5 +16,12 @@ struct DataCoin {
     explicit DataCoin(int64_t coin, int64_t gem = 0) : coin(coin), gem(gem) {}
 };
 FB_RECORD(DataCoin, coin, gem)
+
+// A balance below zero becomes zero.
+inline void repairRecord(DataCoin& wallet, RecordRepairs& repairs) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    repairs.clamp<int64_t>(wallet.coin, 0, kMax, "coin");
+    repairs.clamp<int64_t>(wallet.gem, 0, kMax, "gem");
+}
 
 }  // namespace fb

@@ -78,11 +78,9 @@ void PlayerControl::LoadDataHero() {
         s.usedTimeBoss2 = 0;
     }
 
-    HeroInfo2 saved;
-    if (dataHero.fileDataHero.empty() ||
-        !MyUtils::LoadGameData(dataHero.fileDataHero, saved, kSentinelPassword))
-        return;  // no record: the template values stay
-    dataHero.heroInfo2 = saved;
+    // The saved progress with its level and slots repaired against the roster and the bag.
+    if (dataHero.fileDataHero.empty() || !dataHero.LoadHeroInfo2()) return;  // no record: the template values stay
+    const HeroInfo2 saved = dataHero.heroInfo2;
     DataItem2 bag;
     const bool haveBag = MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
 

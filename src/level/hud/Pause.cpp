@@ -56,7 +56,8 @@ void Pause::onActivated() {
     if (SlowMotion* sm = slowMotion()) sm->PauseGame();
     else world().time().setTimeScale(0);
     Preferences& prefs = Preferences::global();
-    if (prefs.getInt(PrefsKeys::IntroStart) == 0) prefs.setInt(PrefsKeys::IntroStart, 1);
+    markedTutorial_ = prefs.getInt(PrefsKeys::IntroStart) == 0;
+    if (markedTutorial_) prefs.setInt(PrefsKeys::IntroStart, 1);
     if (goLeft)
         if (auto* rt = goLeft->getComponent<RectTransform>()) {
             rt->anchoredPosition.x = kHiddenX;
@@ -83,9 +84,14 @@ void Pause::onDeactivated() {
     else world().time().setTimeScale(1);
 }
 
-void Pause::OnClickResume() {
+void Pause::keepTutorial() {
     Preferences& prefs = Preferences::global();
-    if (prefs.getInt(PrefsKeys::IntroStart) == 1) prefs.setInt(PrefsKeys::IntroStart, 0);
+    if (markedTutorial_ && prefs.getInt(PrefsKeys::IntroStart) == 1) prefs.setInt(PrefsKeys::IntroStart, 0);
+    markedTutorial_ = false;
+}
+
+void Pause::OnClickResume() {
+    keepTutorial();
     if (GameManager* gm = GameManager::Ins()) gm->gameState = GameState::playing;
     object().setActive(false);
 }
@@ -94,6 +100,7 @@ void Pause::OnClickQuit() { exitToMenu(); }
 
 void Pause::OnClickRestart() {
     click();
+    keepTutorial();
     if (SoundManager* s = SoundManager::Ins()) s->Stop(TypeAudioGroup::fx);
     object().setActive(false);
     if (SlowMotion* sm = slowMotion()) sm->Cancel();

@@ -21,6 +21,9 @@ public:
     std::array<std::string, 2> iconSound = {"icon_sound_on", "icon_sound_off"};  // [0] on, [1] off
     Ref<Object> goLeft;  // the sliding panel
 
+    // Opening the panel during the tutorial ("IntroStart" 0) marks it ended (1), so that
+    // quitting from here ends it. Resume and Restart take back only that mark of this
+    // opening: "IntroStart" never goes below what it was when the panel opened.
     void OnClickResume();
     void OnClickQuit();
     void OnClickRestart();
@@ -33,6 +36,10 @@ public:
 
 private:
     void showIcons();
+    // Takes back this opening's tutorial mark, if it made one.
+    void keepTutorial();
+
+    bool markedTutorial_ = false;  // this opening moved "IntroStart" from 0 to 1
 };
 
 // The panel's level line: "Level 3 - Stage 1" for level index 2 of map 0.

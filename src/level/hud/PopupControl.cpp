@@ -2,6 +2,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/save/PrefsKeys.h"
+#include "level/hud/Pause.h"
 #include "level/hud/SlowMotion.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -57,8 +58,12 @@ void PopupControl::OnClickPause() {
 void PopupControl::onUpdate() {
     if (!Input::global().keyDown(Key::Escape)) return;
     if (pauseOpen()) {
-        if (GameManager* gm = GameManager::Ins()) gm->gameState = GameState::playing;
-        pause->setActive(false);
+        if (Pause* p = pause->getComponent<Pause>()) {
+            p->OnClickResume();  // the back key is the panel's Resume
+        } else {
+            if (GameManager* gm = GameManager::Ins()) gm->gameState = GameState::playing;
+            pause->setActive(false);
+        }
     } else if (playing()) {
         ShowPauseWithAd();
     }

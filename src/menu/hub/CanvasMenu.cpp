@@ -35,11 +35,11 @@ void CanvasMenu::onStart() {
     if (isStartScene) {
         // Back from a level: straight to the level selection.
         if (selectLevel) selectLevel->setActive(true);
-        if (goIntro) {
-            bool tour = prefs.getInt(PrefsKeys::IntroStart) == 1;
-            if (tour) prefs.setInt(PrefsKeys::IntroStart, 2);
-            goIntro->setActive(tour);
-        }
+        // Back from the tutorial level: the menu tour follows; without one the
+        // tutorial is over at once, as when the tour is closed early.
+        const bool tour = prefs.getInt(PrefsKeys::IntroStart) == 1;
+        if (tour) prefs.setInt(PrefsKeys::IntroStart, goIntro ? 2 : 3);
+        if (goIntro) goIntro->setActive(tour);
     } else {
         isStartScene = true;
         if (selectLevel) selectLevel->setActive(false);

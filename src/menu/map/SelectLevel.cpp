@@ -7,9 +7,7 @@
 #include "core/flow/Singleton.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/DataControl.h"
-#include "data/item/Bag.h"
 #include "data/map/MapControl.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/CanvasMenu.h"
@@ -79,7 +77,6 @@ void SelectLevel::onStart() {
         map->modeGame = ModeGame::Campaign;
         ShowBriefing();
     }
-    CleanBag();
 }
 
 void SelectLevel::onActivated() {
@@ -304,19 +301,6 @@ bool SelectLevel::PayInvestment() {
     if (Object* p = world().find("RewardPopup"))
         if (auto* popup = p->getComponent<RewardPopup>()) popup->Show("INVESTMENT", {{"frame_legendary", "gem", 50}});
     return true;
-}
-
-int SelectLevel::CleanBag() {
-    DataControl* data = DataControl::Ins();
-    DataItem2 bag;
-    if (!data || !MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return 0;
-    size_t before = bag.listData.size();
-    std::erase_if(bag.listData, [data](const DataItemInfo2& e) {
-        return !data->dataItem.FindItem(e.id2, e.typeItem, e.typeItemDetail);
-    });
-    int removed = static_cast<int>(before - bag.listData.size());
-    if (removed > 0) MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
-    return removed;
 }
 
 }  // namespace fb

@@ -68,8 +68,6 @@ public:
     void ShowBriefing();
     // Pays the investment offer's daily gems; true when it paid.
     bool PayInvestment();
-    // Removes bag entries whose catalogue item does not exist; returns how many.
-    int CleanBag();
     float trailDuration() const { return trailDuration_; }
 
 private:

@@ -139,8 +139,40 @@ TEST_F(HeroFiles, LoadingAHeroClearsSlotsOfMissingOrWrongEntries) {
     h.SetSlot(kWeaponSlot, TypeItem::WeaponSwood, true, 5);  // missing
     h.SetSlot(kArmorSlot, TypeItem::Skin, true, 1);          // a crystal in the armour slot
     h.SetSlot(kCrystalSlot, TypeItem::Crytal, true, 1);      // fine
-    EXPECT_EQ(clearMissingSlots(h, bag), 2);
+    EXPECT_EQ(clearMissingSlots(h, bag, HeroType::Player1), 2);
     EXPECT_TRUE(h.slotItems[kCrystalSlot].isSet);
+}
+
+// Bag ids come back after a sale, so a weapon slot may point at another hero's weapon:
+// each hero's weapon slot keeps only its own weapon kind.
+TEST_F(HeroFiles, AWeaponSlotKeepsOnlyTheWeaponKindItsHeroWears) {
+    World world;
+    DataControl& dc = world.createObject("DataControl").addComponent<DataControl>();
+    struct Case {
+        HeroType hero;
+        TypeItem weapon;  // what bag id 1 holds
+        bool kept;
+    };
+    const Case cases[] = {
+        {HeroType::Player1, TypeItem::WeaponSwood, true},   {HeroType::Player1, TypeItem::WeaponHammer, false},
+        {HeroType::Player2, TypeItem::WeaponHammer, true},  {HeroType::Player3, TypeItem::WeaponSwood, false},
+        {HeroType::Player5, TypeItem::WeaponDagger, true},  {HeroType::Player4, TypeItem::WeaponDagger, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(heroTypeName(c.hero) + " " + typeItemName(c.weapon));
+        DataItem2 bag;
+        bag.Add(1, c.weapon, TypeItemDetail::Rare);
+        ASSERT_TRUE(MyUtils::SaveData("DataItem.json", bag, false, kSentinelPassword));
+        HeroInfo* hero = dc.FindHero(c.hero);
+        ASSERT_NE(hero, nullptr);
+        hero->heroInfo2.SetSlot(kWeaponSlot, c.weapon, true, 1);
+        ASSERT_TRUE(hero->SaveDataHero(2, 0));
+        ASSERT_TRUE(hero->LoadHeroInfo2());
+        EXPECT_EQ(hero->heroInfo2.slotItems[kWeaponSlot].isSet, c.kept);
+        HeroInfo2 onDisk;
+        ASSERT_TRUE(MyUtils::LoadGameData(hero->fileDataHero, onDisk, kSentinelPassword));
+        EXPECT_EQ(onDisk.slotItems[kWeaponSlot].isSet, c.kept);  // the clearing is saved
+    }
 }
 
 TEST_F(HeroFiles, RosterLookups) {

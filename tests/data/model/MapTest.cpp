@@ -62,9 +62,44 @@ TEST(DataListMap, WinningAMapsLastLevelOpensTheNextMap) {
     EXPECT_EQ(m.listStage[1].listLevel[0].status, 1);
     EXPECT_EQ(stage, 1);
     EXPECT_EQ(level, 0);
-    EXPECT_FALSE(m.listStage[0].listLevel[9].isReward);
+    EXPECT_TRUE(m.listStage[0].listLevel[9].isReward);  // its first clear is recorded too
     m.OpenNextMap(0, 9, false, 3, &stage, &level);
-    EXPECT_EQ(w.dailyQuests, 2);  // isReward stays false, so it is posted again
+    EXPECT_EQ(w.dailyQuests, 1);  // and not counted again
+}
+
+// Every level records its first clear, the last of a map and of the campaign included,
+// so its first-clear gems are paid once; a hack opens without recording it.
+TEST(DataListMap, EveryLevelRecordsItsFirstClear) {
+    struct Case {
+        int stage, level;
+        bool isHack;
+    };
+    for (Case c : {Case{0, 0, false}, Case{0, 9, false}, Case{1, 9, false}, Case{0, 9, true}}) {
+        DataListMap m = campaign(2);
+        m.OpenNextMap(c.stage, c.level, c.isHack, 1, nullptr, nullptr);
+        EXPECT_EQ(m.listStage[c.stage].listLevel[c.level].isReward, !c.isHack) << c.stage << ":" << c.level;
+    }
+}
+
+// Replaying a won level never lowers the level it opened: a passed next level (or the
+// next map's passed first level) stays passed, with its stars.
+TEST(DataListMap, ReplayingAWonLevelNeverLowersTheNextOne) {
+    struct Case {
+        int stage, level;      // the level replayed
+        int nextStage, nextLevel;
+    };
+    for (Case c : {Case{0, 3, 0, 4}, Case{0, 9, 1, 0}}) {
+        DataListMap m = campaign(2);
+        m.OpenFullMap();
+        m.listStage[1].status = 1;
+        DataLevel& next = m.listStage[c.nextStage].listLevel[c.nextLevel];
+        next.status = 2;
+        next.star = 3;
+        m.OpenNextMap(c.stage, c.level, false, 1, nullptr, nullptr);
+        EXPECT_EQ(next.status, 2) << c.stage << ":" << c.level;
+        EXPECT_EQ(next.star, 3);
+        EXPECT_EQ(m.listStage[c.nextStage].status, 1);
+    }
 }
 
 TEST(DataListMap, WinningTheLastLevelOfTheLastMapOnlyUpdatesIt) {
@@ -112,6 +147,55 @@ TEST_F(MapControlTest, FirstStartMergesNewlyShippedMapsOnce) {
     ASSERT_TRUE(updateDataMapOnce());
     ASSERT_TRUE(MyUtils::LoadGameData("DataMap.json", merged, kSentinelPassword));
     EXPECT_EQ(merged.listStage.size(), 2u);
+}
+
+// An old save with fewer levels per map (the authoring tool's 7) gains the shipped
+// levels inside its maps as well as the missing maps. The saved levels stay as they
+// were; the new ones come locked, except one right after a passed level, which opens.
+TEST_F(MapControlTest, TheMergeAddsTheMissingLevelsInsideSavedMaps) {
+    DataListMap saved;
+    for (int i = 0; i < 2; ++i) {
+        std::vector<DataLevel> levels;
+        for (int l = 0; l < 7; ++l) levels.emplace_back(l, i == 0 ? 2 : l == 0 ? 1 : 0);
+        saved.listStage.emplace_back("Map" + std::to_string(i + 1), 1, levels);
+    }
+    saved.listStage[0].listLevel[6].star = 3;
+    saved.listStage[0].listLevel[6].isReward = true;
+    ASSERT_TRUE(MyUtils::SaveData("DataMap.json", saved, false, kSentinelPassword));
+    ASSERT_TRUE(updateDataMapOnce());
+    DataListMap merged;
+    ASSERT_TRUE(MyUtils::LoadGameData("DataMap.json", merged, kSentinelPassword));
+    ASSERT_EQ(merged.listStage.size(), 10u);
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<DataLevel>& levels = merged.listStage[i].listLevel;
+        ASSERT_EQ(levels.size(), 10u) << "map " << i;
+        for (int l = 0; l < 7; ++l) EXPECT_EQ(toJson(levels[l]), toJson(saved.listStage[i].listLevel[l]));
+        for (int l = 7; l < 10; ++l) {
+            EXPECT_EQ(levels[l].id, l);
+            EXPECT_EQ(levels[l].status, i == 0 && l == 7 ? 1 : 0) << "map " << i << " level " << l;
+            EXPECT_EQ(levels[l].star, 0);
+            EXPECT_FALSE(levels[l].isReward);
+        }
+    }
+    EXPECT_EQ(merged.listStage[2].listLevel[0].status, 0);  // map 2 follows map 1's locked levels
+}
+
+// The merge is marked done only once the merged map is on disk: a failed save leaves the
+// key unset, and the next start merges.
+TEST_F(MapControlTest, AFailedMergeSaveIsTriedAgainAtTheNextStart) {
+    ASSERT_TRUE(MyUtils::SaveData("DataMap.json", campaign(2), false, kSentinelPassword));
+    std::filesystem::create_directory(dir.path() / "DataMap.json.tmp");  // the save cannot write its temporary file
+    EXPECT_FALSE(updateDataMapOnce());
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::UpdateDataMap), 0);
+    DataListMap m;
+    ASSERT_TRUE(MyUtils::LoadGameData("DataMap.json", m, kSentinelPassword));
+    EXPECT_EQ(m.listStage.size(), 2u);
+
+    std::filesystem::remove(dir.path() / "DataMap.json.tmp");
+    EXPECT_TRUE(updateDataMapOnce());
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::UpdateDataMap), 1);
+    ASSERT_TRUE(MyUtils::LoadGameData("DataMap.json", m, kSentinelPassword));
+    EXPECT_EQ(m.listStage.size(), 10u);
 }
 
 TEST_F(MapControlTest, ProcessSingletonKeepsTheFirstAndCarriesThePosition) {

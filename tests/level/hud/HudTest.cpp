@@ -92,6 +92,41 @@ TEST_F(HudFixture, PanelDuringTheTutorialMarksItAndResumeUndoesIt) {
     EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
 }
 
+// Past the tutorial, the pause panel leaves "IntroStart" as it found it, whichever way
+// it closes: a Resume that lowered it sent the next win back to the tutorial.
+TEST_F(HudFixture, ClosingThePauseNeverLowersTheTutorialKey) {
+    Preferences& prefs = Preferences::global();
+    enum class Close { Resume, BackKey, Restart };
+    for (int value : {1, 2, 3})
+        for (Close close : {Close::Resume, Close::BackKey, Close::Restart}) {
+            SCOPED_TRACE(std::to_string(value) + " closed by " + std::to_string(static_cast<int>(close)));
+            prefs.setInt(PrefsKeys::IntroStart, value);
+            gm->gameState = GameState::playing;
+            popups().ShowPause();
+            frame();
+            ASSERT_TRUE(popups().pauseOpen());
+            Pause& pause = *popups().pause->getComponent<Pause>();
+            if (close == Close::Resume) pause.OnClickResume();
+            if (close == Close::BackKey) frame(true);
+            if (close == Close::Restart) pause.OnClickRestart();
+            frame();
+            EXPECT_FALSE(popups().pauseOpen());
+            EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), value);
+        }
+    // During the tutorial the back key and Restart take back the panel's mark as Resume does.
+    for (bool backKey : {true, false}) {
+        prefs.setInt(PrefsKeys::IntroStart, 0);
+        gm->gameState = GameState::playing;
+        popups().ShowPause();
+        frame();
+        EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), 1);
+        if (backKey) frame(true);
+        else popups().pause->getComponent<Pause>()->OnClickRestart();
+        frame();
+        EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), 0) << (backKey ? "back key" : "Restart");
+    }
+}
+
 TEST_F(HudFixture, ComboCountsWithinTwoSecondsAndKeepsTheBest) {
     UIGamePlay& ui = *UIGamePlay::Ins();
     ui.UpdateComboHit();
