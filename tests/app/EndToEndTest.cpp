@@ -2,7 +2,8 @@
 // first-run tutorial, won by the autopilot, back to the map, level 1's briefing and Play,
 // level 1 won by the autopilot, and the win panel's Next to level 2's briefing. Once
 // headless with scripted clicks, once in a real window under Xvfb with real X mouse
-// clicks. Both end by reading the save files the run left.
+// clicks. Both end by reading the save files the run left. And a headless run from an old
+// save through pause, replay and a restart, checking that no progress is lost.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -40,6 +41,47 @@ constexpr Click kAdCorner{"Corner", 1188, 54};       // a full-screen ad's Skip 
 
 constexpr int kFrameLimit = 20000;  // far more than the flow needs (about 4,000)
 
+// The script lines that wait for the button at its point and click it there.
+std::string clickLine(const Click& c) {
+    std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+    return "+0 wait clickable " + std::string(c.button) + " " + at + "\n+1 pointer down " + at + "\n+1 pointer up\n";
+}
+
+// A headless autopilot run of `script` on the data folder `data`, ended by the script.
+struct HeadlessRun {
+    int exitCode = -1;
+    json report;               // the exit line
+    std::vector<json> lines;   // the status file
+    std::string log;           // standard error
+};
+HeadlessRun runHeadless(const fs::path& work, const std::string& name, const std::string& script, const fs::path& data) {
+    std::ofstream(work / (name + ".txt")) << script;
+    const fs::path status = work / (name + ".jsonl"), log = work / (name + ".log");
+    std::string cmd = std::string(FB_GAME_EXE) + " --headless --autopilot --seed 1 --quit-after-script --frames " +
+                      std::to_string(kFrameLimit) + " --input-script " + (work / (name + ".txt")).string() + " --data-dir " +
+                      data.string() + " --status-file " + status.string() + " 2>" + log.string();
+    HeadlessRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int code = pclose(p);
+    r.exitCode = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    r.report = json::parse(out.substr(0, out.find('\n')), nullptr, false);
+    r.lines = statusLines(status);
+    r.log = fileText(log);
+    return r;
+}
+
+// The scenes a run went through, in order.
+std::vector<int> scenesOf(const std::vector<json>& lines) {
+    std::vector<int> scenes;
+    for (const json& l : lines)
+        if (scenes.empty() || scenes.back() != l["scene"]) scenes.push_back(l["scene"]);
+    return scenes;
+}
+
 // The status shows the button clickable at the flow's point for it.
 bool showsClickable(const json& status, const Click& c) {
     const json& b = status.value("buttons", json::object());
@@ -52,10 +94,7 @@ bool showsClickable(const json& status, const Click& c) {
 // level's coins for each star earned, and its first-clear gems.
 void expectLevelOneWonAndPaid(const fs::path& data, const std::vector<json>& lines) {
     ASSERT_FALSE(lines.empty());
-    std::vector<int> scenes;
-    for (const json& l : lines)
-        if (scenes.empty() || scenes.back() != l["scene"]) scenes.push_back(l["scene"]);
-    ASSERT_EQ(scenes, (std::vector<int>{0, 1, 2, 1, 2, 1}));  // splash, menu, tutorial, menu, level 1, menu
+    ASSERT_EQ(scenesOf(lines), (std::vector<int>{0, 1, 2, 1, 2, 1}));  // splash, menu, tutorial, menu, level 1, menu
 
     // Index of the first line at or after `from` that passes `test`.
     auto first = [&](size_t from, const std::function<bool(const json&)>& test) {
@@ -142,34 +181,108 @@ TEST(EndToEnd, WaitConditionsAreCheckedWhenTheScriptIsRead) {
 TEST(EndToEnd, HeadlessScriptedClicksFromAnEmptyFolderToLevelTwosBriefing) {
     fs::path work = scratch("headless");
     fs::path data = work / "data";  // made by the game
-    auto click = [](const Click& c) {
-        std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
-        return "+0 wait clickable " + std::string(c.button) + " " + at + "\n+1 pointer down " + at + "\n+1 pointer up\n";
-    };
-    std::ofstream(work / "flow.txt") << click(kHomePlay)     // the first Play with a new save: the tutorial
-                                     << "+0 wait scene 2\n"
-                                        "+0 wait scene 1\n"  // the tutorial won, the map shows
-                                     << click(kLevel1) << "+0 wait popup MissionTarget\n"
-                                     << click(kBriefingPlay) << "+0 wait scene 2\n+0 wait state win\n"
-                                     << click(kWinNext) << "+0 wait scene 1\n+0 wait popup MissionTarget\n";
-    std::string cmd = std::string(FB_GAME_EXE) + " --headless --autopilot --seed 1 --quit-after-script --frames " +
-                      std::to_string(kFrameLimit) + " --input-script " + (work / "flow.txt").string() + " --data-dir " +
-                      data.string() + " --status-file " + (work / "status.jsonl").string() + " 2>" + (work / "log.txt").string();
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int status = pclose(p);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out << fileText(work / "log.txt");
+    HeadlessRun run = runHeadless(work, "flow",
+                                  clickLine(kHomePlay) +  // the first Play with a new save: the tutorial
+                                      "+0 wait scene 2\n"
+                                      "+0 wait scene 1\n" +  // the tutorial won, the map shows
+                                      clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
+                                      "+0 wait scene 2\n+0 wait state win\n" + clickLine(kWinNext) +
+                                      "+0 wait scene 1\n+0 wait popup MissionTarget\n",
+                                  data);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_TRUE(run.report.is_object()) << run.log;
+    EXPECT_LT(run.report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << run.log;
+    EXPECT_EQ(run.report["scene"], 1);
+    EXPECT_EQ(run.report["popup"], "MissionTarget");
+    EXPECT_EQ(run.report["level"], 1);
+    expectLevelOneWonAndPaid(data, run.lines);
+    fs::remove_all(work);
+}
 
-    json report = json::parse(out.substr(0, out.find('\n')), nullptr, false);
-    ASSERT_TRUE(report.is_object()) << out;
-    EXPECT_LT(report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << fileText(work / "log.txt");
-    EXPECT_EQ(report["scene"], 1);
-    EXPECT_EQ(report["popup"], "MissionTarget");
-    EXPECT_EQ(report["level"], 1);
-    expectLevelOneWonAndPaid(data, statusLines(work / "status.jsonl"));
+// Progress kept through ordinary play, from an old save: a campaign file of the authoring
+// tool's two maps of seven levels (never merged) and a bag holding an item this catalogue
+// does not know. The tutorial is won; level 1 is paused and resumed, won and paid, level 2
+// opens and is won, level 1 is replayed. Then a restart of the game: Play opens the map.
+TEST(EndToEnd, ProgressSurvivesPauseReplayAndAnOldSave) {
+    fs::path work = scratch("progress");
+    fs::path data = work / "data";
+    fs::create_directories(data);
+    json stages = json::array();
+    for (int i = 0; i < 2; ++i) {
+        json levels = json::array();
+        for (int l = 0; l < 7; ++l)
+            levels.push_back({{"id", l}, {"status", i == 0 && l == 0 ? 1 : 0}, {"isReward", false}, {"star", 0},
+                              {"isRewardCoins", {false, false, false}}});
+        stages.push_back({{"nameMap", "Map" + std::to_string(i + 1)}, {"status", i == 0 ? 1 : 0}, {"listLevel", levels}});
+    }
+    std::ofstream(data / "DataMap.json") << json{{"currentMapPlaying", 0}, {"currentStage", 0}, {"listStage", stages}}.dump();
+    const json unknown = {{"id", 1}, {"id2", 9999}, {"typeItem", 0}, {"typeItemDetail", 2}, {"level", 3}};
+    std::ofstream(data / "DataItem.json") << json{{"listData", {unknown}}}.dump();
+
+    constexpr Click kResume{"btnResume", 640, 345}, kWinHome{"btnHome", 410, 590};
+    const std::string playLevel = clickLine(kBriefingPlay) + "+0 wait scene 2\n";
+    HeadlessRun run = runHeadless(
+        work, "play",
+        clickLine(kHomePlay) + "+0 wait scene 2\n+0 wait scene 1\n" +                   // the tutorial
+            clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + playLevel +            // level 1
+            "+0 wait state playing\n+60 key down Escape\n+1 key up Escape\n" + clickLine(kResume) +
+            "+0 wait state win\n" + clickLine(kWinNext) + "+0 wait scene 1\n+0 wait popup MissionTarget\n" +
+            playLevel + "+0 wait state win\n" + clickLine(kWinHome) + "+0 wait scene 1\n" +  // level 2
+            clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + playLevel +            // level 1 again
+            "+0 wait state win\n+0 wait clickable btnHome 410 590\n",
+        data);
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    ASSERT_TRUE(run.report.is_object()) << run.log;
+    ASSERT_LT(run.report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << run.log;
+    // splash, menu, tutorial, menu, level 1, menu, level 2, menu, level 1
+    ASSERT_EQ(scenesOf(run.lines), (std::vector<int>{0, 1, 2, 1, 2, 1, 2, 1, 2}));
+
+    // Each win panel paid (the last pay it showed), and the wallet holds exactly those pays.
+    std::vector<json> pays;
+    for (size_t i = 1; i < run.lines.size(); ++i) {
+        if (!run.lines[i].contains("pay")) continue;
+        if (!run.lines[i - 1].contains("pay")) pays.emplace_back();
+        pays.back() = run.lines[i]["pay"];
+    }
+    ASSERT_EQ(pays.size(), 3u) << "a win panel after each level";
+    json drop = jsonFile(fs::path(FB_SOURCE_DIR) / "content" / "DataItemDrop.json")["listData"];
+    EXPECT_EQ(pays[0]["gem"], drop[0]["gem"]) << "level 1's first clear, after the pause";
+    EXPECT_GT(pays[0]["coin"].get<int64_t>(), pays[0]["picked"].get<int64_t>()) << "and its star coins";
+    EXPECT_EQ(pays[1]["gem"], drop[1]["gem"]);
+    EXPECT_EQ(pays[2]["gem"], 0) << "no first clear twice";
+    json wallet = jsonFile(data / "DataCoin.json");
+    int64_t coins = 1000, gems = 0;  // the shipped wallet
+    for (const json& p : pays) coins += p["coin"].get<int64_t>(), gems += p["gem"].get<int64_t>();
+    EXPECT_EQ(wallet["coin"], coins);
+    EXPECT_EQ(wallet["gem"], gems);
+
+    // The old campaign gained the missing maps and the levels inside its own maps; replaying
+    // level 1 left level 2 passed.
+    json map = jsonFile(data / "DataMap.json");
+    ASSERT_EQ(map["listStage"].size(), 10u);
+    for (const json& stage : map["listStage"]) EXPECT_EQ(stage["listLevel"].size(), 10u) << stage["nameMap"];
+    const json& levels = map["listStage"][0]["listLevel"];
+    for (int l = 0; l < 10; ++l) {
+        EXPECT_EQ(levels[l]["id"], l);
+        EXPECT_EQ(levels[l]["status"], l < 2 ? 2 : l == 2 ? 1 : 0) << "level " << l + 1;
+        EXPECT_EQ(levels[l]["isReward"], l < 2) << "level " << l + 1;
+    }
+    EXPECT_EQ(map["listStage"][1]["listLevel"][9]["status"], 0);
+
+    // The unknown item is still in the bag, and in its backup.
+    for (const char* file : {"DataItem.json", "DataItem.json.bak"}) {
+        json bag = jsonFile(data / file);
+        ASSERT_TRUE(bag.is_object()) << file;
+        ASSERT_GE(bag["listData"].size(), 1u) << file;
+        EXPECT_EQ(bag["listData"][0], unknown) << file;
+    }
+    EXPECT_EQ(jsonFile(data / "prefs.json")["ints"]["IntroStart"], 3) << "the tutorial is over";
+
+    // A restart: the home screen's Play opens the map, not the tutorial.
+    HeadlessRun again = runHeadless(work, "again", clickLine(kHomePlay) + "+0 wait clickable Level1 170 560\n+30 wait scene 1\n", data);
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    ASSERT_LT(again.report["frames"].get<int>(), kFrameLimit) << "the map never showed: " << again.log;
+    EXPECT_EQ(scenesOf(again.lines), (std::vector<int>{0, 1}));
     fs::remove_all(work);
 }
 
