@@ -12,14 +12,16 @@ namespace {
 
 class ControllerTest : public HeroWorld {
 protected:
-    // Equips bag item `bagId` (family id2, rarity) in the hero's weapon slot.
-    void equipSword(int id2, TypeItemDetail rarity, int level, bool inBag = true) {
+    // Equips bag item 5 (family id2, rarity, kind) in the hero's weapon slot, with the
+    // hero at `heroLevel`.
+    void equipSword(int id2, TypeItemDetail rarity, int level, bool inBag = true,
+                    TypeItem kind = TypeItem::WeaponSwood, int heroLevel = 12) {
         DataItem2 bag;
-        if (inBag) bag.listData.push_back(DataItemInfo2(5, id2, TypeItem::WeaponSwood, rarity, level));
+        if (inBag) bag.listData.push_back(DataItemInfo2(5, id2, kind, rarity, level));
         ASSERT_TRUE(MyUtils::SaveData("DataItem.json", bag, false, kSentinelPassword));
         HeroInfo2 rec;
         rec.isUnlock = true;
-        rec.currentLevel = 12;
+        rec.currentLevel = heroLevel;
         rec.exp = 40;
         rec.slotItems[0].isSet = true;
         rec.slotItems[0].id = 5;
@@ -73,6 +75,38 @@ TEST_F(ControllerTest, ASlotWhoseItemLeftTheBagIsEmptied) {
     HeroInfo2 saved;
     ASSERT_TRUE(MyUtils::LoadGameData("DataPlayer1.json", saved, kSentinelPassword));
     EXPECT_FALSE(saved.slotItems[0].isSet);
+}
+
+// A bag id that came back for another hero's weapon gives this hero nothing, and a saved
+// level outside 1..maxLevel fights at the nearest one; both are mended in the hero file.
+TEST_F(ControllerTest, AnotherHerosWeaponOrALevelOutOfRangeNeverReachesTheFight) {
+    equipSword(101, TypeItemDetail::Legendary, 3, true, TypeItem::WeaponHammer);  // the hammer family's
+    {
+        TestKit& h = spawnHero();
+        EXPECT_FALSE(h.dataHero.heroInfo2.slotItems[0].isSet);
+        EXPECT_EQ(h.typeItemDetail, TypeItemDetail::Normal);  // the template's
+        EXPECT_EQ(h.hp, GameManager::GetHp(12, h.dataHero.hpStart));
+        EXPECT_EQ(std::count(h.usingEffect.begin(), h.usingEffect.end(), true), 0);
+        HeroInfo2 saved;
+        ASSERT_TRUE(MyUtils::LoadGameData("DataPlayer1.json", saved, kSentinelPassword));
+        EXPECT_FALSE(saved.slotItems[0].isSet);
+    }
+    struct Case {
+        int saved, fights;
+    };
+    for (Case c : {Case{-1, 1}, Case{0, 1}, Case{1000000000, 100}}) {
+        equipSword(1, TypeItemDetail::Normal, 1, true, TypeItem::WeaponSwood, c.saved);
+        TestKit& h = spawnHero();
+        EXPECT_EQ(h.level, c.fights) << c.saved;
+        EXPECT_EQ(h.hp, data->GetHpUpgrade(TypeItem::WeaponSwood, *data->dataItem.FindItem(1, TypeItem::WeaponSwood,
+                                                                                            TypeItemDetail::Normal), 1) +
+                            GameManager::GetHp(c.fights, h.dataHero.hpStart))
+            << c.saved;
+        EXPECT_GT(h.currentHP, 0);
+        HeroInfo2 saved;
+        ASSERT_TRUE(MyUtils::LoadGameData("DataPlayer1.json", saved, kSentinelPassword));
+        EXPECT_EQ(saved.currentLevel, c.fights);
+    }
 }
 
 TEST_F(ControllerTest, BoostersAreConsumedByLoadingEvenIfTheLevelIsLeft) {
