@@ -41,8 +41,7 @@ std::filesystem::path freshDir(const std::string& name) {
     return dir;
 }
 
-// A data folder holding only the first hero's save at `level` (below 1: weaker than a new
-// hero, the hit points and attack shrinking by the level curve).
+// A data folder holding only the first hero's save at `level`.
 std::filesystem::path heroDir(const std::string& name, int level) {
     auto dir = freshDir(name);
     std::filesystem::create_directories(dir);
@@ -357,10 +356,14 @@ TEST(AppOptions, ParsesEveryOption) {
 // ---------------------------------------------------------------- level HUD and results end to end
 
 namespace {
-// An autopilot run of campaign level 0:0 from `dir` with the given ads outcome.
+// An autopilot run of campaign level `where` (STAGE:LEVEL) from `dir` with the given ads outcome.
+RunResult runLevel(const std::filesystem::path& dir, const char* where, const char* ads, int frames,
+                   const std::string& extra = "") {
+    return runGame("--headless --autopilot --start-level " + std::string(where) + " --seed 1 --ads " + std::string(ads) +
+                   " --frames " + std::to_string(frames) + " --data-dir " + dir.string() + " " + extra);
+}
 RunResult runLevel0(const std::filesystem::path& dir, const char* ads, int frames, const std::string& extra = "") {
-    return runGame("--headless --autopilot --start-level 0:0 --seed 1 --ads " + std::string(ads) + " --frames " +
-                   std::to_string(frames) + " --data-dir " + dir.string() + " " + extra);
+    return runLevel(dir, "0:0", ads, frames, extra);
 }
 
 nlohmann::json jsonFile(const std::filesystem::path& path) { return nlohmann::json::parse(fileBytes(path), nullptr, false); }
@@ -418,7 +421,8 @@ bool gameOverShown(const Shot& s) {
 }
 
 const std::filesystem::path kShots = FB_BINARY_DIR;
-constexpr int kWeakHero = -20;  // about a twentieth of a new hero's hit points
+// Far too hard for a new hero: the first level of map 3, its enemies at level 13.
+constexpr const char* kTooHard = "2:0";
 }  // namespace
 
 // A win saves everything as the panel shows: coins and gems in the wallet, the dropped
@@ -460,16 +464,16 @@ TEST(AppLevelEnd, AutopilotWinSavesCoinsGemsItemsAndProgress) {
     std::filesystem::remove_all(dir);
 }
 
-// A hero far too weak for level 1 dies. With a video to show, the revive offer comes up and
+// A new hero on a level far too hard for it dies. With a video to show, the revive offer comes up and
 // watching it brings the hero back into play; without one the game-over panel follows.
 TEST(AppLevelEnd, WeakHeroDiesThenRevivesByVideoOrFallsToGameOver) {
     // The first frame (in steps of 1.5 s) that shows the revive offer; before it the hero
     // fights, then lies dead for a moment.
     int offer = 0;
     for (int frames = 300; frames <= 7200 && !offer; frames += 90) {
-        auto dir = heroDir("revive-scan", kWeakHero);
+        auto dir = freshDir("revive-scan");
         auto shot = dir / "scan.png";
-        RunResult r = runLevel0(dir, "fill", frames, "--screenshot " + shot.string());
+        RunResult r = runLevel(dir, kTooHard, "fill", frames, "--screenshot " + shot.string());
         ASSERT_EQ(r.exitCode, 0) << r.out;
         Shot s(shot);
         ASSERT_TRUE(s.ok());
@@ -482,14 +486,15 @@ TEST(AppLevelEnd, WeakHeroDiesThenRevivesByVideoOrFallsToGameOver) {
         }
         std::filesystem::remove_all(dir);
     }
-    ASSERT_GT(offer, 0) << "the weak hero never died";
+    ASSERT_GT(offer, 0) << "the hero never died";
 
     // Yes: the video plays for 8 s, then the hero is back, the offer gone.
     {
-        auto dir = heroDir("revive-yes", kWeakHero);
+        auto dir = freshDir("revive-yes");
+        std::filesystem::create_directories(dir);
         std::ofstream(dir / "yes.txt") << offer << " pointer down 440 460\n+1 pointer up\n";
         auto shot = dir / "revived.png";
-        RunResult r = runLevel0(dir, "fill", offer + 9 * 60,
+        RunResult r = runLevel(dir, kTooHard, "fill", offer + 9 * 60,
                                 "--input-script " + (dir / "yes.txt").string() + " --screenshot " + shot.string());
         ASSERT_EQ(r.exitCode, 0) << r.out;
         EXPECT_EQ(reportOf(r)["state"], "playing") << r.out;
@@ -502,9 +507,9 @@ TEST(AppLevelEnd, WeakHeroDiesThenRevivesByVideoOrFallsToGameOver) {
 
     // No video to show: no offer, the game-over panel instead; the empty hit-point bar.
     {
-        auto dir = heroDir("revive-nofill", kWeakHero);
+        auto dir = freshDir("revive-nofill");
         auto shot = kShots / "gameover.png";
-        RunResult r = runLevel0(dir, "nofill", offer + 10 * 60, "--screenshot " + shot.string());
+        RunResult r = runLevel(dir, kTooHard, "nofill", offer + 10 * 60, "--screenshot " + shot.string());
         ASSERT_EQ(r.exitCode, 0) << r.out;
         EXPECT_EQ(reportOf(r)["state"], "gameover") << r.out;
         Shot s(shot);
