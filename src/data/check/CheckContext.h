@@ -39,6 +39,8 @@ std::string at(const std::string& list, size_t i);  // "list[i]"
 
 // The roster, curve, catalogue, upgrade tables and drop table.
 void checkTables(Context& ctx);
+// The enemy templates' tunables.
+void checkEnemies(Context& ctx);
 // The shipped save-file seeds: campaign map, wallet, bag, hero files.
 void checkSeeds(Context& ctx);
 // Every level file and the campaign's difficulty rules.

@@ -11,6 +11,7 @@ std::string ContentProblem::line() const {
 std::vector<ContentProblem> checkContent(const std::filesystem::path& root) {
     check::Context ctx(root);
     check::checkTables(ctx);
+    check::checkEnemies(ctx);
     check::checkSeeds(ctx);
     check::checkLevels(ctx);
     return std::move(ctx.problems);

@@ -54,22 +54,11 @@ void EnemyCloseFight::State_Event(const TrackEntry& entry, const AnimationEvent&
     }
 }
 
-void EnemyCloseFight::State_Complete(const TrackEntry& entry) {
-    const std::string& anim = entry.animationName();
-    if (anim == aniAtt) {
-        if (isDead) return;
-        // Straight on the figure: currentAnimation still names the attack, so the next
-        // decision sees no idle and the cooldown check in Attack decides.
-        if (SkeletonAnimation* f = ani()) f->setAnimation(0, aniNormal, true, 0.1f);
-        isAttacking = false;
-    } else if (anim == aniUp) {
-        if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
-    } else if (anim == aniHit) {
-        HideTriggers();
-        if (!triggerAtt.empty()) timerAttack = now();
-        isHiting = isAttacking = false;
-        SetAnimation(aniNormal, true, false, 0.1f);
-    }
+// Straight on the figure: currentAnimation still names the attack, so the next decision
+// sees no idle and the cooldown check in Attack decides.
+void EnemyCloseFight::AttackToIdle() {
+    if (SkeletonAnimation* f = ani()) f->setAnimation(0, aniNormal, true, 0.1f);
+    isAttacking = false;
 }
 
 }  // namespace fb

@@ -24,7 +24,7 @@ public:
 
 protected:
     void State_Event(const TrackEntry& entry, const AnimationEvent& e) override;
-    void State_Complete(const TrackEntry& entry) override;
+    void AttackToIdle() override;
     // Velocity of the body in x; y keeps what the simulation gives.
     void SetVelocityX(float vx);
     // 1 facing right (flipped), -1 facing left.

@@ -223,6 +223,30 @@ void EnemyControl::Attack() {
     isAttacking = true;
 }
 
+void EnemyControl::State_Complete(const TrackEntry& entry) {
+    if (isDead) return;
+    const std::string& anim = entry.animationName();
+    if (anim == aniAtt) {
+        AttackToIdle();
+    } else if (anim == aniUp) {
+        Idle();
+    } else if (anim == aniHit) {
+        HideTriggers();
+        if (!triggerAtt.empty()) timerAttack = now();
+        isHiting = isAttacking = false;
+        Idle();
+    }
+}
+
+void EnemyControl::AttackToIdle() {
+    Idle();
+    isAttacking = false;
+}
+
+void EnemyControl::Idle() {
+    if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
+}
+
 // ---------------------------------------------------------------- hits
 
 DamageAttack EnemyControl::GetDamageAttack(float) {

@@ -111,6 +111,14 @@ public:
     void SetScale(float s);
 
 protected:
+    // The completions every enemy body shares: the attack back to idle (AttackToIdle),
+    // the get-up to idle and the hurt recovery (hitboxes off, the cooldown restarted when
+    // there are hitboxes, isHiting and isAttacking cleared, idle). Nothing once dead.
+    void State_Complete(const TrackEntry& entry) override;
+    // The end of an attack: idle and isAttacking cleared.
+    virtual void AttackToIdle();
+    // Plays the idle animation looped (unless dead).
+    void Idle();
     float now() const;
     float heroX() const;
     Rigidbody2D* body();

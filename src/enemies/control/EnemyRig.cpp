@@ -1,5 +1,6 @@
 #include "enemies/control/EnemyRig.h"
 
+#include "combat/base/CharacterRig.h"
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
@@ -11,24 +12,12 @@
 namespace fb {
 
 Vec2 enemyPoint(const SkeletonAnimation& figure, const std::string& name, Vec2 fallback) {
-    const Skeleton* sk = const_cast<SkeletonAnimation&>(figure).skeleton();
-    if (!sk) return fallback;
-    Skeleton pose(sk->sharedData());
-    pose.scaleX = pose.scaleY = pose.data().scale;
-    pose.setToSetupPose();
-    pose.updateWorldTransform();
-    for (const Bone& b : pose.bones())
-        if (b.data->name == name) {
-            Vec2 p = b.world.origin();
-            return {-p.x, p.y};  // the figure is turned to face left
-        }
-    return fallback;
+    const std::optional<Vec2> p = SetupPose(figure).bone(name);
+    return p ? Vec2{-p->x, p->y} : fallback;  // the figure is turned to face left
 }
 
 Ref<Object> enemyPointObject(Object& root, const SkeletonAnimation& figure, const std::string& name, Vec2 fallback) {
-    Object& p = root.world().createObject(name, &root);
-    p.transform().setLocalPosition(enemyPoint(figure, name, fallback));
-    return Ref<Object>(&p);
+    return pointObject(root, name, enemyPoint(figure, name, fallback));
 }
 
 void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
@@ -37,18 +26,9 @@ void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
     root.setLayer(control.isBoss ? Layers::nameToLayer("Boss") : Config::LM_Enemy);
     control.typeCharacter = TypeCharacter::Enemy;
 
-    Object& figureObject = world.createObject("Figure", &root);
-    figureObject.transform().setFlipped(true);
-    auto& figure = figureObject.addComponent<SkeletonAnimation>();
-    figure.sortingLayer = control.isBoss ? "Boss" : "Enemy";
-    figure.load(rig.skeleton, rig.skin);
+    auto& figure = addFigure(root, rig.skeleton, rig.skin, control.isBoss ? "Boss" : "Enemy", true);
     control.setAni(&figure);
-
-    auto& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
-    body.setGravityScale(rig.gravityScale);
-    auto& box = root.addComponent<BoxCollider2D>(rig.bodySize, Vec2{0, rig.bodySize.y * 0.5f});
-    box.setDensity(rig.mass / (rig.bodySize.x * rig.bodySize.y));
-    box.setFriction(0.0f);
+    addBody(root, rig.bodySize, rig.mass, rig.gravityScale);
 
     Vec2 top{0, rig.bodySize.y + 0.2f};
     control.posShowLostHp = enemyPointObject(root, figure, "posShowLostHp", top);
@@ -75,6 +55,36 @@ void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
         h.setActive(false);
         control.triggerAtt.push_back(Ref<Object>(&h));
     }
+}
+
+EnemyRig enemyRigOf(const EnemyStats& s) {
+    EnemyRig rig;
+    rig.skeleton = "skeletons/" + s.skeleton;
+    rig.skin = s.skin;
+    rig.attackBoxes = s.attackBoxes;
+    rig.bodySize = {s.bodyWidth, s.bodyHeight};
+    rig.mass = s.mass;
+    rig.barOffset = {0, s.barHeight};
+    rig.barWidth = s.barWidth;
+    return rig;
+}
+
+void buildEnemy(Object& root, EnemyControl& control, const EnemyStats& s) {
+    control.nameEnemy = s.nameEnemy;
+    control.attackStart = s.attackStart;
+    control.hpStart = s.hpStart;
+    control.exp = s.exp;
+    control.moveSpeed2 = s.moveSpeed2;
+    control.offsetXAtt = s.offsetXAtt;
+    control.timeAttack = s.timeAttack;
+    control.isCanFall = s.isCanFall;
+    control.canMoveBack = s.canMoveBack;
+    buildEnemy(root, control, enemyRigOf(s));
+}
+
+float enemyValue(const EnemyStats& s, const std::string& name, float fallback) {
+    auto it = s.values.find(name);
+    return it == s.values.end() ? fallback : it->second;
 }
 
 }  // namespace fb

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/enemy/EnemyStats.h"
 #include "enemies/control/EnemyControl.h"
 
 namespace fb {
@@ -32,5 +33,13 @@ Vec2 enemyPoint(const SkeletonAnimation& figure, const std::string& name, Vec2 f
 Ref<Object> enemyPointObject(Object& root, const SkeletonAnimation& figure, const std::string& name, Vec2 fallback);
 
 void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig);
+
+// The rig of a tunables row (skeleton "skeletons/<skeleton>", skin, boxes, body, bar).
+EnemyRig enemyRigOf(const EnemyStats& stats);
+// Sets the controller's tunables from the row (name, base stats, speed, reach, cooldown,
+// falls, retreats), then builds the enemy around its rig.
+void buildEnemy(Object& root, EnemyControl& control, const EnemyStats& stats);
+// The row's own value `name`, or `fallback` when the row has none.
+float enemyValue(const EnemyStats& stats, const std::string& name, float fallback);
 
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
+#include "data/item/LoadTable.h"
 #include "enemies/boss1/Boss1.h"
 #include "enemies/boss1/Boss1Parts.h"
 #include "enemies/control/EnemyRig.h"
@@ -10,7 +11,9 @@
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
 #include "enemies/shooter/EnemyShoot.h"
+#include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/store/Resources.h"
 
 namespace fb {
 
@@ -19,11 +22,7 @@ namespace {
 // ---------------------------------------------------------------- shared pieces
 
 SkeletonAnimation& figure(Object& root, const char* skeleton, bool faceLeft = false, const char* loop = nullptr) {
-    Object& f = root.world().createObject("Figure", &root);
-    f.transform().setFlipped(faceLeft);
-    auto& a = f.addComponent<SkeletonAnimation>();
-    a.sortingLayer = "Effect";
-    a.load(skeleton);
+    SkeletonAnimation& a = addFigure(root, skeleton, "", "Effect", faceLeft);
     if (loop) a.setAnimation(0, loop, true);
     return a;
 }
@@ -48,60 +47,57 @@ void boxHitbox(Object& root, const char* box) {
     h.addComponent<HitboxWindow>(box);
 }
 
+// ---------------------------------------------------------------- tunables
+
+// The shipped table, read once; a missing or broken table leaves it empty (one log line).
+const EnemiesData& table() {
+    static const EnemiesData t = [] {
+        std::string error;
+        auto loaded = loadTable<EnemiesData>(Resources::global(), kEnemiesDataResource, &error);
+        if (!loaded) logLine(error);
+        return loaded.value_or(EnemiesData{});
+    }();
+    return t;
+}
+
+// The row of the kind's template; the defaults (and one log line) when the table lacks it.
+const EnemyStats& stats(EnemyType type, bool mini) {
+    const std::string id = enemyTemplateId(type, mini);
+    if (const EnemyStats* row = findEnemyStats(table(), id)) return *row;
+    logLine("no tunables for " + id + " in " + kEnemiesDataResource);
+    static const EnemyStats defaults;
+    return defaults;
+}
+
 // ---------------------------------------------------------------- enemies
 
 void buildEnemy1(Object& o, bool mini) {
     auto& e = o.addComponent<EnemyCloseFight>();
-    e.nameEnemy = mini ? "Orc Warlord" : "Orc Brute";
-    e.attackStart = 40;
-    e.hpStart = 150;
-    e.exp = 20;
-    e.moveSpeed2 = 2.2f;
-    e.offsetXAtt = 1.6f;
-    e.timeAttack = 1.6f;
-    e.isCanFall = true;
     e.typeClipAtk = TypeClip::enemy1;
-    buildEnemy(o, e, EnemyRig{"skeletons/enemy1", mini ? "miniboss" : "", {"club"}, {0.9f, 1.8f}, 3.0f});
+    buildEnemy(o, e, stats(EnemyType::enemy1, mini));
 }
 
 void buildEnemy2(Object& o, bool mini) {
     auto& e = o.addComponent<EnemyShoot>();
-    e.nameEnemy = mini ? "Hooded Archmage" : "Hooded Caster";
-    e.attackStart = 30;
-    e.hpStart = 110;
-    e.exp = 25;
-    e.moveSpeed2 = 1.8f;
-    e.offsetXAtt = 6.0f;
-    e.timeAttack = 2.5f;
-    e.isCanFall = true;
     e.eventAtt2.clear();
     e.bullet = &enemyTemplates().enemy2Bolt;
-    buildEnemy(o, e, EnemyRig{"skeletons/enemy2", mini ? "miniboss" : "", {}, {0.8f, 1.8f}, 2.0f});
+    buildEnemy(o, e, stats(EnemyType::enemy2, mini));
     e.posGun = enemyPointObject(o, *e.ani(), "posGun", {-0.7f, 1.3f});
 }
 
 void buildBoss1(Object& o, bool mini) {
     auto& b = o.addComponent<Boss1>();
     const EnemyTemplates& t = enemyTemplates();
-    b.nameEnemy = mini ? "Magma Titan" : "Magma Golem";
-    b.attackStart = 60;
-    b.hpStart = 2500;
-    b.exp = 300;
-    b.moveSpeed2 = 1.6f;
-    b.offsetXAtt = 9.0f;
-    b.timeAttack = 1.8f;
-    b.cooldownSkill1 = 9;
-    b.cooldownSkill2 = 12;
+    const EnemyStats& s = stats(EnemyType::boss1, mini);
+    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
+    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
     b.eventAtt2 = "atk_end";
     b.bulletAkt1 = &t.boss1Shot;
     b.bulletAkt2 = &t.boss1Blast;
     b.bulletSkill1 = &t.boss1Rock;
     b.effectSkill2 = &t.boss1Eruption;
     b.effectDie = &t.boss1Death;
-    EnemyRig rig{"skeletons/boss1", mini ? "miniboss" : "", {}, {1.6f, 3.0f}, 10.0f};
-    rig.barOffset = {0, 3.6f};
-    rig.barWidth = 2.0f;
-    buildEnemy(o, b, rig);
+    buildEnemy(o, b, s);
     b.posAtk1 = enemyPointObject(o, *b.ani(), "posAtk1", {-1.2f, 2.0f});
     b.posAtk2 = enemyPointObject(o, *b.ani(), "posAtk2", {-1.0f, 0.3f});
     b.posSkill1.clear();

@@ -31,22 +31,6 @@ void EnemyShoot::State_Event(const TrackEntry&, const AnimationEvent& e) {
     }
 }
 
-void EnemyShoot::State_Complete(const TrackEntry& entry) {
-    const std::string& anim = entry.animationName();
-    if (anim == aniAtt) {
-        if (isDead) return;
-        SetAnimation(aniNormal, true, false, 0.1f);
-        isAttacking = false;
-    } else if (anim == aniUp) {
-        if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
-    } else if (anim == aniHit) {
-        HideTriggers();
-        if (!triggerAtt.empty()) timerAttack = now();
-        isHiting = isAttacking = false;
-        if (!isDead) SetAnimation(aniNormal, true, false, 0.1f);
-    }
-}
-
 void EnemyShoot::Fire() {
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::enemy2, 0.7f);
     if (!bullet) return;

@@ -27,7 +27,6 @@ public:
 
 protected:
     void State_Event(const TrackEntry& entry, const AnimationEvent& e) override;
-    void State_Complete(const TrackEntry& entry) override;
 };
 
 }  // namespace fb

@@ -1,5 +1,6 @@
 #include "heroes/kit1/Player1Template.h"
 
+#include "combat/base/CharacterRig.h"
 #include "core/art/ParticlePresets.h"
 #include "heroes/kit1/Kit1Templates.h"
 #include "platform/scene/Object.h"
@@ -10,18 +11,7 @@ namespace {
 
 // A child point at the setup position of the bone `name`, else at `fallback`.
 Ref<Object> bonePoint(Object& root, SkeletonAnimation& figure, const std::string& name, Vec2 fallback) {
-    Object& p = root.world().createObject(name, &root);
-    Vec2 at = fallback;
-    if (Skeleton* live = figure.skeleton()) {
-        Skeleton pose(live->sharedData());
-        pose.scaleX = pose.scaleY = pose.data().scale;
-        pose.setToSetupPose();
-        pose.updateWorldTransform();
-        for (const Bone& b : pose.bones())
-            if (b.data->name == name) at = b.world.origin();
-    }
-    p.transform().setLocalPosition(at);
-    return Ref<Object>(&p);
+    return pointObject(root, name, SetupPose(figure).bone(name).value_or(fallback));
 }
 
 // A hidden child carrying a particle system.

@@ -269,20 +269,9 @@ void PlayerControl::StopSkill() {
 
 Routine PlayerControl::Shock(float seconds) {
     if (stock) stock->setActive(true);
-    ShowTriggers(false);
     if (HeroLevel* lv = HeroLevel::Ins())
         lv->ShowStunText(posHeal ? posHeal->transform().position() : transform().position());
-    if (isDead) {
-        isShocked = false;
-        co_return;
-    }
-    SetAnimation(aniNormal, true, false, 0.1f);
-    if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 0;
-    co_await WaitSeconds{seconds};
-    if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 1;
-    if (stock) stock->setActive(false);
-    ShowTriggers(true);  // the hitboxes follow the animations again
-    isShocked = isAttacking = isSkill = isJumping_ = isDashing_ = false;
+    return Freeze(seconds, &PlayerControl::isShocked);
 }
 
 void PlayerControl::Catch(float seconds) {
@@ -292,10 +281,12 @@ void PlayerControl::Catch(float seconds) {
     startRoutine("Catching", Catching(seconds));
 }
 
-Routine PlayerControl::Catching(float seconds) {
+Routine PlayerControl::Catching(float seconds) { return Freeze(seconds, &PlayerControl::isCatching); }
+
+Routine PlayerControl::Freeze(float seconds, bool PlayerControl::*flag) {
     ShowTriggers(false);
     if (isDead) {
-        isCatching = false;
+        this->*flag = false;
         co_return;
     }
     SetAnimation(aniNormal, true, false, 0.1f);
@@ -303,8 +294,8 @@ Routine PlayerControl::Catching(float seconds) {
     co_await WaitSeconds{seconds};
     if (SkeletonAnimation* a = ani(); a && a->state()) a->state()->timeScale = 1;
     if (stock) stock->setActive(false);
-    ShowTriggers(true);
-    isCatching = isAttacking = isSkill = isJumping_ = isDashing_ = false;
+    ShowTriggers(true);  // the hitboxes follow the animations again
+    this->*flag = isAttacking = isSkill = isJumping_ = isDashing_ = false;
 }
 
 // An enemy's head is no floor: landing on one would leave the hero airborne for good

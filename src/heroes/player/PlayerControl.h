@@ -199,6 +199,9 @@ private:
     // impulses and forces have added on top.
     void SetDrive(float vx);
     Routine Catching(float seconds);
+    // Shared by the stun and the grab: the figure frozen and the hitboxes closed for
+    // `seconds`, then `flag` and the move flags cleared.
+    Routine Freeze(float seconds, bool PlayerControl::*flag);
     Routine HurtFlash();
     Routine DieSequence();
     Routine AnimateColorDie(float time);

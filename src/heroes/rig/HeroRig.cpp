@@ -1,5 +1,6 @@
 #include "heroes/rig/HeroRig.h"
 
+#include "combat/base/CharacterRig.h"
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
@@ -13,14 +14,8 @@ namespace fb {
 namespace {
 
 // A child point at the setup position of the bone `name`, else at `fallback`.
-Ref<Object> point(Object& root, const Skeleton* pose, const std::string& name, Vec2 fallback) {
-    Object& p = root.world().createObject(name, &root);
-    Vec2 at = fallback;
-    if (pose)
-        for (const Bone& b : pose->bones())
-            if (b.data->name == name) at = b.world.origin();
-    p.transform().setLocalPosition(at);
-    return Ref<Object>(&p);
+Ref<Object> point(Object& root, const SetupPose& pose, const std::string& name, Vec2 fallback) {
+    return pointObject(root, name, pose.bone(name).value_or(fallback));
 }
 
 Ref<Object> marker(Object& root, const char* name) {
@@ -36,39 +31,25 @@ void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
     root.setTag(Config::TAG_PLAYER);
     root.setLayer(Config::LM_PLayer);
 
-    Object& figureObject = world.createObject("Figure", &root);
-    auto& figure = figureObject.addComponent<SkeletonAnimation>();
-    figure.sortingLayer = "Player";
-    figure.load(rig.skeleton);
+    auto& figure = addFigure(root, rig.skeleton, "", "Player", false);
     control.setAni(&figure);
-
-    auto& body = root.addComponent<Rigidbody2D>(BodyType::Dynamic);
-    body.setGravityScale(rig.gravityScale);
     // One collider on the hero's own object: every contact reaches PlayerControl once.
-    auto& box = root.addComponent<BoxCollider2D>(rig.bodySize, Vec2{0, rig.bodySize.y * 0.5f});
-    box.setDensity(rig.mass / (rig.bodySize.x * rig.bodySize.y));
-    box.setFriction(0.0f);
+    addBody(root, rig.bodySize, rig.mass, rig.gravityScale);
 
     // Points: the setup pose at the origin gives the bones' places in the object frame.
-    std::unique_ptr<Skeleton> pose;
-    if (figure.skeleton()) {
-        pose = std::make_unique<Skeleton>(figure.skeleton()->sharedData());
-        pose->scaleX = pose->scaleY = pose->data().scale;
-        pose->setToSetupPose();
-        pose->updateWorldTransform();
-    }
-    control.posFollow = point(root, pose.get(), kPointFollow, rig.posFollow);
-    control.posHeal = point(root, pose.get(), kPointHeal, rig.posHeal);
-    control.posCheckGround = point(root, pose.get(), kPointCheckGround, rig.posCheckGround);
+    const SetupPose pose(figure);
+    control.posFollow = point(root, pose, kPointFollow, rig.posFollow);
+    control.posHeal = point(root, pose, kPointHeal, rig.posHeal);
+    control.posCheckGround = point(root, pose, kPointCheckGround, rig.posCheckGround);
     control.posCallEffectSkill.clear();
     for (int i = 0; i < rig.effectPoints; ++i)
         control.posCallEffectSkill.push_back(
-            point(root, pose.get(), kPointEffect + std::to_string(i), {0.8f, 1.0f}));
+            point(root, pose, kPointEffect + std::to_string(i), {0.8f, 1.0f}));
 
     // One hitbox per attack bounding box (slots "hitbox_<name>" closed at setup).
     control.triggerAtt.clear();
-    if (pose) {
-        for (const SlotData& s : pose->data().slots) {
+    if (const Skeleton* setup = pose.skeleton()) {
+        for (const SlotData& s : setup->data().slots) {
             if (s.name.rfind("hitbox_", 0) != 0 || !s.attachment.empty()) continue;
             Object& h = world.createObject(s.name, &root);
             h.setTag(Config::TAG_PLAYER_ATT);

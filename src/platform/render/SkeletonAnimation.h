@@ -29,6 +29,7 @@ public:
     bool loaded() const { return skeleton_ != nullptr; }
 
     Skeleton* skeleton() { return skeleton_.get(); }
+    const Skeleton* skeleton() const { return skeleton_.get(); }
     AnimationState* state() { return state_.get(); }
     SkeletonEffects& effects() { return effects_; }
 

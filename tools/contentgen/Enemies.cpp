@@ -1,0 +1,89 @@
+#include "Enemies.h"
+
+namespace fb::contentgen {
+
+namespace {
+
+// A kind's row; its mini-boss variant is the same row under another name, look and skin.
+EnemyStats row(EnemyType type, const char* name, const char* skeleton) {
+    EnemyStats s;
+    s.id = enemyTemplateId(type, false);
+    s.typeEnemy = type;
+    s.nameEnemy = name;
+    s.skeleton = skeleton;
+    return s;
+}
+
+EnemyStats mini(EnemyStats s, const char* name) {
+    s.id = enemyTemplateId(s.typeEnemy, true);
+    s.isMiniboss = true;
+    s.nameEnemy = name;
+    s.skin = "miniboss";
+    return s;
+}
+
+void body(EnemyStats& s, float width, float height, float mass) {
+    s.bodyWidth = width;
+    s.bodyHeight = height;
+    s.mass = mass;
+}
+
+// ---------------------------------------------------------------- the kinds
+
+EnemyStats orcBrute() {
+    EnemyStats s = row(EnemyType::enemy1, "Orc Brute", "enemy1");
+    s.attackStart = 40;
+    s.hpStart = 150;
+    s.exp = 20;
+    s.moveSpeed2 = 2.2f;
+    s.offsetXAtt = 1.6f;
+    s.timeAttack = 1.6f;
+    s.isCanFall = true;
+    s.attackBoxes = {"club"};
+    body(s, 0.9f, 1.8f, 3);
+    return s;
+}
+
+EnemyStats hoodedCaster() {
+    EnemyStats s = row(EnemyType::enemy2, "Hooded Caster", "enemy2");
+    s.attackStart = 30;
+    s.hpStart = 110;
+    s.exp = 25;
+    s.moveSpeed2 = 1.8f;
+    s.offsetXAtt = 6;
+    s.timeAttack = 2.5f;
+    s.isCanFall = true;
+    body(s, 0.8f, 1.8f, 2);
+    return s;
+}
+
+EnemyStats magmaGolem() {
+    EnemyStats s = row(EnemyType::boss1, "Magma Golem", "boss1");
+    s.attackStart = 60;
+    s.hpStart = 2500;
+    s.exp = 300;
+    s.moveSpeed2 = 1.6f;
+    s.offsetXAtt = 9;
+    s.timeAttack = 1.8f;
+    body(s, 1.6f, 3.0f, 10);
+    s.barHeight = 3.6f;
+    s.barWidth = 2;
+    s.values = {{"cooldownSkill1", 9}, {"cooldownSkill2", 12}};
+    return s;
+}
+
+}  // namespace
+
+EnemiesData makeEnemiesTable() {
+    EnemiesData t;
+    auto add = [&t](const EnemyStats& s, const char* miniName) {
+        t.listEnemy.push_back(s);
+        t.listEnemy.push_back(mini(s, miniName));
+    };
+    add(orcBrute(), "Orc Warlord");
+    add(hoodedCaster(), "Hooded Archmage");
+    add(magmaGolem(), "Magma Titan");
+    return t;
+}
+
+}  // namespace fb::contentgen
