@@ -19,9 +19,11 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
         bool mini;
         float x;
     };
-    const Entry lineup[] = {{EnemyType::enemy1, false, -3}, {EnemyType::enemy1, true, -1},
-                            {EnemyType::enemy2, false, 1},  {EnemyType::enemy2, true, 3},
-                            {EnemyType::boss1, false, 7}};
+    const Entry lineup[] = {{EnemyType::enemy1, false, -2.5f}, {EnemyType::enemy1, true, -1},
+                            {EnemyType::enemy2, false, 0.5f},  {EnemyType::enemy2, true, 2},
+                            {EnemyType::enemy3, false, 3.5f},  {EnemyType::enemy3, true, 5},
+                            {EnemyType::enemy4, false, 6.5f},  {EnemyType::enemy4, true, 8},
+                            {EnemyType::boss1, false, 10.4f}};
     std::vector<EnemyControl*> shown;
     for (const Entry& e : lineup) {
         auto& c = spawnEnemy(e.type, {e.x, 0}, 1, e.mini, false);
@@ -36,8 +38,8 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
     auto window = Window::headless(1280, 720);
     Renderer renderer(*window);
     Camera2D cam;
-    cam.centre = {1.5f, 2.0f};
-    cam.halfHeight = 3.2f;
+    cam.centre = {4.3f, 2.4f};
+    cam.halfHeight = 4.2f;
     Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
     renderScene(world, p);
     renderer.endFrame(false);
@@ -60,6 +62,45 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
     for (EnemyControl* c : shown) EXPECT_GT(painted(c->transform().position() + Vec2{0, 0.9f}, 60), 200) << c->nameEnemy;
     EXPECT_EQ(painted({1.5f, 4.8f}, 40), 0);  // empty sky above them
     SDL_FreeSurface(s);
+}
+
+// A crowded wave of each map's kinds around the hero, fighting for a few seconds
+// (enemies_wave_map<N>.png next to the build).
+TEST_F(LookTest, CrowdedWavesOfEachMapsKindsFight) {
+    const struct {
+        int map;
+        std::vector<EnemyType> kinds;
+    } maps[] = {
+        {1, {EnemyType::enemy3, EnemyType::enemy1, EnemyType::enemy3, EnemyType::enemy2, EnemyType::enemy3,
+             EnemyType::enemy1, EnemyType::enemy3, EnemyType::enemy2}},
+        {2, {EnemyType::enemy4, EnemyType::enemy3, EnemyType::enemy4, EnemyType::enemy1, EnemyType::enemy4,
+             EnemyType::enemy2, EnemyType::enemy4, EnemyType::enemy3}},
+    };
+    for (const auto& m : maps) {
+        TestHero& h = spawnHero({0, 0});
+        pinHero();
+        std::vector<EnemyControl*> wave;
+        for (size_t i = 0; i < m.kinds.size(); ++i) {
+            const float side = i % 2 ? 1.0f : -1.0f;
+            wave.push_back(&spawnEnemy(m.kinds[i], {side * (1.5f + 1.1f * float(i / 2)), 0}, 5, i == 0, false));
+        }
+        const float hpBefore = h.currentHP;
+        seconds(4.0f);
+        EXPECT_LT(h.currentHP, hpBefore) << "map " << m.map;  // the wave fights
+
+        auto window = Window::headless(1280, 720);
+        Renderer renderer(*window);
+        Camera2D cam;
+        cam.centre = {0, 2.2f};
+        cam.halfHeight = 3.6f;
+        Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
+        renderScene(world, p);
+        renderer.endFrame(false);
+        const std::string file = FB_BINARY_DIR "/enemies_wave_map" + std::to_string(m.map) + ".png";
+        ASSERT_TRUE(window->savePng(file));
+        for (EnemyControl* e : wave) world.pool().recycle(e->object());
+        world.pool().recycle(h.object());
+    }
 }
 
 // The defeat panel shows the killer's portrait by the name the prefab table gives: every

@@ -57,6 +57,38 @@ EnemyStats hoodedCaster() {
     return s;
 }
 
+EnemyStats boneKnight() {
+    EnemyStats s = row(EnemyType::enemy3, "Bone Knight", "enemy3");
+    s.attackStart = 55;
+    s.hpStart = 190;
+    s.exp = 28;
+    s.moveSpeed2 = 2.0f;
+    s.offsetXAtt = 1.9f;
+    s.timeAttack = 2.2f;
+    s.isCanFall = true;
+    s.attackBoxes = {"sword"};
+    body(s, 0.8f, 1.9f, 3);
+    s.values = {{"timeHoldUp", 1.2f}, {"timeHoldDown", 0.7f}};
+    return s;
+}
+
+EnemyStats shellback() {
+    EnemyStats s = row(EnemyType::enemy4, "Shellback", "enemy4");
+    s.attackStart = 50;
+    s.hpStart = 230;
+    s.exp = 32;
+    s.moveSpeed2 = 1.9f;
+    s.offsetXAtt = 1.7f;
+    s.timeAttack = 1.8f;
+    s.isCanFall = true;
+    s.attackBoxes = {"mace", "roll"};
+    body(s, 1.0f, 1.7f, 4);
+    // The charge: 2.5 s of rolling over 10 units, at most every 6 s.
+    s.values = {{"attackSkill", 70}, {"cooldownSkill", 6}, {"timeSkill2", 0.8f}, {"offsetScroll", 10},
+                {"timeScroll", 2.5f}};
+    return s;
+}
+
 EnemyStats magmaGolem() {
     EnemyStats s = row(EnemyType::boss1, "Magma Golem", "boss1");
     s.attackStart = 60;
@@ -82,6 +114,8 @@ EnemiesData makeEnemiesTable() {
     };
     add(orcBrute(), "Orc Warlord");
     add(hoodedCaster(), "Hooded Archmage");
+    add(boneKnight(), "Black Knight");
+    add(shellback(), "Ironback");
     add(magmaGolem(), "Magma Titan");
     return t;
 }

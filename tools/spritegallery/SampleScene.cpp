@@ -162,7 +162,7 @@ void drawSpritePage(Painter& p, int page) {
         body.color = {0.85f, 0.9f, 1, 1};
         p.text("Steel panel for the hero and shop screens.", {670, 420}, body);
         // The foes' portraits, as the defeat panel shows the one that won.
-        grid(p, namesStartingWith({"icon_enemy", "icon_boss"}), {670, 480, 1230, 680}, 170);
+        grid(p, namesStartingWith({"icon_enemy", "icon_boss"}), {670, 480, 1230, 680}, 110);
         // The level's on-screen controls and the first hero's skills, on the parchment.
         grid(p, namesStartingWith({"ctrl_", "skill_", "icon_lock"}), {60, 540, 570, 690}, 80);
         return;

@@ -1,5 +1,6 @@
-// Enemy portraits for the defeat panel: the orc brute, the hooded caster and the magma
-// golem, each a menacing head over a dark backdrop in the foe's colour.
+// Enemy portraits for the defeat panel: the orc brute, the hooded caster, the bone knight,
+// the shellback and the magma golem, each a menacing head over a dark backdrop in the
+// foe's colour.
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -92,6 +93,69 @@ void hoodedCaster(Painter& p) {
     p.glow({50, 64}, 10, hex(0x40FF90, 0.35f));
 }
 
+void boneKnight(Painter& p) {
+    const Color bone = hex(0xE6DFC8);
+    const Color plate = hex(0x7C8088);
+    backdrop(p, hex(0x2A2450));
+    // Rusted pauldrons and the blade's crossguard over a shoulder.
+    Path body;
+    body.moveTo({12, 100}).quadTo({12, 76}, {32, 70}).lineTo({68, 70}).quadTo({88, 76}, {88, 100}).close();
+    shape(p, body, Paint::vertical(70, 100, shade(plate, 0.1f), shade(plate, -0.6f)), kInk, kLine);
+    p.fillRoundRect({62, 56, 30, 6}, 2, Paint::solid(hex(0x4A4C54)));
+    p.fillRoundRect({72, 20, 6, 40}, 2, Paint::vertical(20, 60, hex(0xD8E6F0), hex(0x8AA0B4)));
+    // Curved horns of the helm.
+    for (int side = -1; side <= 1; side += 2) {
+        Path horn;
+        horn.moveTo({50 + side * 16.0f, 24}).quadTo({50 + side * 34.0f, 20}, {50 + side * 36.0f, 4})
+            .quadTo({50 + side * 28.0f, 18}, {50 + side * 12.0f, 32}).close();
+        shape(p, horn, Paint::vertical(4, 32, shade(bone, 0.1f), shade(bone, -0.4f)), kInk, kLine);
+    }
+    // A skull under an open-faced helm.
+    Path skull;
+    skull.moveTo({32, 44}).quadTo({32, 20}, {50, 20}).quadTo({68, 20}, {68, 44}).quadTo({66, 58}, {60, 62}).lineTo({40, 62})
+        .quadTo({34, 58}, {32, 44}).close();
+    shape(p, skull, Paint::radial({46, 36}, 2, 34, shade(bone, 0.2f), shade(bone, -0.35f)), kInk, kLine);
+    Path helm;
+    helm.moveTo({28, 40}).quadTo({30, 14}, {50, 14}).quadTo({70, 14}, {72, 40}).lineTo({66, 40}).quadTo({62, 24}, {50, 24})
+        .quadTo({38, 24}, {34, 40}).close();
+    shape(p, helm, Paint::linear({28, 14}, {72, 40}, shade(plate, 0.3f), shade(plate, -0.45f)), kInk, kLine);
+    // Hollow sockets with a cold glow, and bared teeth.
+    p.fillEllipse({42, 44}, {5, 5}, Paint::solid(kInk));
+    p.fillEllipse({58, 44}, {5, 5}, Paint::solid(kInk));
+    glowingEyes(p, {42, 44}, {58, 44}, {2.2f, 2.2f}, hex(0x5FF0FF));
+    for (int i = 0; i < 5; ++i) p.fillRoundRect({40 + i * 4.4f, 54, 3.4f, 5}, 1, Paint::solid(shade(bone, 0.1f)));
+    p.stroke(Path().moveTo({39, 54}).lineTo({61, 54}), {1.4f}, Paint::solid(kInk));
+}
+
+void shellback(Painter& p) {
+    const Color hide = hex(0xC89A64);
+    const Color shell = hex(0x7A4E2E);
+    backdrop(p, hex(0x2E5A5A));
+    // The spiked shell rising behind the head.
+    Path back;
+    back.moveTo({8, 100}).quadTo({6, 40}, {50, 30}).quadTo({94, 40}, {92, 100}).close();
+    shape(p, back, Paint::radial({50, 60}, 4, 60, shade(shell, 0.25f), shade(shell, -0.55f)), kInk, kLine);
+    for (int i = 0; i < 5; ++i) {
+        const float a = 3.14159f * (0.15f + 0.175f * i);
+        Vec2 c{50 - std::cos(a) * 40, 72 - std::sin(a) * 38};
+        Vec2 tip{50 - std::cos(a) * 52, 72 - std::sin(a) * 50};
+        Vec2 n{std::sin(a) * 5, -std::cos(a) * 5};
+        Vec2 spike[] = {c - n, tip, c + n};
+        p.fillPolygon(spike, Paint::solid(hex(0xEFE2C2)));
+    }
+    // A long armoured snout and small ears.
+    for (int side = -1; side <= 1; side += 2) p.fillEllipse({50 + side * 16.0f, 38}, {5, 8}, Paint::solid(shade(hide, -0.2f)));
+    Path head;
+    head.moveTo({34, 50}).quadTo({34, 34}, {50, 34}).quadTo({66, 34}, {66, 50}).lineTo({58, 82}).quadTo({50, 88}, {42, 82})
+        .close();
+    shape(p, head, Paint::vertical(34, 88, shade(hide, 0.2f), shade(hide, -0.35f)), kInk, kLine);
+    for (int i = 0; i < 3; ++i)
+        p.stroke(Path().moveTo({40 + i * 1.5f, 58 + i * 7.0f}).quadTo({50, 55 + i * 7.0f}, {60 - i * 1.5f, 58 + i * 7.0f}),
+                 {1.6f}, Paint::solid(shade(hide, -0.5f)));
+    p.fillCircle({50, 84}, 3, Paint::solid(kInk));
+    glowingEyes(p, {42, 48}, {58, 48}, {2.8f, 2.0f}, hex(0xFF8A2A));
+}
+
 void magmaGolem(Painter& p) {
     const Color rock = hex(0x4A3A34);
     const Color lava = hex(0xFF7A1A);
@@ -136,6 +200,8 @@ void portrait(Painter& p, const Rect& r, Color tint) {
 void registerEnemyPortraits() {
     registerSprite("icon_enemy1", portrait<orcBrute>);
     registerSprite("icon_enemy2", portrait<hoodedCaster>);
+    registerSprite("icon_enemy3", portrait<boneKnight>);
+    registerSprite("icon_enemy4", portrait<shellback>);
     registerSprite("icon_boss1", portrait<magmaGolem>);
 }
 

@@ -330,6 +330,8 @@ Routine EnemyControl::Stun(float seconds) {
 void EnemyControl::OnDeath() {
     if (!isBoss) play(TypeClip::enemyDie, 1.0f);
     object().setLayer(kLayerDead);
+    // Pushes, throws and rolls move the transform: none of them goes on past death.
+    world().tweens().kill(&transform());
     if (Rigidbody2D* b = body()) {
         if (isFly) {
             b->setGravityScale(1);

@@ -11,6 +11,8 @@
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
 #include "enemies/shooter/EnemyShoot.h"
+#include "enemies/variants/Enemy3.h"
+#include "enemies/variants/Enemy4.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Resources.h"
@@ -83,6 +85,25 @@ void buildEnemy2(Object& o, bool mini) {
     e.bullet = &enemyTemplates().enemy2Bolt;
     buildEnemy(o, e, stats(EnemyType::enemy2, mini));
     e.posGun = enemyPointObject(o, *e.ani(), "posGun", {-0.7f, 1.3f});
+}
+
+void buildEnemy3(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy3>();
+    const EnemyStats& s = stats(EnemyType::enemy3, mini);
+    e.timeHoldUp = enemyValue(s, "timeHoldUp", e.timeHoldUp);
+    e.timeHoldDown = enemyValue(s, "timeHoldDown", e.timeHoldDown);
+    buildEnemy(o, e, s);
+}
+
+void buildEnemy4(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy4>();
+    const EnemyStats& s = stats(EnemyType::enemy4, mini);
+    e.attackSkill = enemyValue(s, "attackSkill", e.attackSkill);
+    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
+    e.timeSkill2 = enemyValue(s, "timeSkill2", e.timeSkill2);
+    e.offsetScroll = enemyValue(s, "offsetScroll", e.offsetScroll);
+    e.timeScroll = enemyValue(s, "timeScroll", e.timeScroll);
+    buildEnemy(o, e, s);
 }
 
 void buildBoss1(Object& o, bool mini) {
@@ -165,6 +186,10 @@ EnemyTemplates make() {
     t.enemy1Mini = {"enemy1_miniboss", [](Object& o) { buildEnemy1(o, true); }};
     t.enemy2 = {"enemy2", [](Object& o) { buildEnemy2(o, false); }};
     t.enemy2Mini = {"enemy2_miniboss", [](Object& o) { buildEnemy2(o, true); }};
+    t.enemy3 = {"enemy3", [](Object& o) { buildEnemy3(o, false); }};
+    t.enemy3Mini = {"enemy3_miniboss", [](Object& o) { buildEnemy3(o, true); }};
+    t.enemy4 = {"enemy4", [](Object& o) { buildEnemy4(o, false); }};
+    t.enemy4Mini = {"enemy4_miniboss", [](Object& o) { buildEnemy4(o, true); }};
     t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
     t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
@@ -187,6 +212,8 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     const EnemyTemplates& t = enemyTemplates();
     prefab.listEnemy.push_back({&t.enemy1, &t.enemy1Mini, EnemyType::enemy1, "icon_enemy1"});
     prefab.listEnemy.push_back({&t.enemy2, &t.enemy2Mini, EnemyType::enemy2, "icon_enemy2"});
+    prefab.listEnemy.push_back({&t.enemy3, &t.enemy3Mini, EnemyType::enemy3, "icon_enemy3"});
+    prefab.listEnemy.push_back({&t.enemy4, &t.enemy4Mini, EnemyType::enemy4, "icon_enemy4"});
     prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
 }
 

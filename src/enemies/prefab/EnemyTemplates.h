@@ -9,6 +9,8 @@ namespace fb {
 struct EnemyTemplates {
     Template enemy1, enemy1Mini;   // orc brute (EnemyCloseFight)
     Template enemy2, enemy2Mini;   // hooded caster (EnemyShoot)
+    Template enemy3, enemy3Mini;   // bone knight (Enemy3)
+    Template enemy4, enemy4Mini;   // shellback (Enemy4)
     Template boss1, boss1Mini;     // magma golem (Boss1)
     Template enemy2Bolt;           // the caster's bolt
     Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;

@@ -1,4 +1,4 @@
-// The enemy skeletons (enemy1, enemy2, boss1 and their projectiles): every name the enemy
+// The enemy skeletons (enemy1 to enemy4, boss1 and their projectiles): every name the enemy
 // controllers read exists, strikes hit inside their hitbox windows, shot origins sit where
 // the art releases the shot, and each committed runtime file is what the tool makes.
 #include <cmath>
@@ -67,6 +67,19 @@ const std::vector<Required> kRequired = {
      {"default", "miniboss"},
      {"body"}},
     {"enemy2_bolt", {"fly"}, {}, {}, {"default"}, {"bolt"}},
+    {"enemy3",
+     {"idle", "run", "attack", "attack_hold_up", "attack_down", "attack_hold_down", "attack_to_stand", "hurt", "fall",
+      "up", "die", "start"},
+     {"atk", "atk_end", "move", "move_end", "die"},
+     {"posShowLostHp", "posBlood", "parentHeal", "effectStun"},
+     {"default", "miniboss"},
+     {"body"}},
+    {"enemy4",
+     {"idle", "run", "attack", "skill1", "skill2", "skill3", "skill4", "hurt", "fall", "up", "die", "start"},
+     {"atk", "atk_end", "move", "move_end", "die"},
+     {"posShowLostHp", "posBlood", "parentHeal", "effectStun"},
+     {"default", "miniboss"},
+     {"body"}},
     {"boss1",
      {"idle", "run", "attack", "attack2", "skill1_start", "skill1_loop", "skill1_end", "skill2_dive",
       "skill2_rise", "die", "start"},
@@ -164,6 +177,11 @@ TEST(EnemySkeletons, EventsComeInTheOrderTheControllersExpect) {
         {"boss1", "skill1_end", {"atk"}},
         // The whole boss's death must not start the fade: its end starts the split.
         {"boss1", "die", {}},
+        {"enemy3", "attack_down", {"move", "move_end", "atk", "atk_end"}},
+        {"enemy3", "die", {"move", "die"}},
+        {"enemy4", "attack", {"move", "move_end", "atk", "atk_end"}},
+        {"enemy4", "die", {"move", "die"}},
+        {"enemy4", "skill4", {}},
         {"enemy1", "hurt", {}},
         {"enemy1", "up", {}},
     };
@@ -183,6 +201,8 @@ TEST(EnemySkeletons, EveryStrikeHitsInsideItsWindow) {
         std::string skeleton, animation, event, box, closeEvent;
     } strikes[] = {
         {"enemy1", "attack", "atk", "club", "atk_end"},
+        {"enemy3", "attack_down", "atk", "sword", "atk_end"},
+        {"enemy4", "attack", "atk", "mace", "atk_end"},
         {"boss1_blast", "on", "atk", "blast", ""},
         {"boss1_rock", "fall", "atk", "rock", ""},
         {"boss1_eruption", "erupt", "atk", "eruption", ""},
@@ -287,6 +307,8 @@ TEST(EnemySkeletons, VariantSkinsRecolourTheBody) {
     } cases[] = {
         {"enemy1", "miniboss", "torso"},
         {"enemy2", "miniboss", "torso"},
+        {"enemy3", "miniboss", "torso"},
+        {"enemy4", "miniboss", "torso"},
         {"boss1", "split", "torso"},
         {"boss1", "miniboss", "torso"},
     };
