@@ -1,5 +1,6 @@
 #include "enemies/prefab/EnemyTemplates.h"
 
+#include "combat/base/CharacterRig.h"
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
