@@ -357,7 +357,8 @@ int App::run() {
         ++frames_;
         clock_->setFrames(frames_);
         if (status_) status_->update(*world_, frames_);
-        bool final = options_.frames >= 0 && frames_ >= options_.frames;
+        const bool ended = levelEnded();
+        bool final = ended || (options_.frames >= 0 && frames_ >= options_.frames);
         if (paced) {
             // Drawn once the frames owed are stepped (above), or at the very end.
             drawn = false;
@@ -376,6 +377,7 @@ int App::run() {
                 lastDrawn = clock::now();
             }
         }
+        if (ended) break;
     }
     if (!options_.screenshot.empty() && !notice_.empty()) {
         notice_.clear();  // the picture is of the game alone
@@ -387,6 +389,7 @@ int App::run() {
         logLine(options_.inputScript + ": line " + std::to_string(w->line) + " still waiting for " + w->text + " " + w->argument);
 
     int code = 0;
+    if (result_ == LevelResult::error && options_.headless) code = 1;  // the level asked for could not be played
     if (!options_.screenshot.empty() && !window_->savePng(options_.screenshot)) {
         logLine("could not write the screenshot " + options_.screenshot);
         code = 1;
@@ -431,7 +434,32 @@ int App::finish(const std::string& exitLine, int code) {
     return 3;
 }
 
-nlohmann::ordered_json App::report() const { return appStatus(world_.get(), frames_); }
+// A headless autopilot run into a level without a frame limit ends with the level's
+// result; every run into a level notes it.
+bool App::levelEnded() {
+    const LevelLaunch& launch = levelLaunch();
+    if (!launch.straightToPlay()) return false;
+    if (result_ == LevelResult::none) {
+        result_ = levelResult();
+        if (result_ == LevelResult::none) return false;
+        endFrame_ = frames_;
+        endKills_ = levelKills();
+        errorText_ = levelErrorText();
+    }
+    return options_.headless && options_.autopilot && options_.frames < 0;
+}
+
+nlohmann::ordered_json App::report() const {
+    nlohmann::ordered_json j = appStatus(world_.get(), frames_);
+    if (!levelLaunch().straightToPlay()) return j;
+    j["result"] = levelResultName(result_);
+    if (endFrame_ >= 0) j["endFrame"] = endFrame_;
+    if (result_ == LevelResult::error) j["error"] = errorText_;
+    nlohmann::ordered_json kills = nlohmann::ordered_json::object();
+    for (auto& [kind, n] : endFrame_ >= 0 ? endKills_ : levelKills()) kills[kind] = n;
+    j["kills"] = std::move(kills);
+    return j;
+}
 
 void App::releaseProcessState() {
     flight_.removeCrashHandler();

@@ -11,6 +11,7 @@
 #include "game/AppOptions.h"
 #include "game/FlightRecorder.h"
 #include "game/Recording.h"
+#include "level/scene/LevelEnd.h"
 
 namespace fb {
 
@@ -31,6 +32,9 @@ public:
     int run();
 
     // The headless report printed at exit: one JSON object on one line (see appStatus).
+    // A run straight into a level adds how it ended: "result" ("none", "win", "lose",
+    // "error" with the "error" text), "endFrame" (the frame the result first showed)
+    // and "kills" by enemy kind ({"enemy1": 6, "boss1": 1}).
     nlohmann::ordered_json report() const;
 
 private:
@@ -47,6 +51,8 @@ private:
     // Gives back what the run set process-wide: the crash handler, the input recorder, the
     // log sink, the clock, and a replay's own data folder.
     void releaseProcessState();
+    // Notes the first frame the level's result shows; true when the run ends there.
+    bool levelEnded();
 
     AppOptions options_;
     std::unique_ptr<World> world_;
@@ -64,6 +70,10 @@ private:
     bool reportRequested_ = false;        // F9 this frame
     std::function<void(std::string_view)> previousSink_;  // the log's sink before ours
     long frames_ = 0;
+    LevelResult result_ = LevelResult::none;  // the first result the level showed
+    long endFrame_ = -1;                      // the frame it showed (-1: not yet)
+    std::vector<std::pair<std::string, int>> endKills_;  // the kills by kind at that frame
+    std::string errorText_;                   // why the level could not be played
     bool closed_ = false;
     int setupExitCode_ = 1;  // what run() returns when setting up fails
 };

@@ -23,8 +23,9 @@ struct RunResult {
     std::string out;  // standard output
 };
 
+// A run that never ends is cut off after five minutes (exit code 124).
 RunResult runGame(const std::string& args) {
-    std::string cmd = std::string(FB_GAME_EXE) + " " + args + " 2>/dev/null";
+    std::string cmd = "timeout -k 10 300 " + std::string(FB_GAME_EXE) + " " + args + " 2>/dev/null";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -553,6 +554,58 @@ TEST(AppLevelEnd, HudInPlayAndThePausePanel) {
     EXPECT_TRUE(panelFace(s.at(640, 285)));
     EXPECT_TRUE(panelFace(s.at(450, 520)));
     std::filesystem::remove_all(freshDir("hud"));
+    std::filesystem::remove_all(dir);
+}
+
+// Without --frames a headless autopilot run of a level ends by itself once the level's
+// result shows: the exit line names the result, the frame of the end and the kills by kind.
+// A won level kills exactly what its file sends; a weak hero's survival run ends lost (the
+// revive offer, which the autopilot never takes, counts as the end). --frames stays a cap.
+TEST(AppRun, AutopilotLevelRunEndsByItselfAtItsResult) {
+    const nlohmann::json level = levelFile(0, 0);
+    nlohmann::json sent = nlohmann::json::object();  // what level 0:0 sends, by kind
+    for (const auto& wave : level["listTurn"])
+        for (const auto& g : wave["listEnemy"]) {
+            const std::string kind = "enemy" + std::to_string(g["enemyType"].get<int>());
+            sent[kind] = sent.value(kind, 0) + g["count"].get<int>();
+        }
+    struct Case {
+        const char* name;
+        const char* mode;
+        int heroLevel;  // 0: a new hero
+        const char* result;
+    } cases[] = {
+        {"end-win", "--start-level 0:0", 0, "win"},
+        {"end-lose", "--survival", kWeakHero, "lose"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = c.heroLevel ? heroDir(c.name, c.heroLevel) : freshDir(c.name);
+        RunResult r = runGame("--headless --autopilot " + std::string(c.mode) + " --seed 1 --data-dir " + dir.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        auto j = reportOf(r);
+        ASSERT_TRUE(j.is_object()) << r.out;
+        EXPECT_EQ(j["scene"], 2);
+        EXPECT_EQ(j["result"], c.result) << r.out;
+        EXPECT_EQ(j["endFrame"], j["frames"]) << r.out;
+        EXPECT_GT(j["frames"].get<int>(), 600) << r.out;
+        ASSERT_TRUE(j["kills"].is_object()) << r.out;
+        if (std::string(c.result) == "win") {
+            EXPECT_EQ(j["state"], "win");
+            EXPECT_EQ(j["kills"], sent) << r.out;
+        } else {
+            EXPECT_EQ(j["state"], "gameover");
+        }
+        std::filesystem::remove_all(dir);
+    }
+    // A cap before the end: the run stops there, the level not over.
+    auto dir = freshDir("end-cap");
+    RunResult r = runGame("--headless --autopilot --start-level 0:0 --seed 1 --frames 300 --data-dir " + dir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    auto j = reportOf(r);
+    EXPECT_EQ(j["frames"], 300);
+    EXPECT_EQ(j["result"], "none") << r.out;
+    EXPECT_FALSE(j.contains("endFrame")) << r.out;
     std::filesystem::remove_all(dir);
 }
 

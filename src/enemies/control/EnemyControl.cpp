@@ -346,6 +346,7 @@ void EnemyControl::OnDeath() {
 }
 
 void EnemyControl::PostKillEvents() {
+    enemy_level::get().CountKill(enemyType);
     EventDispatcher& bus = EventDispatcher::Instance();
     bus.PostEvent(EventID::Quest, TypeQuest::breaker1);
     bus.PostEvent(EventID::DailyQuest, 0);

@@ -126,7 +126,8 @@ protected:
     void HideTriggers();
     // The lethal hit: death sound, dead layer, coins, death animation, kill events.
     virtual void OnDeath();
-    // Posts Quest, DailyQuest, LevelUp and SpawnWave, in that order.
+    // Counts the kill with the level, then posts Quest, DailyQuest, LevelUp and
+    // SpawnWave, in that order.
     void PostKillEvents();
     // Tween of the body's x by `dx` over `seconds` (relative).
     void PushX(float dx, float seconds);

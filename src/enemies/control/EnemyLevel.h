@@ -3,6 +3,7 @@
 // and the shared effect templates. The level scene installs one subclass (the first
 // made takes the slot); without one, enemies use the main hero and skip the rest.
 #pragma once
+#include "data/enemy/EnemyType.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 
@@ -27,6 +28,8 @@ public:
     virtual bool IsSurvival() const;
     // Coins and drops where `enemy` died.
     virtual void ThrowCoinInMap(EnemyControl& enemy) {}
+    // An enemy of that kind was killed (every kill, before its events are posted).
+    virtual void CountKill(EnemyType kind) {}
     // One more hit on the HUD combo counter.
     virtual void UpdateComboHit() {}
     // A floating damage number (default: the hero level's).

@@ -31,6 +31,10 @@ void LevelEnemies::ThrowCoinInMap(EnemyControl& enemy) {
     s->ThrowCoinInMap(d);
 }
 
+void LevelEnemies::CountKill(EnemyType kind) {
+    if (SpawnManager* s = SpawnManager::Ins()) ++s->kills[kind];
+}
+
 void LevelEnemies::SmallShake() {
     if (CameraControl* c = CameraControl::Ins()) c->SmallShake();
 }

@@ -11,6 +11,7 @@ public:
     PlayerControl* Hero() const override;
     bool IsSurvival() const override;
     void ThrowCoinInMap(EnemyControl& enemy) override;
+    void CountKill(EnemyType kind) override;
     void SmallShake() override;
     void AddCountEnemy(int n) override;
     void UpdateComboHit() override;

@@ -156,6 +156,7 @@ void SpawnManager::ReStartMap(HeroType type) {
     isSpawningBoss = false;
     playBands(false);
     currentWave = 0;
+    kills.clear();
     if (!levelError.empty()) {
         if (LevelHud* h = hud()) h->ShowLevelError(levelError);
         return;

@@ -9,6 +9,7 @@
 // spawn never ends a wave early, and a group whose template is missing adds nothing
 // to wait for.
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ public:
     bool isCheckingSpawnEnemy2Part = false;
     bool isSpawningEnemy = false, isSpawningBoss = false;
     int countEnemyDie = 0;
+    std::map<EnemyType, int> kills;  // enemies killed by kind since the level (re)started
     int currentWave = 0;
     int countEnemy = 0;
     HeroType heroType = HeroType::Player1;
