@@ -232,6 +232,7 @@ bool App::setUp() {
     launch.autopilot = options_.autopilot;
     launch.survival = options_.survival;
     launch.startLevel = !options_.startLevel.empty();
+    launch.heroLevel = options_.heroLevel;
     if (launch.startLevel) {
         std::string ignored;
         parseStartLevel(options_.startLevel, launch.stage, launch.level, ignored);
@@ -475,6 +476,7 @@ void App::releaseProcessState() {
 
 void App::tearDown() {
     world_.reset();  // runs every deactivation callback (the exit timestamp among them)
+    endLevelLaunch();
     flushDataStore();
     releaseProcessState();
     AudioService::global().shutdown();

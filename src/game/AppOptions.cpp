@@ -113,6 +113,12 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             if (!value(o.startLevel)) return r;
             int stage = 0, level = 0;
             if (!parseStartLevel(o.startLevel, stage, level, r.error)) return r;
+        } else if (a == "--hero-level") {
+            if (!value(v)) return r;
+            if (!parseNumber(v, o.heroLevel) || o.heroLevel < 1 || o.heroLevel > kMaxHeroLevel) {
+                r.error = "--hero-level wants a hero level from 1 to " + std::to_string(kMaxHeroLevel) + ", not '" + v + "'";
+                return r;
+            }
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--record") {
@@ -151,6 +157,8 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             o.simulationArgs.insert(o.simulationArgs.end(), args.begin() + long(first), args.begin() + long(i) + 1);
     }
     if (!o.record.empty() && !o.replay.empty()) r.error = "--record and --replay do not go together";
+    if (o.heroLevel > 0 && !o.survival && o.startLevel.empty())
+        r.error = "--hero-level needs --start-level or --survival";
     return r;
 }
 
@@ -172,6 +180,8 @@ std::string appHelpText() {
            "  --autopilot        the autopilot plays the hero (through the same buttons a player uses)\n"
            "  --start-level S:L  go straight into campaign stage S, level L (0..9 each) after the splash\n"
            "  --survival         go straight into the survival mode after the splash\n"
+           "  --hero-level N     with --start-level or --survival: the run's hero at level N\n"
+           "                     (1..100), played on a throwaway copy: the saved hero is untouched\n"
            "                     (the exit line of a run into a level adds \"result\": win, lose,\n"
            "                     none or error, \"endFrame\" and \"kills\" by enemy kind)\n"
            "  --input-script F   replay the timed input events of file F (see docs/ui-and-input.md)\n"

@@ -24,6 +24,7 @@ struct AppOptions {
     bool autopilot = false;          // the autopilot plays the main hero
     bool survival = false;           // go straight into the survival mode
     std::string startLevel;          // "STAGE:LEVEL": go straight into that campaign level
+    int heroLevel = 0;               // the run's hero at this level, on a throwaway copy (0: as saved)
     bool demo = false;               // open the showcase scene instead of the splash
     std::string record;              // write the session to this recording file at its end
     std::string replay;              // replay this recording into a fresh data folder

@@ -121,7 +121,8 @@ TEST(AppRun, HeadlessRunGoesThroughSplashToMenuAndReports) {
 }
 
 TEST(AppRun, BadCommandLinesExitWithTwo) {
-    for (const char* args : {"--bogus", "--frames", "--frames ten", "--frames -3", "--seed x", "--data-dir"}) {
+    for (const char* args : {"--bogus", "--frames", "--frames ten", "--frames -3", "--seed x", "--data-dir", "--hero-level 60",
+                             "--start-level 0:0 --hero-level 0", "--survival --hero-level 101", "--survival --hero-level x"}) {
         RunResult r = runGame(args);
         EXPECT_EQ(r.exitCode, 2) << args;
     }
@@ -606,6 +607,28 @@ TEST(AppRun, AutopilotLevelRunEndsByItselfAtItsResult) {
     EXPECT_EQ(j["frames"], 300);
     EXPECT_EQ(j["result"], "none") << r.out;
     EXPECT_FALSE(j.contains("endFrame")) << r.out;
+    std::filesystem::remove_all(dir);
+}
+
+// --hero-level plays the run with the hero at that level on a throwaway copy of its
+// record: a level-1 hero beats boss 1 at level 60, and its own record is left as it was.
+TEST(AppRun, HeroLevelPlaysACopyAndLeavesThePlayersHeroAlone) {
+    auto dir = freshDir("hero-level");
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "DataPlayer1.json") << nlohmann::json({{"isUnlock", true}, {"currentLevel", 1}, {"exp", 3.5}}).dump();
+    const std::string before = fileBytes(dir / "DataPlayer1.json");
+    RunResult r = runGame("--headless --autopilot --start-level 0:9 --hero-level 60 --seed 1 --data-dir " + dir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    auto j = reportOf(r);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j["result"], "win") << r.out;
+    EXPECT_GE(j["kills"].value("boss1", 0), 1) << r.out;
+    EXPECT_EQ(fileBytes(dir / "DataPlayer1.json"), before);
+    // No copy of the hero at level 60 stays behind in the data folder.
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        auto record = nlohmann::json::parse(fileBytes(entry.path()), nullptr, false);
+        EXPECT_FALSE(record.is_object() && record.value("currentLevel", 0) == 60) << entry.path();
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -1,15 +1,40 @@
 #include "level/scene/LevelLaunch.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "core/flow/GameManager.h"
+#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
+#include "data/hero/DataControl.h"
 #include "data/map/LevelFiles.h"
 #include "data/map/MapControl.h"
+#include "platform/base/Log.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
 
 namespace fb {
+
+namespace {
+// The roster entry of `type` from now on loads and saves a copy of its record at `level`.
+void playHeroCopy(HeroType type, int level) {
+    DataControl* dc = DataControl::Ins();
+    HeroInfo* hero = dc ? dc->FindHero(type) : nullptr;
+    if (!hero) {
+        logLine("--hero-level: no hero of type " + std::to_string(static_cast<int>(type)) + " in the roster");
+        return;
+    }
+    HeroInfo2 copy = hero->heroInfo2;  // as loaded at start: equipment and unlock
+    copy.currentLevel = std::clamp(level, 1, std::max(1, hero->maxLevel));
+    copy.exp = 0;
+    if (!MyUtils::SaveData(kRunHeroFile, copy, false, kSentinelPassword)) {
+        logLine("--hero-level: the hero copy could not be written; the hero plays as saved");
+        return;
+    }
+    hero->fileDataHero = kRunHeroFile;
+    hero->heroInfo2 = copy;
+}
+}  // namespace
 
 LevelLaunch& levelLaunch() {
     static LevelLaunch launch;
@@ -48,10 +73,15 @@ void installLevelLaunch(World& world) {
             map->stage = launch.stage;
             map->level = launch.level;
         }
+        if (launch.heroLevel > 0) playHeroCopy(map->heroType, launch.heroLevel);
         Preferences& prefs = Preferences::global();
         if (prefs.getInt(PrefsKeys::IntroStart) == 0) prefs.setInt(PrefsKeys::IntroStart, 1);
         world.loadSceneAsync(kSceneGamePlay);
     });
+}
+
+void endLevelLaunch() {
+    if (levelLaunch().heroLevel > 0) MyUtils::DeletFile(kRunHeroFile);
 }
 
 }  // namespace fb

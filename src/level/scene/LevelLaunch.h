@@ -1,7 +1,12 @@
-// The command-line ways straight into a level: --start-level STAGE:LEVEL, --survival and
-// --autopilot. The normal scene flow still runs (splash, then menu); the first time the
-// menu scene is entered, the chosen level or mode is stored in MapControl, the first-run
-// tutorial is marked done, and the gameplay scene is loaded.
+// The command-line ways straight into a level: --start-level STAGE:LEVEL, --survival,
+// --hero-level and --autopilot. The normal scene flow still runs (splash, then menu); the
+// first time the menu scene is entered, the chosen level or mode is stored in MapControl,
+// the first-run tutorial is marked done, and the gameplay scene is loaded.
+//
+// --hero-level N plays the equipped hero at level N on a throwaway copy of its record
+// (kRunHeroFile, equipment and all, experience 0): the roster entry saves there for the
+// rest of the process, so the player's own record is never written, and
+// endLevelLaunch deletes the copy.
 #pragma once
 #include <string>
 
@@ -14,8 +19,12 @@ struct LevelLaunch {
     bool survival = false;   // survival mode instead of a campaign level
     bool startLevel = false; // a campaign level was chosen
     int stage = 0, level = 0;
+    int heroLevel = 0;       // the run's hero at this level (0: as saved)
     bool straightToPlay() const { return survival || startLevel; }
 };
+
+inline constexpr int kMaxHeroLevel = 100;  // the last level of the experience curve
+inline constexpr const char* kRunHeroFile = "RunHero.json";  // the --hero-level copy
 
 // The process-wide choice (the app fills it from its options).
 LevelLaunch& levelLaunch();
@@ -26,5 +35,7 @@ bool parseStartLevel(const std::string& text, int& stage, int& level, std::strin
 
 // Installs the scene-load hook that carries the choice into the gameplay scene.
 void installLevelLaunch(World& world);
+// Deletes what the launch left in the data folder (the hero copy); call at exit.
+void endLevelLaunch();
 
 }  // namespace fb
