@@ -205,7 +205,7 @@ bool App::setUp() {
         WaitConditions conditions = appWaitConditions([this] { return world_.get(); });
         InputScript script = InputScript::load(options_.inputScript, errors, conditions);
         if (!errors.empty()) {
-            for (auto& e : errors) logLine(options_.inputScript + ": " + e.format());
+            for (auto& e : errors) logLine("--input-script " + options_.inputScript + ": " + e.format());
             setupExitCode_ = 2;  // a bad value on the command line
             return false;
         }
@@ -213,8 +213,10 @@ bool App::setUp() {
     }
     if (!options_.statusFile.empty()) {
         status_ = std::make_unique<StatusFile>(options_.statusFile);
-        if (!status_->open()) {
-            logLine("could not write the status file " + options_.statusFile);
+        std::string why;
+        if (!status_->open(&why)) {
+            logLine("--status-file " + options_.statusFile + ": " + why);
+            setupExitCode_ = 2;  // a bad value on the command line
             return false;
         }
     }

@@ -1,7 +1,9 @@
 #include "game/AppStatus.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -164,10 +166,24 @@ WaitConditions appWaitConditions(std::function<World*()> world) {
     return c;
 }
 
-bool StatusFile::open() {
-    std::ofstream out(file_, std::ios::trunc);
+bool StatusFile::open(std::string* why) {
     last_.clear();
-    return out.good();
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return false;
+    };
+    std::error_code ec;
+    if (std::filesystem::is_directory(file_, ec)) return fail("names a folder, not a file");
+    // Emptying a file succeeds where writing fails (a full disk, /dev/full, /proc), so a
+    // probe line must go through before the file starts afresh.
+    errno = 0;
+    {
+        std::ofstream probe(file_, std::ios::trunc);
+        probe << '\n' << std::flush;
+        if (!probe.good()) return fail(std::string("cannot be written") + (errno ? std::string(": ") + std::strerror(errno) : ""));
+    }
+    std::ofstream out(file_, std::ios::trunc);
+    return out.good() || fail("cannot be written");
 }
 
 void StatusFile::update(World& world, long frames) {

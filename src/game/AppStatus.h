@@ -38,8 +38,8 @@ class StatusFile {
 public:
     explicit StatusFile(std::filesystem::path file) : file_(std::move(file)) {}
 
-    // Starts the file afresh; false when it cannot be written.
-    bool open();
+    // Starts the file afresh; false (with why) when it names a folder or cannot be written.
+    bool open(std::string* why = nullptr);
     void update(World& world, long frames);
 
 private:

@@ -36,6 +36,18 @@ RunResult runGame(const std::string& args) {
     return r;
 }
 
+// Only what the run wrote to standard error.
+std::string errorsOf(const std::string& args) {
+    std::string cmd = "timeout -k 10 300 " + std::string(FB_GAME_EXE) + " " + args + " 2>&1 >/dev/null";
+    std::string err;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return err;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) err.append(buf, n);
+    pclose(p);
+    return err;
+}
+
 std::filesystem::path freshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("fiveblades-test-" + name + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
@@ -138,6 +150,33 @@ TEST(AppRun, BadCommandLinesExitWithTwo) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* opt : {"--headless", "--frames", "--data-dir", "--seed", "--screenshot", "--version"})
         EXPECT_NE(help.out.find(opt), std::string::npos) << opt;
+}
+
+// An input script or status file that names something the run cannot use stops it before
+// the first frame with exit 2 and a line naming the option, the file and why.
+TEST(AppRun, FilesOnTheCommandLineThatCannotBeUsedExitWithTwoAndSayWhy) {
+    auto dir = freshDir("wrong-files");
+    std::filesystem::create_directories(dir / "folder");
+    const std::string run = "--headless --frames 5 --data-dir " + (dir / "data").string() + " ";
+    const std::string folder = (dir / "folder").string();
+    struct Case {
+        std::string args;
+        std::vector<std::string> said;  // each in the error output
+    } cases[] = {
+        {"--input-script " + folder, {"--input-script", folder, "folder"}},
+        {"--status-file " + folder, {"--status-file", folder, "folder"}},
+        {"--status-file /dev/full", {"--status-file", "/dev/full", "cannot be written"}},
+        {"--status-file " + (dir / "missing" / "status.jsonl").string(), {"--status-file", "cannot be written"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        EXPECT_EQ(runGame(run + c.args).exitCode, 2);
+        const std::string err = errorsOf(run + c.args);
+        for (const std::string& word : c.said) EXPECT_NE(err.find(word), std::string::npos) << word << " not in: " << err;
+    }
+    EXPECT_EQ(runGame(run + "--status-file " + (dir / "status.jsonl").string()).exitCode, 0);
+    EXPECT_GT(std::filesystem::file_size(dir / "status.jsonl"), 0u);
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AppRun, OpensARealWindowUnderXvfb) {

@@ -293,6 +293,11 @@ InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& 
 
 InputScript InputScript::load(const std::filesystem::path& file, std::vector<ScriptError>& errors,
                               const WaitConditions& conditions) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        errors.push_back({0, "names a folder, not a script file"});
+        return {};
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back({0, "cannot read " + file.string()});
@@ -300,6 +305,10 @@ InputScript InputScript::load(const std::filesystem::path& file, std::vector<Scr
     }
     std::stringstream ss;
     ss << in.rdbuf();
+    if (in.bad()) {
+        errors.push_back({0, "cannot read " + file.string()});
+        return {};
+    }
     return parse(ss.str(), errors, conditions);
 }
 

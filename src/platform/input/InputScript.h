@@ -63,7 +63,8 @@ std::string formatScriptEvent(const ScriptEvent& e);
 struct ScriptError {
     int line = 0;
     std::string message;
-    std::string format() const { return "line " + std::to_string(line) + ": " + message; }
+    // "line N: message"; errors of the whole file (line 0) are the message alone.
+    std::string format() const { return line > 0 ? "line " + std::to_string(line) + ": " + message : message; }
 };
 
 // A condition a `wait` event can name, supplied by the host.
@@ -82,7 +83,8 @@ struct InputScript {
     // name only the given conditions.
     static InputScript parse(std::string_view text, std::vector<ScriptError>& errors,
                              const WaitConditions& conditions = {});
-    // Reads and parses a file; a missing file is one error on line 0.
+    // Reads and parses a file; a missing or unreadable file, or a folder, is one error on
+    // line 0.
     static InputScript load(const std::filesystem::path& file, std::vector<ScriptError>& errors,
                             const WaitConditions& conditions = {});
 };
