@@ -1,36 +1,63 @@
 // fiveblades-data: the content tool.
 //
-//   fiveblades-data check [DIR]               check the content folder (default: the
-//                                             game's content folder); one line per
-//                                             problem, exit 1 when there is any
-//   fiveblades-data encrypt --password P      stdin -> AES text on stdout
-//   fiveblades-data decrypt --password P      AES text on stdin -> plain text on stdout
+//   fiveblades-data check [--password P] [DIR]  check the content folder (default: the
+//                                               game's content folder); one line per
+//                                               problem, exit 1 when there is any
+//   fiveblades-data encrypt --password P        stdin -> AES text on stdout
+//   fiveblades-data decrypt --password P        AES text on stdin -> plain text on stdout
+//   fiveblades-data --help                      this text on stdout, exit 0
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/save/AES.h"
+#include "core/save/MyUtils.h"
 #include "data/check/ContentCheck.h"
 #include "platform/store/Resources.h"
 
 namespace {
 
+constexpr const char* kUsage =
+    "usage: fiveblades-data check [--password P] [DIR]\n"
+    "       fiveblades-data encrypt --password P < plain > cipher\n"
+    "       fiveblades-data decrypt --password P < cipher > plain\n"
+    "       fiveblades-data --help\n"
+    "\n"
+    "check     reads every content file of DIR (default: the game's content folder) as\n"
+    "          the game does and prints one line per problem; exit 1 when there is any.\n"
+    "          --password P reads the level files as AES text made with P.\n"
+    "encrypt   the save-file cipher from standard input to standard output\n"
+    "decrypt   and back\n";
+
 int usage() {
-    std::cerr << "usage: fiveblades-data check [DIR]\n"
-                 "       fiveblades-data encrypt --password P < plain > cipher\n"
-                 "       fiveblades-data decrypt --password P < cipher > plain\n";
+    std::cerr << kUsage;
     return 2;
 }
 
+int help() {
+    std::cout << kUsage;
+    return 0;
+}
+
 int check(const std::vector<std::string>& args) {
-    if (args.size() > 1) return usage();
-    const std::filesystem::path dir = args.empty() ? fb::Resources::findContentRoot() : std::filesystem::path(args[0]);
+    std::string password = fb::kSentinelPassword;
+    std::vector<std::string> folders;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--password") {
+            if (i + 1 >= args.size()) return usage();
+            password = args[++i];
+        } else {
+            folders.push_back(args[i]);
+        }
+    }
+    if (folders.size() > 1) return usage();
+    const std::filesystem::path dir = folders.empty() ? fb::Resources::findContentRoot() : std::filesystem::path(folders[0]);
     if (!std::filesystem::is_directory(dir)) {
         std::cerr << "fiveblades-data: " << dir.string() << " is not a folder\n";
         return 2;
     }
-    const auto problems = fb::checkContent(dir);
+    const auto problems = fb::checkContent(dir, password);
     for (const fb::ContentProblem& p : problems) std::cout << p.line() << "\n";
     if (!problems.empty()) {
         std::cerr << problems.size() << " problem(s) in " << dir.string() << "\n";
@@ -67,6 +94,9 @@ int main(int argc, char** argv) {
     if (argc < 2) return usage();
     const std::string command = argv[1];
     const std::vector<std::string> args(argv + 2, argv + argc);
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h") return help();
+    if (command == "--help" || command == "-h") return help();
     if (command == "check") return check(args);
     if (command == "encrypt") return cipher(true, args);
     if (command == "decrypt") return cipher(false, args);

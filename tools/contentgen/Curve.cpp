@@ -2,12 +2,15 @@
 
 #include <cmath>
 
+#include "data/map/CampaignPlan.h"
+
 namespace fb::contentgen {
 
 std::vector<int> kindsIntroducedOn(int map) {
-    // Map 0 builds on the first two kinds; map 3 adds two; the others one each.
-    static const std::vector<std::vector<int>> joins = {{1, 2}, {3}, {4}, {5, 6}, {7}, {8}, {9}, {10}, {11}, {12}};
-    return map >= 0 && map < static_cast<int>(joins.size()) ? joins[map] : std::vector<int>{};
+    std::vector<int> kinds;
+    for (int k = 1; k <= 12; ++k)
+        if (mapIntroducing(enemyKind(k)) == map) kinds.push_back(k);
+    return kinds;
 }
 
 std::vector<int> kindsOnMap(int map) {

@@ -2,8 +2,9 @@
 // fiveblades-contentgen to rewrite content/.
 //
 // - Maps 0..9 of 10 levels; campaign level n = map * 10 + level + 1.
-// - Enemy kinds join map by map (kindsIntroducedOn): map 0 fights only enemy1,
-//   enemy2 and boss1; every kind is in play by map 9. A map's waves draw from every
+// - Enemy kinds join map by map (kindsIntroducedOn, from mapIntroducing in
+//   data/map/CampaignPlan.h): map 0 fights only enemy1, enemy2 and boss1; every kind
+//   is in play by map 9. A map's waves draw from every
 //   kind introduced so far, the newest ones more often.
 // - Enemy level of a level: 1 + (n - 1) * 0.6 rounded, plus 1 in the later waves
 //   of a level; mini-bosses +1, bosses +2.

@@ -12,9 +12,11 @@
 namespace fb::check {
 
 struct Context {
-    explicit Context(std::filesystem::path root) : resources(std::move(root)) {}
+    Context(std::filesystem::path root, std::string levelPassword)
+        : resources(std::move(root)), levelPassword(std::move(levelPassword)) {}
 
     Resources resources;
+    std::string levelPassword;  // what the level files are read with
     std::vector<ContentProblem> problems;
     // The tables as loaded (empty when a file failed).
     GameTables tables;
@@ -24,12 +26,12 @@ struct Context {
     void fail(const std::string& file, const std::string& field, const std::string& message) {
         problems.push_back({file, field, message});
     }
-    // Loads resource `path` ("tables/DataItem") into a T, reporting a failure
-    // against "path.json".
+    // Loads resource `path` ("tables/DataItem") into a T, decrypted with `password`
+    // unless it is the sentinel, reporting a failure against "path.json".
     template <Record T>
-    std::optional<T> load(const std::string& path) {
+    std::optional<T> load(const std::string& path, const std::string& password = kSentinelPassword) {
         std::string error;
-        auto record = loadTable<T>(resources, path, &error);
+        auto record = loadTable<T>(resources, path, &error, password);
         if (!record) fail(path + ".json", "", error.substr(path.size() + 2));
         return record;
     }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/check/CheckContext.h"
+#include "data/map/CampaignPlan.h"
 #include "data/map/LevelFiles.h"
 #include "data/map/LevelRules.h"
 
@@ -16,8 +17,10 @@ inline constexpr int kSmoothStep = 3;        // most the base enemy level may ri
 inline constexpr int kTutorialWaves = 3;     // the tutorial is short...
 inline constexpr int kTutorialWaveSize = 4;  // ...and gentle
 
-void checkCampaignLevel(Context& ctx, const std::string& file, const LevelInfo& info, int map, int level,
-                        std::set<int>& kindsSeen) {
+// Returns the number of mini-boss groups of the level.
+int checkCampaignLevel(Context& ctx, const std::string& file, const LevelInfo& info, int map, int level,
+                       std::set<int>& kindsSeen) {
+    int miniBosses = 0;
     int bossGroups = 0;
     for (size_t w = 0; w < info.listTurn.size(); ++w) {
         const TurnInfo& turn = info.listTurn[w];
@@ -25,10 +28,13 @@ void checkCampaignLevel(Context& ctx, const std::string& file, const LevelInfo& 
             const EnemyInfo& e = turn.listEnemy[g];
             const std::string f = at("listTurn", w) + "." + at("listEnemy", g);
             const int kind = static_cast<int>(e.enemyType);
-            if (!isBossType(e.enemyType)) kindsSeen.insert(kind);
-            if (map == 0 && e.enemyType != EnemyType::enemy1 && e.enemyType != EnemyType::enemy2 &&
-                e.enemyType != EnemyType::boss1)
-                ctx.fail(file, f + ".enemyType", "map 0 fights only enemy1, enemy2 and boss1");
+            if (!isBossType(e.enemyType)) {
+                kindsSeen.insert(kind);
+                // Bosses have rules of their own below.
+                if (const int joins = mapIntroducing(e.enemyType); joins > map)
+                    ctx.fail(file, f + ".enemyType", enemyTypeName(e.enemyType) + " joins the campaign on map " + std::to_string(joins));
+            }
+            if (e.IsMiniBoss) ++miniBosses;
             if (map == 0 && e.IsMiniBoss) ctx.fail(file, f + ".IsMiniBoss", "no mini-bosses on map 0");
             if (!e.isBoss) continue;
             ++bossGroups;
@@ -38,6 +44,7 @@ void checkCampaignLevel(Context& ctx, const std::string& file, const LevelInfo& 
         }
     }
     if (level == kLevelsPerMap - 1 && bossGroups == 0) ctx.fail(file, "listTurn", "a map's last level ends with a boss");
+    return miniBosses;
 }
 
 // The lowest EnemyLevels[0] of the common enemies of a level; INT_MAX for none.
@@ -67,7 +74,7 @@ void checkTutorial(Context& ctx, const std::string& file, const LevelInfo& info)
 
 // Loads a level file and reports what LevelRules finds.
 std::optional<LevelInfo> loadLevelFile(Context& ctx, int number) {
-    auto info = ctx.load<LevelInfo>(levelResourceName(number));
+    auto info = ctx.load<LevelInfo>(levelResourceName(number), ctx.levelPassword);
     if (!info) return info;
     const std::string file = levelFileName(number);
     for (const LevelProblem& p : checkLevel(*info)) ctx.fail(file, p.field, p.message);
@@ -80,13 +87,19 @@ std::optional<LevelInfo> loadLevelFile(Context& ctx, int number) {
 void checkLevels(Context& ctx) {
     std::set<int> kindsSeen;
     int lastBase = 0;
+    bool campaignRead = true;  // rules of the whole campaign skip one with unreadable files
     for (int map = 0; map < kMapCount; ++map) {
+        int miniBosses = 0;
+        bool allRead = true;  // a map with a file that cannot be read is not judged as a whole
         for (int level = 0; level < kLevelsPerMap; ++level) {
             const int number = campaignLevelNumber(map, level);
             auto info = loadLevelFile(ctx, number);
-            if (!info) continue;
+            if (!info) {
+                allRead = campaignRead = false;
+                continue;
+            }
             const std::string file = levelFileName(number);
-            checkCampaignLevel(ctx, file, *info, map, level, kindsSeen);
+            miniBosses += checkCampaignLevel(ctx, file, *info, map, level, kindsSeen);
             const int base = baseLevel(*info);
             if (base == INT_MAX) continue;
             if (base < lastBase) ctx.fail(file, "listTurn", "enemy level " + std::to_string(base) + " falls below the previous level's " + std::to_string(lastBase));
@@ -94,8 +107,11 @@ void checkLevels(Context& ctx) {
                 ctx.fail(file, "listTurn", "enemy level jumps from " + std::to_string(lastBase) + " to " + std::to_string(base));
             lastBase = base;
         }
+        if (map >= kFirstMiniBossMap && allRead && miniBosses == 0)
+            ctx.fail(levelFileName(campaignLevelNumber(map, kLevelsPerMap - 1)), "listTurn",
+                     "map " + std::to_string(map) + " has no mini-boss");
     }
-    for (int k = 1; k <= 12; ++k)
+    for (int k = 1; k <= 12 && campaignRead; ++k)
         if (!kindsSeen.count(k))
             ctx.fail(levelFileName(campaignLevelNumber(kMapCount - 1, kLevelsPerMap - 1)), "listTurn",
                      "enemy" + std::to_string(k) + " never appears in the campaign");

@@ -131,6 +131,9 @@ void checkDrops(Context& ctx, const DataItemDrop& drops) {
         const DataItemDropInfo& e = drops.listData[i];
         const std::string f = at("listData", i);
         if (e.coin.size() != 3) ctx.fail(file, f + ".coin", "one amount per star tier (3)");
+        for (size_t c = 0; c < e.coin.size(); ++c)
+            if (e.coin[c] <= 0) ctx.fail(file, f + "." + at("coin", c), "a star tier pays coins (above 0)");
+        if (e.drop.empty()) ctx.fail(file, f + ".drop", "the level drops no item");
         if (e.gem < 0 || e.maxCoin < 0) ctx.fail(file, f + ".gem", "gems and coin cap must be >= 0");
         for (size_t d = 0; d < e.drop.size(); ++d)
             if (e.drop[d] < 1 || e.drop[d] > 100) ctx.fail(file, f + "." + at("drop", d), "a chance is 1..100");

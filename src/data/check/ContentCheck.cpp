@@ -8,8 +8,8 @@ std::string ContentProblem::line() const {
     return field.empty() ? file + ": " + message : file + ": " + field + ": " + message;
 }
 
-std::vector<ContentProblem> checkContent(const std::filesystem::path& root) {
-    check::Context ctx(root);
+std::vector<ContentProblem> checkContent(const std::filesystem::path& root, const std::string& levelPassword) {
+    check::Context ctx(root, levelPassword);
     check::checkTables(ctx);
     check::checkEnemies(ctx);
     check::checkSeeds(ctx);

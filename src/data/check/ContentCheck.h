@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/save/MyUtils.h"
+
 namespace fb {
 
 struct ContentProblem {
@@ -16,7 +18,9 @@ struct ContentProblem {
     std::string line() const;
 };
 
-// Every problem of the content in `root`, in a stable order.
-std::vector<ContentProblem> checkContent(const std::filesystem::path& root);
+// Every problem of the content in `root`, in a stable order. The level files are read
+// as the game reads them with `levelPassword` (AES text unless it is the sentinel).
+std::vector<ContentProblem> checkContent(const std::filesystem::path& root,
+                                         const std::string& levelPassword = kSentinelPassword);
 
 }  // namespace fb

@@ -2,10 +2,14 @@
 // the generator reproduces every file, and the lookups the game makes all resolve.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 
+#include "core/save/AES.h"
 #include "data/check/ContentCheck.h"
 #include "data/hero/GameTables.h"
 #include "data/map/LevelFiles.h"
@@ -44,6 +48,72 @@ TEST(ShippedContent, BrokenFixtureReportsExpectedLines) {
     const fs::path fixture = fs::path(FB_TEST_DATA) / "content";
     fs::copy(fixture / "broken", dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     EXPECT_EQ(lines(checkContent(dir.path())), test::readFile(fixture / "broken.expected"));
+}
+
+// A copy of the shipped content whose level files are encrypted with `password`.
+void copyWithEncryptedLevels(const fs::path& to, const std::string& password) {
+    fs::copy(kContent, to, fs::copy_options::recursive);
+    for (const auto& e : fs::directory_iterator(to)) {
+        const std::string name = e.path().filename().string();
+        if (!name.starts_with("level") || e.path().extension() != ".json") continue;
+        auto cipher = AES::Encrypt(test::readFile(e.path()), password);
+        ASSERT_TRUE(cipher) << name;
+        test::writeFile(e.path(), *cipher);
+    }
+}
+
+std::string firstLine(const std::vector<ContentProblem>& problems) { return problems.empty() ? "" : problems.front().line(); }
+
+TEST(ShippedContent, EncryptedLevelsCheckWithTheirPassword) {
+    test::TempDir dir;
+    copyWithEncryptedLevels(dir.path(), "blade5");
+    EXPECT_EQ(lines(checkContent(dir.path(), "blade5")), "");
+    EXPECT_EQ(firstLine(checkContent(dir.path())), "level1.json: not valid JSON");
+    EXPECT_NE(firstLine(checkContent(dir.path(), "other")).find("level1.json: "), std::string::npos);
+    EXPECT_EQ(checkContent(dir.path(), "other").size(), 101u);  // every level, nothing else
+}
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;  // standard output
+};
+
+ToolRun runTool(const std::string& args) {
+    ToolRun r;
+    FILE* p = popen((std::string("\"") + FB_DATA_TOOL + "\" " + args + " 2>/dev/null").c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+// The tool's command line: help, the level password, usage errors.
+TEST(ShippedContent, DataToolHelpPasswordAndUsageErrors) {
+    test::TempDir dir;
+    copyWithEncryptedLevels(dir.path(), "blade5");
+    const std::string folder = "\"" + dir.path().string() + "\"";
+    struct Case {
+        std::string args;
+        int exitCode;
+        const char* said;  // in standard output ("" : anything)
+    } cases[] = {
+        {"--help", 0, "--password"},
+        {"-h", 0, "usage"},
+        {"check --help", 0, "usage"},
+        {"check --password blade5 " + folder, 0, ""},
+        {"check " + folder, 1, "level1.json: not valid JSON"},
+        {"check --password", 2, ""},
+        {"check --password blade5 a b", 2, ""},
+        {"", 2, ""},
+        {"bogus", 2, ""},
+    };
+    for (const Case& c : cases) {
+        const ToolRun r = runTool(c.args);
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
+        EXPECT_NE(r.out.find(c.said), std::string::npos) << c.args << ": " << r.out;
+    }
 }
 
 TEST(ShippedContent, GeneratorReproducesEveryFileByteForByte) {
