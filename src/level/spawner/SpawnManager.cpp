@@ -22,6 +22,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
 
@@ -34,6 +35,13 @@ constexpr float kArenaMargin = 1.0f;    // spawn spots stay this far inside the 
 
 bool pastTutorial() { return Preferences::global().getInt(PrefsKeys::IntroStart) != 0; }
 LevelHud* hud() { return LevelHud::Ins(); }
+
+// One line: the first fault and how many more there are.
+std::string firstOf(const std::vector<std::string>& faults) {
+    std::string s = faults.front();
+    if (faults.size() > 1) s += " (and " + std::to_string(faults.size() - 1) + " more)";
+    return s;
+}
 }  // namespace
 
 Ref<SpawnManager>& SpawnManager::ins() {
@@ -92,7 +100,27 @@ void SpawnManager::onStart() {
         if (loadLevelFile(kTutorialLevel)) prewarm();
     }
     MapControl* mc = MapControl::Ins();
+    if (levelError.empty()) contentBroken();
     ReStartMap(mc ? mc->heroType : typePlayer);
+}
+
+bool SpawnManager::contentBroken() {
+    if (!levelError.empty()) return true;
+    DataControl* dc = DataControl::Ins();
+    if (dc && !dc->loadErrors.empty()) levelError = firstOf(dc->loadErrors);
+    else if (auto skeletons = skeletonLoadFailures(); !skeletons.empty()) levelError = "skeleton " + firstOf(skeletons);
+    else return false;
+    logLine("level: " + levelError);
+    return true;
+}
+
+void SpawnManager::stopBroken() {
+    resetWaveState();
+    isStartWave = false;
+    if (heroObject_) world().pool().destroyPooled(*heroObject_);
+    hero_ = {};
+    heroObject_ = {};
+    if (LevelHud* h = hud()) h->ShowLevelError(levelError);
 }
 
 bool SpawnManager::LoadDataMap() {
@@ -127,11 +155,14 @@ void SpawnManager::chooseSurvivalLevel() {
     loadLevelFile(file);
 }
 
+// Builds the level's enemies ahead (so their figures load now): a survival level met
+// later in the run stops it there if one of them is broken.
 void SpawnManager::prewarm() {
     if (!enemies.getEnemy) return;
     for (const TurnInfo& t : levelSelected.listTurn)
         for (const EnemyInfo& g : t.listEnemy)
             if (const Template* tpl = enemies.getEnemy(g.enemyType, false)) world().pool().prewarm(*tpl, g.count);
+    if (heroObject_ && contentBroken()) stopBroken();
 }
 
 // Everything a wave in flight leaves behind; a restart during a banner, a spawn or a
@@ -162,6 +193,10 @@ void SpawnManager::ReStartMap(HeroType type) {
         return;
     }
     spawnHero(type);
+    if (contentBroken()) {  // the hero's figure could not be loaded, or no hero template
+        stopBroken();
+        return;
+    }
     if (LevelHud* h = hud()) h->ShowDirection(true);
     for (Ref<Checkpoint>& cp : checkpoints) {
         if (!cp) continue;
@@ -427,6 +462,7 @@ void SpawnManager::waveCleared() {
         return;
     }
     prewarm();
+    if (!levelError.empty()) return;  // a kind of this level is broken
     startRoutine("interlude", SurvivalInterlude());
 }
 

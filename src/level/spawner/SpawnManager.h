@@ -90,6 +90,11 @@ private:
     bool loadLevelFile(int number);
     void chooseSurvivalLevel();
     void prewarm();
+    // The content the level needs is broken (a table or a skeleton that could not be
+    // read): sets levelError naming the first file; false when everything loaded.
+    bool contentBroken();
+    // Stops a level whose content turned out broken: no hero, the notice and the way back.
+    void stopBroken();
     void spawnHero(HeroType type);
     void resetWaveState();
     const TurnInfo* wave(int w) const;

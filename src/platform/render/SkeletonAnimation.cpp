@@ -9,22 +9,43 @@
 
 namespace fb {
 
+namespace {
+// Keyed by content folder, then resource path.
+using SkeletonKey = std::pair<std::string, std::string>;
+std::map<SkeletonKey, std::shared_ptr<const SkeletonData>>& skeletonCache() {
+    static std::map<SkeletonKey, std::shared_ptr<const SkeletonData>> cache;
+    return cache;
+}
+std::map<SkeletonKey, std::string>& skeletonFailures() {
+    static std::map<SkeletonKey, std::string> failures;
+    return failures;
+}
+}  // namespace
+
 std::shared_ptr<const SkeletonData> sharedSkeletonData(std::string_view resource) {
-    static std::map<std::string, std::shared_ptr<const SkeletonData>, std::less<>> cache;
-    if (auto it = cache.find(resource); it != cache.end()) return it->second;
+    const SkeletonKey key{Resources::global().root().string(), std::string(resource)};
+    if (auto it = skeletonCache().find(key); it != skeletonCache().end()) return it->second;
+    auto fail = [&](const std::string& message) -> std::shared_ptr<const SkeletonData> {
+        logLine("skeleton " + message);
+        skeletonFailures()[key] = message;
+        return nullptr;
+    };
     std::string error;
     auto text = Resources::global().loadText(resource, &error);
-    if (!text) {
-        logLine("skeleton " + std::string(resource) + ": " + error);
-        return nullptr;
-    }
-    SkeletonLoadResult r = loadSkeletonJson(*text, resource);
-    if (!r.data) {
-        logLine("skeleton " + std::string(resource) + ": " + r.error);
-        return nullptr;
-    }
-    cache.emplace(std::string(resource), r.data);
+    if (!text) return fail(key.second + ": " + error);
+    SkeletonLoadResult r = loadSkeletonJson(*text, resource);  // its error names the resource
+    if (!r.data) return fail(r.error);
+    skeletonFailures().erase(key);
+    skeletonCache().emplace(key, r.data);
     return r.data;
+}
+
+std::vector<std::string> skeletonLoadFailures() {
+    std::vector<std::string> out;
+    const std::string root = Resources::global().root().string();
+    for (auto& [key, why] : skeletonFailures())
+        if (key.first == root) out.push_back(why);
+    return out;
 }
 
 bool SkeletonAnimation::load(std::string_view resource, std::string_view skin) {

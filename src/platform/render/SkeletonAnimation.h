@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/Drawable.h"
 #include "platform/skeleton/AnimationState.h"
@@ -13,9 +14,13 @@
 
 namespace fb {
 
-// Skeleton data by resource path (e.g. "skeletons/swordsman"), loaded once per process and
-// shared by every figure; null, with one log line, when it cannot be loaded.
+// Skeleton data by resource path (e.g. "skeletons/swordsman"), loaded once per content
+// folder and shared by every figure; null, with one log line, when it cannot be loaded.
 std::shared_ptr<const SkeletonData> sharedSkeletonData(std::string_view resource);
+// Every skeleton of the current content folder that could not be loaded so far, as
+// "skeletons/enemy1: <why>", by path. A figure without its skeleton never plays an
+// animation to its end, so whatever waits for one (a death) waits for ever.
+std::vector<std::string> skeletonLoadFailures();
 
 class SkeletonAnimation : public Drawable {
 public:
