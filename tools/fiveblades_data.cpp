@@ -15,6 +15,7 @@
 #include "core/save/MyUtils.h"
 #include "data/check/ContentCheck.h"
 #include "platform/store/Resources.h"
+#include "services/ads/AdsSettings.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ constexpr const char* kUsage =
     "       fiveblades-data --help\n"
     "\n"
     "check     reads every content file of DIR (default: the game's content folder) as\n"
-    "          the game does and prints one line per problem; exit 1 when there is any.\n"
+    "          the game does (tables, level files, save seeds, skeletons, ads settings)\n"
+    "          and prints one line per problem; exit 1 when there is any.\n"
     "          --password P reads the level files as AES text made with P.\n"
     "encrypt   the save-file cipher from standard input to standard output\n"
     "decrypt   and back\n";
@@ -57,7 +59,13 @@ int check(const std::vector<std::string>& args) {
         std::cerr << "fiveblades-data: " << dir.string() << " is not a folder\n";
         return 2;
     }
-    const auto problems = fb::checkContent(dir, password);
+    auto problems = fb::checkContent(dir, password);
+    // The ads settings belong to the ads layer, which checks its own file.
+    std::string adsError;
+    if (!fb::readAdsSettings(fb::Resources(dir), &adsError)) {
+        const std::string file = std::string(fb::kAdsSettingsResource) + ".json";
+        problems.push_back({file, "", adsError.substr(file.size() + 2)});
+    }
     for (const fb::ContentProblem& p : problems) std::cout << p.line() << "\n";
     if (!problems.empty()) {
         std::cerr << problems.size() << " problem(s) in " << dir.string() << "\n";

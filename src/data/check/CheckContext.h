@@ -47,5 +47,7 @@ void checkEnemies(Context& ctx);
 void checkSeeds(Context& ctx);
 // Every level file and the campaign's difficulty rules.
 void checkLevels(Context& ctx);
+// Every skeleton file loads.
+void checkSkeletons(Context& ctx);
 
 }  // namespace fb::check

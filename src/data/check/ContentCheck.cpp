@@ -14,6 +14,7 @@ std::vector<ContentProblem> checkContent(const std::filesystem::path& root, cons
     check::checkEnemies(ctx);
     check::checkSeeds(ctx);
     check::checkLevels(ctx);
+    check::checkSkeletons(ctx);
     return std::move(ctx.problems);
 }
 

@@ -1,6 +1,7 @@
 // The content check: loads every shipped content file into its record, resolves
 // every reference (enemy kinds, item ids, hero types, hero files) and checks the
-// rules the game relies on. Used by `fiveblades-data check` and the tests.
+// rules the game relies on. Used by `fiveblades-data check` (which adds the ads
+// settings, services/ads/AdsSettings.h) and the tests.
 #pragma once
 #include <filesystem>
 #include <string>

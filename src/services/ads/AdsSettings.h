@@ -2,19 +2,24 @@
 // unit ids, the store addresses, and how the stand-in ads and consent services behave.
 // Every component of the ads layer copies its own settings when it is created, so a test (or a
 // developer panel) may change the copy before the services start.
+//
+// The defaults below are the shipped settings, so a file that is missing or bad leaves the
+// ads working as shipped (with one log line).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/store/Record.h"
+#include "platform/store/Resources.h"
 
 namespace fb {
 
 // The store pages the facade opens.
 struct ApiInfor {
-    std::string BundleId;   // this game's store id, or its full page address
-    std::string StoreLink;  // the maker's store id (numeric or a name), or a page address
+    std::string BundleId = "com.fiveblades.game";  // this game's store id, or its full page address
+    std::string StoreLink = "Five Blades Studio";  // the maker's store id (numeric or a name), or a page address
 };
 FB_RECORD(ApiInfor, BundleId, StoreLink)
 
@@ -48,12 +53,12 @@ FB_RECORD(ConsentSettings, status, formAvailable, formMissing, updateError, form
           answerConsents, answerSeconds)
 
 struct AdsSettings {
-    std::string appId;                // the ads service's app id
-    std::string bannerUnitId;
-    std::string interstitialUnitId;
-    std::string rewardedUnitId;
+    std::string appId = "fiveblades-house-app";  // the ads service's app id
+    std::string bannerUnitId = "fiveblades-house/banner";
+    std::string interstitialUnitId = "fiveblades-house/interstitial";
+    std::string rewardedUnitId = "fiveblades-house/rewarded";
     std::vector<std::string> testDevices;  // devices that get test ads
-    std::string storeHost;            // the app store's web address, e.g. "https://store.host"
+    std::string storeHost = "https://play.google.com";  // the app store's web address
     ApiInfor apiInfor;
     bool IsRemoteFetchCompleted = false;  // remote settings count as fetched from the start
     AdNetworkSettings network;
@@ -62,8 +67,18 @@ struct AdsSettings {
 FB_RECORD(AdsSettings, appId, bannerUnitId, interstitialUnitId, rewardedUnitId, testDevices, storeHost,
           apiInfor, IsRemoteFetchCompleted, network, consent)
 
-// Reads "AdsSettings" from the resource store; a missing or bad file is logged once per
-// call and gives the defaults (no unit ids, no store host).
+inline constexpr const char* kAdsSettingsResource = "AdsSettings";
+
+// What makes settings unusable, one "field: message" each: a time that is negative or not
+// finite, a negative or non-finite pay, an empty unit id, an unknown consent status.
+std::vector<std::string> adsSettingsProblems(const AdsSettings& settings);
+
+// The settings of "AdsSettings" in `resources`; nothing when the file is missing, is not
+// the record, or has a problem above (`error`: "AdsSettings.json: <why>").
+std::optional<AdsSettings> readAdsSettings(const Resources& resources, std::string* error = nullptr);
+
+// readAdsSettings from the game's resource store, else the shipped defaults with one log
+// line per run ("ads settings: AdsSettings.json: ...; using the shipped defaults").
 AdsSettings loadAdsSettings();
 
 }  // namespace fb

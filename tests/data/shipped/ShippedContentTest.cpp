@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "core/save/AES.h"
 #include "data/check/ContentCheck.h"
@@ -42,12 +43,26 @@ std::set<std::string> generatedFiles(const fs::path& root) {
 
 TEST(ShippedContent, CheckPasses) { EXPECT_EQ(lines(checkContent(kContent)), ""); }
 
+// The shipped content with the broken fixture laid over it.
+void copyBroken(const fs::path& to) {
+    fs::copy(kContent, to, fs::copy_options::recursive);
+    fs::copy(fs::path(FB_TEST_DATA) / "content" / "broken", to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+// What the check of the broken fixture prints: every line of broken.expected; the
+// library's part leaves out the ads settings, which the tool checks through the ads layer.
+std::string expectedBroken(bool withAds) {
+    std::istringstream in(test::readFile(fs::path(FB_TEST_DATA) / "content" / "broken.expected"));
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (withAds || !line.starts_with("AdsSettings.json:")) out += line + "\n";
+    return out;
+}
+
 TEST(ShippedContent, BrokenFixtureReportsExpectedLines) {
     test::TempDir dir;
-    fs::copy(kContent, dir.path(), fs::copy_options::recursive);
-    const fs::path fixture = fs::path(FB_TEST_DATA) / "content";
-    fs::copy(fixture / "broken", dir.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    EXPECT_EQ(lines(checkContent(dir.path())), test::readFile(fixture / "broken.expected"));
+    copyBroken(dir.path());
+    EXPECT_EQ(lines(checkContent(dir.path())), expectedBroken(false));
 }
 
 // A copy of the shipped content whose level files are encrypted with `password`.
@@ -114,6 +129,12 @@ TEST(ShippedContent, DataToolHelpPasswordAndUsageErrors) {
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args;
         EXPECT_NE(r.out.find(c.said), std::string::npos) << c.args << ": " << r.out;
     }
+    // The broken fixture, ads settings included.
+    test::TempDir broken;
+    copyBroken(broken.path());
+    const ToolRun r = runTool("check \"" + broken.path().string() + "\"");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, expectedBroken(true));
 }
 
 TEST(ShippedContent, GeneratorReproducesEveryFileByteForByte) {
