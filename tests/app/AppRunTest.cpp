@@ -599,8 +599,8 @@ TEST(AppLevelEnd, HudInPlayAndThePausePanel) {
 
 // Without --frames a headless autopilot run of a level ends by itself once the level's
 // result shows: the exit line names the result, the frame of the end and the kills by kind.
-// A won level kills exactly what its file sends; a weak hero's survival run ends lost (the
-// revive offer, which the autopilot never takes, counts as the end). --frames stays a cap.
+// A won level kills exactly what its file sends; a survival run ends lost (the revive
+// offer, which the autopilot never takes, counts as the end). --frames stays a cap.
 TEST(AppRun, AutopilotLevelRunEndsByItselfAtItsResult) {
     const nlohmann::json level = levelFile(0, 0);
     nlohmann::json sent = nlohmann::json::object();  // what level 0:0 sends, by kind
@@ -616,7 +616,7 @@ TEST(AppRun, AutopilotLevelRunEndsByItselfAtItsResult) {
         const char* result;
     } cases[] = {
         {"end-win", "--start-level 0:0", 0, "win"},
-        {"end-lose", "--survival", kWeakHero, "lose"},
+        {"end-lose", "--survival", 0, "lose"},  // survival never ends but in a loss
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
