@@ -16,6 +16,7 @@
 #include "core/sound/AudioService.h"
 #include "game/AppStatus.h"
 #include "game/DemoScene.h"
+#include "game/SaveNotice.h"
 #include "game/GameScenes.h"
 #include "level/scene/LevelLaunch.h"
 #include "platform/base/Clock.h"
@@ -32,6 +33,7 @@
 #include "platform/render/MainCamera.h"
 #include "platform/scene/World.h"
 #include "platform/store/DataStore.h"
+#include "platform/store/SaveFailures.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "services/ads/sdk/AdNetwork.h"
@@ -225,6 +227,7 @@ bool App::setUp() {
 
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });
+    createSaveNotice(*world_);
     // Pointer captures and held buttons belong to the scene that saw them.
     world_->onSceneLoaded([](int) {
         UiEvents::global().reset();
@@ -400,6 +403,15 @@ int App::run() {
     std::string exitLine = report().dump();
     code = finish(exitLine, code);
     tearDown();
+    // The last saves run at quit. A headless run is judged by its exit code alone, so
+    // progress it could not save fails it.
+    const int saveErrors = SaveFailures::global().count();
+    if (auto line = nlohmann::ordered_json::parse(exitLine, nullptr, false);
+        line.is_object() && line.value("saveErrors", 0) != saveErrors) {
+        line["saveErrors"] = saveErrors;
+        exitLine = line.dump();
+    }
+    if (options_.headless && saveErrors > 0 && code == 0) code = kExitSaveFailed;
     if (options_.headless || !options_.record.empty() || replay_) std::printf("%s\n", exitLine.c_str());
     return code;
 }

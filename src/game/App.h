@@ -24,6 +24,8 @@ class FrameClock;
 
 class App {
 public:
+    static constexpr int kExitSaveFailed = 4;  // a headless run that could not save progress
+
     explicit App(AppOptions options);
     ~App();
 

@@ -200,6 +200,10 @@ std::string appHelpText() {
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"
+           "Exit codes: 0 done, 1 failed (no data folder, window or screenshot), 2 bad\n"
+           "command line, 3 a replay that ends unlike its recording, 4 a headless run that\n"
+           "could not save progress (the exit line's saveErrors counts the failed saves).\n"
+           "\n"
            "Keys in a window: F11 toggles fullscreen, Escape is the back key, F9 writes a bug\n"
            "report (the session so far, the log and a screenshot) into the data folder.\n";
 }

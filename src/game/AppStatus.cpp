@@ -18,6 +18,7 @@
 #include "menu/hub/CanvasMenu.h"
 #include "platform/draw/Viewport.h"
 #include "platform/scene/World.h"
+#include "platform/store/SaveFailures.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -98,6 +99,7 @@ nlohmann::ordered_json appStatus(const World* world, long frames) {
     j["popup"] = topPopup();
     j["coin"] = walletBalance(Currency::Coin);
     j["gem"] = walletBalance(Currency::Gem);
+    j["saveErrors"] = SaveFailures::global().count();
     if (MapControl* map = MapControl::Ins()) {
         j["stage"] = map->stage;
         j["level"] = map->level;

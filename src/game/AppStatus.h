@@ -17,7 +17,7 @@ namespace fb {
 class World;
 
 // One JSON object: frames, scene, state, wave, time, objects, the top menu popup ("" when
-// none), the wallet (coin, gem), the chosen stage and level, and while the win panel is
+// none), the wallet (coin, gem), the failed saves so far (saveErrors), the chosen stage and level, and while the win panel is
 // open what it paid ("pay": coin, gem and the coins picked up in the level).
 nlohmann::ordered_json appStatus(const World* world, long frames);
 

@@ -1,6 +1,7 @@
 #include "core/save/MyUtils.h"
 
 #include <climits>
+#include <set>
 
 #include "core/save/AES.h"
 #include "core/save/Base64.h"
@@ -11,6 +12,7 @@
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
 #include "platform/store/Resources.h"
+#include "platform/store/SaveFailures.h"
 
 namespace fb {
 
@@ -32,24 +34,52 @@ std::string resourceOf(std::string_view nameFile) {
     return "Data/" + std::string(nameFile);
 }
 
-// The shipped default through GetJsonResouse, parsed by `accept`.
+// Logs a missing or bad shipped default once per run (every load of the file meets it again).
+void reportNoDefault(const std::string& line, const std::string& nameFile) {
+    static std::set<std::string> reported;
+    if (reported.insert(Files::global().root().string() + "/" + nameFile).second) logLine(line);
+}
+
+// The shipped default, parsed by `accept` and, only when good, copied into the data folder.
 bool seed(const std::string& nameFile, const std::string& password, const AcceptText& accept,
           std::string* error) {
-    auto json = MyUtils::GetJsonResouse(nameFile, password, error);
-    return json && accept(*json, error);
+    auto shipped = Resources::global().loadText(resourceOf(nameFile), error);
+    if (!shipped) return false;
+    auto json = openText(*shipped, password, error);
+    // A bad default is never copied in: the copy would only be moved aside at the next load.
+    if (!json || !accept(*json, error)) return false;
+    std::string writeError;
+    if (Files::global().writeAll(nameFile, *shipped, &writeError)) {
+        SaveFailures::global().saved(nameFile);
+    } else {
+        // Play goes on with the shipped text; the next save tries the disk again.
+        logLine("save: cannot write " + nameFile + ": " + writeError);
+        SaveFailures::global().failed(nameFile, writeError);
+    }
+    return true;
 }
 
 }  // namespace
 
 namespace save_detail {
 
-bool saveText(const std::string& nameFile, const std::string& json, const std::string& password) {
-    std::optional<std::string> text = isPlain(password) ? json : AES::Encrypt(json, password);
-    std::string error = "the crypto library failed";
+std::optional<std::string> fileText(const std::optional<std::string>& json, const std::string& password,
+                                     std::string* error) {
+    if (!json) return std::nullopt;
+    if (isPlain(password)) return json;
+    auto text = AES::Encrypt(*json, password);
+    if (!text && error) *error = "the crypto library failed";
+    return text;
+}
+
+bool saveText(const std::string& nameFile, const std::optional<std::string>& text, const std::string& why) {
+    std::string error = why;
     if (!text || !Files::global().writeAll(nameFile, *text, &error)) {
         logLine("save: cannot save " + nameFile + ": " + error);
+        SaveFailures::global().failed(nameFile, error);
         return false;
     }
+    SaveFailures::global().saved(nameFile);
     return true;
 }
 
@@ -64,16 +94,16 @@ bool loadText(const std::string& nameFile, const std::string& password, const Ac
     };
     RecoveryResult found = loadOrRecover(Files::global(), nameFile, acceptFile);
     if (found.source != RecoveryResult::Source::None) {
-        if (found.fileWasBad) logLine("save: " + found.describe(nameFile, ""));
+        if (found.noteworthy()) logLine("save: " + found.describe(nameFile, ""));
         return true;
     }
     std::string error;
     bool seeded = seed(nameFile, password, accept, &error);
-    if (found.fileWasBad) {
+    if (found.noteworthy()) {
         logLine("save: " + found.describe(nameFile, seeded ? "using the shipped default"
                                                            : "no usable shipped default either: " + error));
     } else if (!seeded) {
-        logLine("save: cannot load " + nameFile + ": " + error);
+        reportNoDefault("save: cannot load " + nameFile + ": " + error, nameFile);
     }
     return seeded;
 }
@@ -81,13 +111,14 @@ bool loadText(const std::string& nameFile, const std::string& password, const Ac
 void saveRepaired(const std::string& nameFile, const std::string& json, const std::string& password,
                   const RecordRepairs& repairs) {
     logLine("save: " + nameFile + " held values out of range, repaired: " + repairs.describe());
-    saveText(nameFile, json, password);
+    std::string error;
+    saveText(nameFile, fileText(json, password, &error), error);
 }
 
 bool loadResourceText(const std::string& nameFile, const std::string& password, const AcceptText& accept) {
     std::string error;
     if (seed(nameFile, password, accept, &error)) return true;
-    logLine("save: cannot load the shipped " + nameFile + ": " + error);
+    reportNoDefault("save: cannot load the shipped " + nameFile + ": " + error, nameFile);
     return false;
 }
 
@@ -172,4 +203,32 @@ std::string GetSuffix(int day) {
 }
 
 }  // namespace MyUtils
+
+void SaveBatch::put(const std::string& nameFile, std::string text) {
+    for (FileText& f : files_)
+        if (f.name == nameFile) {
+            f.text = std::move(text);
+            return;
+        }
+    files_.push_back({nameFile, std::move(text)});
+}
+
+bool SaveBatch::commit() {
+    std::string error = error_;
+    std::vector<std::string> names;
+    for (const FileText& f : files_) names.push_back(f.name);
+    if (error.empty() && Files::global().writeGroup(files_, &error)) {
+        for (const std::string& n : names) SaveFailures::global().saved(n);
+        files_.clear();
+        return true;
+    }
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    logLine("save: cannot save " + list + ": " + error);
+    SaveFailures::global().failed(names, error);
+    files_.clear();
+    error_.clear();
+    return false;
+}
+
 }  // namespace fb

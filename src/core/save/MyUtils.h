@@ -3,10 +3,13 @@
 // Save files live in the data folder (Files::global()); the shipped default of
 // "Name.json" is the resource "Data/Name" (Resources::global()). Every call reads
 // or writes the file at once: load, change and save in one go. Every save is
-// crash-safe (Files::writeAll). A save file that cannot be read, decrypted or
-// parsed is moved aside ("Name.json.corrupt-<n>") and its backup, else the shipped
+// crash-safe (Files::writeAll), and SaveBatch saves several files as one step. A
+// save file that cannot be read, decrypted or parsed (or is missing while its backup
+// is there) is moved aside ("Name.json.corrupt-<n>") and its backup, else the shipped
 // default, is used instead, with one log line; a load fails only when even the
-// shipped default is missing or bad. Nothing here throws.
+// shipped default is missing or bad. A shipped default that does not parse is never
+// copied into the data folder and is logged once per run. Every failed save is logged
+// and counted in SaveFailures::global(). Nothing here throws.
 //
 // MyUtils is a namespace so that other modules can add their own helpers to it.
 #pragma once
@@ -14,8 +17,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/save/Repair.h"
+#include "platform/store/Files.h"
 #include "platform/store/Recovery.h"
 #include "platform/store/RecordJson.h"
 
@@ -25,8 +30,13 @@ namespace fb {
 inline constexpr const char* kSentinelPassword = "qzvk";
 
 namespace save_detail {
-// Writes a record's JSON text (encrypted unless the password is the sentinel).
-bool saveText(const std::string& nameFile, const std::string& json, const std::string& password);
+// The text of a save file: the JSON (refused when a float is not finite), encrypted
+// unless the password is the sentinel. Nothing (with `error`) on failure.
+std::optional<std::string> fileText(const std::optional<std::string>& json, const std::string& password,
+                                     std::string* error);
+// Writes a save file's text; a failure (`error` set when the text could not be made)
+// is logged and counted.
+bool saveText(const std::string& nameFile, const std::optional<std::string>& text, const std::string& error);
 // Finds the JSON text of a save file as described above and hands it to `accept`
 // (which parses it); false when nothing acceptable was found.
 bool loadText(const std::string& nameFile, const std::string& password, const AcceptText& accept);
@@ -48,9 +58,12 @@ namespace MyUtils {
 // Serializes `obj` and writes it as the save file `nameFile`, encrypted with
 // `password` unless it is the sentinel. `isOpenFile` has no effect. False (and one
 // log line) when the file cannot be written.
+// A record holding NaN or an infinity is refused (the file keeps its old text).
 template <Record T>
 bool SaveData(const std::string& nameFile, const T& obj, bool isOpenFile, const std::string& password) {
-    return save_detail::saveText(nameFile, toJson(obj), password);
+    std::string error;
+    auto text = save_detail::fileText(checkedJson(obj, &error), password, &error);
+    return save_detail::saveText(nameFile, text, error);
 }
 
 // Loads the save file `nameFile` into `obj`, seeding it from the shipped default
@@ -110,4 +123,30 @@ std::chrono::seconds GetTimeFromNow(std::string_view key, std::string* error = n
 std::string GetSuffix(int day);
 
 }  // namespace MyUtils
+
+// Save files written together as one step (Files::writeGroup): a kill or a failure
+// leaves all of them or none of them changed. Add every record, then commit once.
+class SaveBatch {
+public:
+    // Adding a file again replaces its record.
+    template <Record T>
+    void add(const std::string& nameFile, const T& obj, const std::string& password = kSentinelPassword) {
+        std::string error;
+        auto text = save_detail::fileText(checkedJson(obj, &error), password, &error);
+        if (!Files::isSafeName(nameFile)) text.reset(), error = "refused save file name";
+        if (text) put(nameFile, std::move(*text));
+        else if (error_.empty()) error_ = nameFile + ": " + error;
+    }
+    bool empty() const { return files_.empty() && error_.empty(); }
+    // Writes every file added; false (logged and counted, nothing written) when a record
+    // could not be turned into text or the group could not be written.
+    bool commit();
+
+private:
+    void put(const std::string& nameFile, std::string text);
+
+    std::vector<FileText> files_;
+    std::string error_;  // the first record that could not be added
+};
+
 }  // namespace fb

@@ -7,9 +7,13 @@
 
 namespace fb {
 
-bool HeroInfo::SaveDataHero(int level, float experience) {
+bool HeroInfo::SaveDataHero(int level, float experience, SaveBatch* batch) {
     heroInfo2.currentLevel = level;
     heroInfo2.exp = experience;
+    if (batch) {
+        batch->add(fileDataHero, heroInfo2);
+        return true;
+    }
     return MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
 }
 

@@ -11,6 +11,8 @@
 
 namespace fb {
 
+class SaveBatch;
+
 // One step of the basic combo.
 struct DataNormalAttack {
     bool isFall = false;      // knocks the target down
@@ -48,8 +50,9 @@ struct HeroInfo {
     // Run time only: the progress as last loaded from fileDataHero.
     HeroInfo2 heroInfo2;
 
-    // Sets level and experience in heroInfo2 and saves it to fileDataHero.
-    bool SaveDataHero(int currentLevel, float exp);
+    // Sets level and experience in heroInfo2 and saves it to fileDataHero (or, given a
+    // batch, adds it there to be saved with the rest).
+    bool SaveDataHero(int currentLevel, float exp, SaveBatch* batch = nullptr);
     // Loads fileDataHero into heroInfo2 (seeded from the shipped default). A level
     // above maxLevel is lowered to it, and slots that point at a bag entry that no
     // longer exists or that this hero may not wear are cleared; both are saved.

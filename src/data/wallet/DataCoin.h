@@ -24,4 +24,10 @@ inline void repairRecord(DataCoin& wallet, RecordRepairs& repairs) {
     repairs.clamp<int64_t>(wallet.gem, 0, kMax, "gem");
 }
 
+// balance + amount (amount >= 0), stopping at the largest balance instead of overflowing.
+inline int64_t addCapped(int64_t balance, int64_t amount) {
+    int64_t sum = 0;
+    return __builtin_add_overflow(balance, amount, &sum) ? INT64_MAX : sum;
+}
+
 }  // namespace fb

@@ -35,6 +35,14 @@ bool addToWallet(Currency currency, int64_t amount) {
     return MyUtils::SaveData(SaveFiles::DataCoin, wallet, false, kSentinelPassword);
 }
 
+bool addToWallet(int64_t coins, int64_t gems) {
+    DataCoin wallet;
+    if (!load(wallet)) return false;
+    wallet.coin = addCapped(wallet.coin, coins);
+    wallet.gem = addCapped(wallet.gem, gems);
+    return MyUtils::SaveData(SaveFiles::DataCoin, wallet, false, kSentinelPassword);
+}
+
 bool canAfford(Currency currency, int64_t amount) {
     int64_t balance = walletBalance(currency);
     return balance >= 0 && magnitude(amount) <= uint64_t(balance);

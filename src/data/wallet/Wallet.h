@@ -12,6 +12,8 @@ enum class Currency { Coin, Gem };
 // nothing written. An addition stops at the largest balance. False too when the wallet
 // file cannot be read or written.
 bool addToWallet(Currency currency, int64_t amount);
+// Adds coins and gems (both >= 0) in one save, each stopping at the largest balance.
+bool addToWallet(int64_t coins, int64_t gems);
 // True when the magnitude of `amount` does not exceed the balance (either sign is a cost).
 bool canAfford(Currency currency, int64_t amount);
 // The balance (0 when the file cannot be read).

@@ -142,7 +142,8 @@ public:
     void MoreLive(float hpPer);
     void SetDie();
     void AddEXP(float value);
-    void SaveExp();
+    // Adds the level's experience and saves the hero (into `batch` when given).
+    void SaveExp(SaveBatch* batch = nullptr);
     void SaveData();
 
     // ---- Read-outs
@@ -206,9 +207,9 @@ private:
     Routine DieSequence();
     Routine AnimateColorDie(float time);
     void ShowBloodScreen();
-    void LevelUpLoop();
-    // Saves level and experience; during the tutorial the saved level is kept.
-    void SaveHero(float experience);
+    void LevelUpLoop(SaveBatch* batch = nullptr);
+    // Saves level and experience (into `batch` when given); during the tutorial the saved level is kept.
+    void SaveHero(float experience, SaveBatch* batch = nullptr);
     void KillMotion();  // tweens of the transform and the body, and the body's velocity
     bool playing() const;
     bool tutorial() const;

@@ -102,28 +102,28 @@ void PlayerControl::AddEXP(float value) {
     totalExp_ += v + (v + combo) * 0.1f;
 }
 
-void PlayerControl::SaveHero(float experience) {
+void PlayerControl::SaveHero(float experience, SaveBatch* batch) {
     // The tutorial fights at a stand-in level; the saved level stays the hero's own.
     const int savedLevel = tutorial() ? dataHero.heroInfo2.currentLevel : level;
-    dataHero.SaveDataHero(savedLevel, experience);
+    dataHero.SaveDataHero(savedLevel, experience, batch);
 }
 
-void PlayerControl::SaveExp() {
+void PlayerControl::SaveExp(SaveBatch* batch) {
     DataControl* dc = DataControl::Ins();
     float e = exp + totalExp_;
     if (dc && dc->GetDoubleExp()) e *= 2;
     HeroLevel* lv = HeroLevel::Ins();
     if (e < nextExp) {
         exp = e;
-        SaveHero(e);
+        SaveHero(e, batch);
         if (lv) lv->UpdateExp(exp, nextExp);
     } else if (dc && level < static_cast<int>(dc->listNextExp.size())) {
         exp = e;
-        LevelUpLoop();
+        LevelUpLoop(batch);
     }
 }
 
-void PlayerControl::LevelUpLoop() {
+void PlayerControl::LevelUpLoop(SaveBatch* batch) {
     DataControl* dc = DataControl::Ins();
     const int last = dc ? static_cast<int>(dc->listNextExp.size()) : 0;
     HeroLevel* lv = HeroLevel::Ins();
@@ -139,7 +139,7 @@ void PlayerControl::LevelUpLoop() {
         EventDispatcher::Instance().PostEvent(EventID::Quest, TypeQuest::morePower1);
         if (level < last) {
             nextExp = dc->GetNextExp(level);
-            SaveHero(exp);
+            SaveHero(exp, batch);
         }
     }
 }

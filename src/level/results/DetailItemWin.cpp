@@ -42,9 +42,9 @@ void DetailItemWin::SetData(const ItemInfo& item, int slot) {
 }
 
 void DetailItemWin::Sell() {
-    addToWallet(Currency::Coin, coin);
     object().setActive(false);
-    if (win) win->SellItem(id);
+    if (win) win->SellItem(id, coin);
+    else addToWallet(Currency::Coin, coin);
 }
 
 }  // namespace fb

@@ -13,6 +13,7 @@
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
 #include "data/item/Bag.h"
+#include "data/item/Wallet.h"
 #include "data/map/MapControl.h"
 #include "data/rewards/RewardSlots.h"
 #include "data/wallet/Wallet.h"
@@ -128,7 +129,9 @@ void Win::onActivated() {
     startRoutine("drops", DropRoutine());
 }
 
-// The one step that saves the whole win.
+// The one step that saves the whole win: the bag, the wallet, the hero and the campaign
+// go to disk together or not at all, so a kill never leaves rewards paid for a level
+// that is not passed.
 void Win::payAndSave() {
     DataControl* dc = DataControl::Ins();
     PlayerControl* hero = PlayerControl::Main();
@@ -149,22 +152,31 @@ void Win::payAndSave() {
     bagIds_.assign(drops_.size(), 0);
     sold_.assign(drops_.size(), false);
     countRandItem = static_cast<int>(drops_.size());
-    fillBag();
-    addToWallet(Currency::Coin, coin);
-    addToWallet(Currency::Gem, gem);
-    if (hero) hero->SaveExp();
+
+    SaveBatch batch;
+    DataItem2 bag;
+    if (MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) {
+        fillBag(bag);
+        batch.add(SaveFiles::DataItem, bag);
+    }
+    DataCoin wallet;
+    if (MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword)) {
+        wallet.coin = addCapped(wallet.coin, coin);
+        wallet.gem = addCapped(wallet.gem, gem);
+        batch.add(SaveFiles::DataCoin, wallet);
+    }
+    if (hero) hero->SaveExp(&batch);
     if (haveMap) {
         saved.OpenNextMap(stageBK, levelBK, false, countStar + 1);
-        MyUtils::SaveData(SaveFiles::DataMap, saved, false, kSentinelPassword);
+        batch.add(SaveFiles::DataMap, saved);
         if (MapControl* map = MapControl::Ins()) map->dataMap = saved;
     }
+    batch.commit();
 }
 
-// Puts the held items into the bag in slot order while there is room, and keeps the bag
-// file in step when an item is sold off the panel.
-void Win::fillBag() {
-    DataItem2 bag;
-    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return;
+// Puts the held items into the bag in slot order while there is room, and takes the
+// sold ones back out.
+void Win::fillBag(DataItem2& bag) {
     const int room = MapControl::Ins() ? MapControl::Ins()->countSlot : 0;
     for (size_t i = 0; i < drops_.size(); ++i)
         if (bagIds_[i] && sold_[i]) {
@@ -183,7 +195,6 @@ void Win::fillBag() {
         any = true;
     }
     if (any) Preferences::global().setInt(PrefsKeys::Noti(10), 10);
-    MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
 }
 
 void Win::onDeactivated() {
@@ -272,12 +283,24 @@ void Win::ViewSlotItem() {
     show(txtWarning, room < countRandItem);
 }
 
-void Win::SellItem(int i) {
+void Win::SellItem(int i, int64_t price) {
     if (i < 0 || i >= static_cast<int>(drops_.size()) || sold_[i]) return;
     sold_[i] = true;
     if (i < static_cast<int>(listItemCollect.size()) && listItemCollect[i]) listItemCollect[i]->SetEmty();
     --countRandItem;
-    fillBag();
+    // The price and the bag change land together: a kill never pays for an item that stays.
+    SaveBatch batch;
+    DataItem2 bag;
+    if (MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) {
+        fillBag(bag);
+        batch.add(SaveFiles::DataItem, bag);
+    }
+    DataCoin wallet;
+    if (price > 0 && MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword)) {
+        wallet.coin = addCapped(wallet.coin, price);
+        batch.add(SaveFiles::DataCoin, wallet);
+    }
+    if (!batch.empty()) batch.commit();
     ViewSlotItem();
 }
 
@@ -335,8 +358,7 @@ void Win::OnClickReward() {
         if (!ok) return;
         EventDispatcher::Instance().PostEvent(EventID::Quest, TypeQuest::ViewAdsX2);
         if (btnReward) btnReward->interactable = false;
-        addToWallet(Currency::Coin, coin);
-        addToWallet(Currency::Gem, gem);
+        addToWallet(coin, gem);
         countCoin(coin, 2 * coin, 0);
         setText(txtGem, " " + std::to_string(2 * gem));
         coin *= 2;

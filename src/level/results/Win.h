@@ -1,6 +1,7 @@
-// The win panel. Everything the win pays is saved the moment it is shown, in one step:
-// the dropped items into the bag (as many as it has room for), the coins and gems into
-// the wallet, the hero's experience, then the level's stars and the next level opened.
+// The win panel. Everything the win pays is saved the moment it is shown, as one step
+// (SaveBatch: all of it lands or none): the dropped items into the bag (as many as it
+// has room for), the coins and gems into the wallet, the hero's experience, and the
+// level's stars with the next level opened.
 // The reward flags are read from the saved campaign file, so a Replay and a second win
 // never pay the first-clear gems or a star tier's coins again. The panel then reveals
 // what was paid; the doubling video pays the extra amount the moment it is watched, and
@@ -24,6 +25,7 @@ class ItemCollectInfo;
 class Text;
 class UiImage;
 class UiSkeleton;
+struct DataItem2;
 struct ItemInfo;
 
 class Win : public Component {
@@ -53,7 +55,8 @@ public:
 
     void UpdateExp(float exp, float nextExp);
     void ViewSlotItem();
-    void SellItem(int slot);
+    // Takes the item of that slot off the panel and out of the bag, and pays `price`.
+    void SellItem(int slot, int64_t price = 0);
     void OnClickReward();
     void OnClickHome();
     void OnClickNext();
@@ -69,7 +72,7 @@ public:
 
 private:
     void payAndSave();
-    void fillBag();
+    void fillBag(DataItem2& bag);
     void countCoin(int64_t from, int64_t to, float delay);
     void showEndButtons(bool show);
     Routine StarRoutine();

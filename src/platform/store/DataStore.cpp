@@ -2,8 +2,10 @@
 
 #include <system_error>
 
+#include "platform/base/Log.h"
 #include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
+#include "platform/store/SaveFailures.h"
 
 namespace fb {
 
@@ -22,6 +24,12 @@ bool openDataStore(const fs::path& dataDir, std::string* error) {
     }
     Preferences::resetGlobal();
     Files::setGlobalRoot(dataDir);
+    // A group of saves a killed run left half done is finished before anything is read.
+    std::string journalError;
+    if (!Files::global().settleJournal(&journalError)) {
+        logLine("save: cannot finish the last group of saves: " + journalError);
+        SaveFailures::global().failed(Files::kJournalName, journalError);
+    }
     Preferences::global();
     return true;
 }

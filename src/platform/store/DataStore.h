@@ -10,8 +10,8 @@ namespace fb {
 // The folder given on the command line (--data-dir), else defaultDataDir().
 std::filesystem::path resolveDataDir(const std::optional<std::filesystem::path>& fromCommandLine);
 
-// Creates the folder if needed, points Files::global() at it and (re)loads
-// Preferences::global() from it. False, with `error`, when the folder cannot be made.
+// Creates the folder if needed, points Files::global() at it, finishes a group write
+// a killed run left (Files::settleJournal) and (re)loads Preferences::global() from it. False, with `error`, when the folder cannot be made.
 bool openDataStore(const std::filesystem::path& dataDir, std::string* error = nullptr);
 
 // Writes pending preferences; call once per frame and at quit.

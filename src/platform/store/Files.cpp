@@ -3,11 +3,24 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
 
+#include "platform/store/RecordJson.h"
+
 namespace fb {
+
+FB_RECORD(FileText, name, text)
+
+namespace {
+// The journal of a group write.
+struct Journal {
+    std::vector<FileText> files;
+};
+FB_RECORD(Journal, files)
+}  // namespace
 
 namespace fs = std::filesystem;
 
@@ -119,8 +132,15 @@ bool Files::isSafeName(std::string_view name) {
     return true;
 }
 
+const FileText* Files::pendingFile(std::string_view name) const {
+    for (const FileText& f : pending_)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
 bool Files::exists(std::string_view name) const {
     if (!isSafeName(name)) return false;
+    if (pendingFile(name)) return true;
     std::error_code ec;
     return fs::exists(pathOf(name), ec);
 }
@@ -130,6 +150,11 @@ std::optional<std::string> Files::readAll(std::string_view name, std::string* er
         refuse(name, error);
         return std::nullopt;
     }
+    if (const FileText* f = pendingFile(name)) return f->text;
+    return readDisk(name, error);
+}
+
+std::optional<std::string> Files::readDisk(std::string_view name, std::string* error) const {
     fs::path p = pathOf(name);
     int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -155,6 +180,12 @@ std::optional<std::string> Files::readAll(std::string_view name, std::string* er
 
 bool Files::writeAll(std::string_view name, std::string_view text, std::string* error) {
     if (!isSafeName(name)) return refuse(name, error);
+    // An unfinished group goes first, so that it can never overwrite this newer text.
+    if (!pending_.empty() && !applyJournal(error)) return false;
+    return replace(name, text, true, error);
+}
+
+bool Files::replace(std::string_view name, std::string_view text, bool backup, std::string* error) {
     fs::path target = pathOf(name);
     fs::path dir = target.parent_path();
     std::error_code ec;
@@ -169,7 +200,7 @@ bool Files::writeAll(std::string_view name, std::string_view text, std::string* 
         ::unlink(staging.c_str());
         return false;
     }
-    if (fs::is_regular_file(target, ec) && !keepBackup(target, pathOf(backupName(name)), error)) {
+    if (backup && fs::is_regular_file(target, ec) && !keepBackup(target, pathOf(backupName(name)), error)) {
         ::unlink(staging.c_str());
         return false;
     }
@@ -182,8 +213,59 @@ bool Files::writeAll(std::string_view name, std::string_view text, std::string* 
     return true;
 }
 
+bool Files::writeGroup(const std::vector<FileText>& files, std::string* error) {
+    for (const FileText& f : files)
+        if (!isSafeName(f.name) || f.name == kJournalName) return refuse(f.name, error);
+    if (!pending_.empty() && !applyJournal(error)) return false;
+    Journal journal{files};
+    if (!replace(kJournalName, toJson(journal), false, error)) return false;
+    pending_ = files;
+    return applyJournal(error);
+}
+
+// Writes every pending file whose text differs from the disk (a file written before a
+// kill keeps its backup of the old text), then deletes the journal.
+bool Files::applyJournal(std::string* error) {
+    for (const FileText& f : pending_) {
+        if (auto onDisk = readDisk(f.name); onDisk && *onDisk == f.text) continue;
+        if (!replace(f.name, f.text, true, error)) return false;
+    }
+    if (::unlink(pathOf(kJournalName).c_str()) != 0 && errno != ENOENT) {
+        setError(error, errnoText("cannot delete", pathOf(kJournalName)));
+        return false;
+    }
+    syncFolder(root_);
+    pending_.clear();
+    return true;
+}
+
+bool Files::settleJournal(std::string* error) {
+    if (pending_.empty()) {
+        std::error_code ec;
+        if (!fs::exists(pathOf(kJournalName), ec)) return true;
+        std::string why;
+        Journal journal;
+        auto text = readDisk(kJournalName, &why);
+        bool good = text && fromJson(*text, journal, &why);
+        for (const FileText& f : journal.files)
+            if (good && (!isSafeName(f.name) || f.name == kJournalName)) {
+                why = "refused file name \"" + f.name + "\"";
+                good = false;
+            }
+        if (!good) {
+            auto aside = moveAside(kJournalName);
+            setError(error, std::string(kJournalName) + " is unreadable (" + why + "), " +
+                                (aside ? "moved to " + *aside : "could not move it aside"));
+            return false;
+        }
+        pending_ = std::move(journal.files);
+    }
+    return applyJournal(error);
+}
+
 bool Files::remove(std::string_view name, std::string* error) {
     if (!isSafeName(name)) return refuse(name, error);
+    if (!pending_.empty() && !applyJournal(error)) return false;
     for (const fs::path& p : {pathOf(name), pathOf(backupName(name))}) {
         if (::unlink(p.c_str()) != 0 && errno != ENOENT) {
             setError(error, errnoText("cannot delete", p));
@@ -198,19 +280,34 @@ std::optional<std::string> Files::moveAside(std::string_view name, std::string* 
         refuse(name, error);
         return std::nullopt;
     }
+    // The copies already kept, by number.
+    const std::string prefix = std::string(fs::path(std::string(name)).filename()) + ".corrupt-";
+    const fs::path dir = pathOf(name).parent_path();
+    std::vector<long> kept;
     std::error_code ec;
-    for (int n = 1; n < 100000; ++n) {
-        std::string aside = std::string(name) + ".corrupt-" + std::to_string(n);
-        if (fs::exists(pathOf(aside), ec)) continue;
-        if (::rename(pathOf(name).c_str(), pathOf(aside).c_str()) != 0) {
-            setError(error, errnoText("cannot rename", pathOf(name)));
-            return std::nullopt;
-        }
-        syncFolder(pathOf(name).parent_path());
-        return aside;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (!file.starts_with(prefix)) continue;
+        const std::string digits = file.substr(prefix.size());
+        if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        kept.push_back(std::stol(digits));
     }
-    setError(error, "no free name to move " + std::string(name) + " aside");
-    return std::nullopt;
+    std::sort(kept.begin(), kept.end());
+    const long next = kept.empty() ? 1 : kept.back() + 1;
+    if (next > 999999999) {
+        setError(error, "no free name to move " + std::string(name) + " aside");
+        return std::nullopt;
+    }
+    std::string aside = std::string(name) + ".corrupt-" + std::to_string(next);
+    if (::rename(pathOf(name).c_str(), pathOf(aside).c_str()) != 0) {
+        setError(error, errnoText("cannot rename", pathOf(name)));
+        return std::nullopt;
+    }
+    // Only the newest few copies stay: a file that keeps coming back bad cannot fill the disk.
+    for (size_t i = 0; i + kKeptCorruptCopies <= kept.size(); ++i)
+        ::unlink(pathOf(std::string(name) + ".corrupt-" + std::to_string(kept[i])).c_str());
+    syncFolder(dir);
+    return aside;
 }
 
 Files& Files::global() {
@@ -219,7 +316,10 @@ Files& Files::global() {
     return *files;
 }
 
-void Files::setGlobalRoot(fs::path root) { global().root_ = std::move(root); }
+void Files::setGlobalRoot(fs::path root) {
+    global().root_ = std::move(root);
+    global().pending_.clear();  // a group of the old folder
+}
 
 fs::path defaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");

@@ -1,10 +1,12 @@
 #include "platform/store/Preferences.h"
 
+#include <cmath>
 #include <memory>
 
 #include "platform/base/Log.h"
 #include "platform/store/RecordJson.h"
 #include "platform/store/Recovery.h"
+#include "platform/store/SaveFailures.h"
 
 namespace fb {
 
@@ -29,7 +31,7 @@ void Preferences::load() {
     RecoveryResult r = loadOrRecover(files_, fileName_, [&](const std::string& text, std::string* reason) {
         return fromJson(text, loaded, reason);
     });
-    if (r.fileWasBad) logLine("prefs: " + r.describe(fileName_, "starting empty"));
+    if (r.noteworthy()) logLine("prefs: " + r.describe(fileName_, "starting empty"));
     values_ = r.source == RecoveryResult::Source::None ? PrefsValues{} : std::move(loaded);
     dirty_ = false;
 }
@@ -63,6 +65,11 @@ void Preferences::setInt(std::string_view key, int value) {
 }
 
 void Preferences::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        // The file could not hold it: the old value stays.
+        logLine("prefs: refused " + std::to_string(value) + " for " + std::string(key) + ", not a finite number");
+        return;
+    }
     std::string k(key);
     erase(k);
     values_.floats[k] = value;
@@ -95,10 +102,15 @@ bool Preferences::flush() {
     if (!dirty_) return true;
     std::string error;
     if (!files_.writeAll(fileName_, toJson(values_), &error)) {
-        if (!failing_) logLine("prefs: cannot save " + fileName_ + ": " + error);
+        // Tried every frame: a run of failures is logged and counted once.
+        if (!failing_) {
+            logLine("prefs: cannot save " + fileName_ + ": " + error);
+            SaveFailures::global().failed(fileName_, error);
+        }
         failing_ = true;
         return false;
     }
+    if (failing_) SaveFailures::global().saved(fileName_);
     dirty_ = false;
     failing_ = false;
     return true;

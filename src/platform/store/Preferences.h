@@ -36,6 +36,7 @@ public:
     std::string getString(std::string_view key, std::string_view fallback = "") const;
 
     void setInt(std::string_view key, int value);
+    // NaN and infinities are refused (logged; the old value stays): the file cannot hold them.
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
@@ -45,8 +46,8 @@ public:
 
     bool dirty() const { return dirty_; }
     // Writes the file when something changed. On failure the store stays dirty
-    // and the next flush tries again; a
-    // run of failures is logged once.
+    // and the next flush tries again; a run of failures is logged and counted in
+    // SaveFailures once.
     bool flush();
 
     // The process-wide store on Files::global(), loaded on first use.

@@ -3,16 +3,16 @@
 // std::map<std::string, T> as objects. Reading fills a fresh record: a missing key
 // keeps the field's default, unknown keys are ignored, and a value of the wrong
 // JSON type rejects the whole text, leaving the caller's record untouched.
-// Floats are written in their shortest form that reads back to the same value;
-// NaN and infinities have no JSON form and are written as null (which reads back
-// as an error).
+// Floats are written in their shortest form that reads back to the same value.
+// NaN and infinities have no JSON form: toJson writes them as null (which reads back
+// as an error), so every save goes through checkedJson, which refuses them.
 #pragma once
 #include <cmath>
-#include <limits>
 #include <array>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -75,6 +75,38 @@ Json write(const T& v) {
         return obj;
     } else {
         static_assert(sizeof(T) == 0, "type cannot be part of a record");
+    }
+}
+
+// The path of the first float field holding NaN or an infinity; false when there is none.
+template <class T>
+bool findNonFinite(const T& v, std::vector<std::string>& path) {
+    if constexpr (Record<T>) {
+        bool found = false;
+        fbVisitFields(v, [&](const char* name, const auto& field) {
+            if (found || !findNonFinite(field, path)) return;
+            path.emplace_back(name);
+            found = true;
+        });
+        return found;
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return !std::isfinite(v);
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+        for (std::size_t i = 0; i < v.size(); ++i)
+            if (findNonFinite(v[i], path)) {
+                path.push_back("[" + std::to_string(i) + "]");
+                return true;
+            }
+        return false;
+    } else if constexpr (IsStringMap<T>::value) {
+        for (const auto& [key, value] : v)
+            if (findNonFinite(value, path)) {
+                path.push_back(key);
+                return true;
+            }
+        return false;
+    } else {
+        return false;
     }
 }
 
@@ -211,6 +243,19 @@ std::string dump(const Json& j);
 template <Record T>
 std::string toJson(const T& record) {
     return record_json::dump(record_json::write(record));
+}
+
+// The compact JSON text of a record that its reader accepts back, or nothing (and
+// `error` names the field) when a float holds NaN or an infinity.
+template <Record T>
+std::optional<std::string> checkedJson(const T& record, std::string* error = nullptr) {
+    record_json::ReadError where;
+    if (record_json::findNonFinite(record, where.path)) {
+        where.what = "not a finite number";
+        if (error) *error = where.describe();
+        return std::nullopt;
+    }
+    return toJson(record);
 }
 
 // Reads `text` into a fresh T and moves it into `record`. On failure `record` is
