@@ -8,6 +8,7 @@
 #include "core/save/AES.h"
 #include "core/save/MyUtils.h"
 #include "core/save/SaveTestSupport.h"
+#include "platform/store/Files.h"
 
 namespace fb {
 namespace {
@@ -21,9 +22,9 @@ struct Ledger {
 };
 FB_RECORD(Ledger, owner, entries)
 
-Ledger makeLedger(const std::string& owner, int seed) {
+Ledger makeLedger(const std::string& owner, int seed, int entries = 20000) {
     Ledger l{owner, {}};
-    for (int i = 0; i < 20000; ++i) l.entries.push_back(seed * 100000 + i);
+    for (int i = 0; i < entries; ++i) l.entries.push_back(seed * 100000 + i);
     return l;
 }
 
@@ -66,6 +67,57 @@ TEST_F(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
         ASSERT_TRUE(log.lines.empty()) << log.lines[0];
     }
     EXPECT_GT(interrupted, 0) << "no kill landed during a write; the test proves nothing";
+}
+
+// A group of saves (a win: bag, wallet, hero, campaign) killed at any moment is, once
+// the next start has finished its journal, either wholly old or wholly new: never the
+// coins of a win without its level passed.
+TEST_F(CrashSafety, KilledWhileSavingAGroupLeavesAllOfItOrNone) {
+    const char* names[] = {"DataItem.json", "DataCoin.json", "DataPlayer1.json", "DataMap.json"};
+    std::vector<Ledger> a, b;
+    for (int i = 0; i < 4; ++i) {
+        a.push_back(makeLedger("old", 10 + i, 2000));
+        b.push_back(makeLedger("new", 20 + i, 2000));
+    }
+    std::mt19937 rng(20261226);
+    int unfinished = 0;  // rounds killed inside a group: the journal was left
+    int fresh = 0;       // rounds killed before the first group landed
+    for (int round = 0; round < 250; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) {
+                SaveBatch batch;
+                for (int f = 0; f < 4; ++f) batch.add(names[f], i % 2 ? b[f] : a[f]);
+                batch.commit();
+            }
+        }
+        usleep(rng() % 6000);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        unfinished += std::filesystem::exists(saved(Files::kJournalName));
+        Files::setGlobalRoot(dir.path());  // the next start
+        ASSERT_TRUE(Files::global().settleJournal()) << "round " << round;
+        int missing = 0, olds = 0, news = 0;
+        for (int f = 0; f < 4; ++f) {
+            if (!std::filesystem::exists(saved(names[f]))) {
+                ++missing;
+                continue;
+            }
+            Ledger got;
+            ASSERT_TRUE(fromJson(test::readFile(saved(names[f])), got)) << "round " << round << ": " << names[f];
+            olds += got == a[f];
+            news += got == b[f];
+        }
+        // Killed before the first group landed, or every file from the same group.
+        ASSERT_TRUE(missing == 4 || olds == 4 || news == 4)
+            << "round " << round << ": " << missing << " missing, " << olds << " old, " << news << " new";
+        fresh += missing == 4;
+    }
+    EXPECT_GT(unfinished, 10) << "few kills landed inside a group; the test proves little";
+    EXPECT_LT(fresh, 125) << "most kills came before the first group";
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <cmath>
+#include <limits>
+
 #include "core/save/AES.h"
 #include "core/save/Extension.h"
 #include "core/save/MyUtils.h"
 #include "core/save/SaveTestSupport.h"
+#include "platform/store/SaveFailures.h"
 
 namespace fb {
 namespace {
@@ -10,6 +14,7 @@ using test::fixture;
 using test::LogCapture;
 using test::readFile;
 using test::TestCoin;
+using test::TestNumber;
 using test::writeFile;
 
 class SaveStore : public test::SaveStoreTest {};
@@ -157,6 +162,83 @@ TEST_F(SaveStore, BadFileWithoutAnyDefaultReportsFailure) {
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("no usable shipped default"), std::string::npos) << log.lines[0];
     EXPECT_TRUE(std::filesystem::exists(saved("DataNowhere.json.corrupt-1")));
+}
+
+// A kill between moving a bad file aside and restoring its backup leaves the backup
+// alone: it is used (and the shipped default is not), and it becomes the file again.
+TEST_F(SaveStore, MissingFileWithAGoodBackupIsRestoredFromIt) {
+    writeFile(saved("DataCoin.json.bak"), R"({"coin":40,"gem":2})");
+    LogCapture log;
+    TestCoin coin;
+    ASSERT_TRUE(MyUtils::LoadGameData("DataCoin.json", coin, kSentinelPassword));
+    EXPECT_EQ(coin, (TestCoin{40, 2}));
+    EXPECT_EQ(readFile(saved("DataCoin.json")), R"({"coin":40,"gem":2})");
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("DataCoin.json is missing; restored DataCoin.json.bak"), std::string::npos) << log.lines[0];
+    // The next save keeps the good record as its backup.
+    ASSERT_TRUE(MyUtils::SaveData("DataCoin.json", TestCoin{41, 2}, false, kSentinelPassword));
+    EXPECT_EQ(readFile(saved("DataCoin.json.bak")), R"({"coin":40,"gem":2})");
+}
+
+// A shipped default that does not parse is never copied into the data folder, so it
+// cannot be moved aside again at every load: nothing piles up and it is logged once.
+TEST_F(SaveStore, BadShippedDefaultIsNotCopiedAndReportedOnce) {
+    LogCapture log;
+    for (int i = 0; i < 6; ++i) {
+        TestCoin coin{9, 9};
+        EXPECT_FALSE(MyUtils::LoadGameData("DataBroken.json", coin, kSentinelPassword));
+        EXPECT_EQ(coin, (TestCoin{9, 9}));
+    }
+    EXPECT_EQ(log.lines.size(), 1u);
+    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_FALSE(e.path().filename().string().starts_with("DataBroken")) << e.path();
+}
+
+// A record holding NaN or an infinity is refused at the write: the file keeps its old
+// text (which still loads), the failure is logged and counted.
+TEST_F(SaveStore, NonFiniteFloatsAreRefusedAtTheWriteAndTheOldFileKept) {
+    const int before = SaveFailures::global().count();
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        LogCapture log;
+        EXPECT_FALSE(MyUtils::SaveData("DataCoin.json", TestNumber{bad}, false, kSentinelPassword));
+        EXPECT_FALSE(MyUtils::SaveData("Secret.json", TestNumber{bad}, false, "hunter2"));
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[0].find("cannot save DataCoin.json: value: not a finite number"), std::string::npos)
+            << log.lines[0];
+    }
+    EXPECT_EQ(SaveFailures::global().count(), before + 4);
+    EXPECT_FALSE(std::filesystem::exists(saved("DataCoin.json")));
+    EXPECT_FALSE(std::filesystem::exists(saved("Secret.json")));
+    TestNumber fine{2.5f};
+    ASSERT_TRUE(MyUtils::SaveData("DataCoin.json", fine, false, kSentinelPassword));
+    EXPECT_FALSE(SaveFailures::global().failing() && SaveFailures::global().lastReason().starts_with("DataCoin.json"));
+    EXPECT_FALSE(MyUtils::SaveData("DataCoin.json", TestNumber{std::nanf("")}, false, kSentinelPassword));
+    TestNumber back;
+    ASSERT_TRUE(MyUtils::LoadGameData("DataCoin.json", back, kSentinelPassword));
+    EXPECT_EQ(back.value, 2.5f);
+}
+
+// Several files saved as one step: all of them land, or (a record that cannot be
+// written) none of them, counted as one failed save.
+TEST_F(SaveStore, BatchSavesEveryFileOrNone) {
+    SaveBatch batch;
+    batch.add("DataCoin.json", TestCoin{5, 6});
+    batch.add("Other.json", TestNumber{1.5f});
+    batch.add("DataCoin.json", TestCoin{7, 8});  // the last record of a file wins
+    ASSERT_TRUE(batch.commit());
+    EXPECT_EQ(readFile(saved("DataCoin.json")), R"({"coin":7,"gem":8})");
+    EXPECT_EQ(readFile(saved("Other.json")), R"({"value":1.5})");
+
+    const int before = SaveFailures::global().count();
+    LogCapture log;
+    SaveBatch spoiled;
+    spoiled.add("DataCoin.json", TestCoin{9, 9});
+    spoiled.add("Other.json", TestNumber{std::nanf("")});
+    EXPECT_FALSE(spoiled.commit());
+    EXPECT_EQ(readFile(saved("DataCoin.json")), R"({"coin":7,"gem":8})");
+    EXPECT_EQ(SaveFailures::global().count(), before + 1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("Other.json: value: not a finite number"), std::string::npos) << log.lines[0];
 }
 
 }  // namespace

@@ -24,6 +24,12 @@ struct TestCoin {
 };
 FB_RECORD(TestCoin, coin, gem)
 
+// One float, for the writes a file cannot hold.
+struct TestNumber {
+    float value = 0;
+};
+FB_RECORD(TestNumber, value)
+
 class SaveStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -12,6 +12,8 @@
 #include "level/results/Gameover.h"
 #include "level/results/Win.h"
 #include "level/results/WinRewards.h"
+#include "platform/store/DataStore.h"
+#include "platform/store/SaveFailures.h"
 #include "platform/ui/UiSkeleton.h"
 
 namespace fb::test {
@@ -107,6 +109,56 @@ TEST_F(ResultsFixture, WinSavesAtOnceAndReplayNeverPaysTwice) {
     EXPECT_EQ(walletBalance(Currency::Coin), coins1);
     EXPECT_EQ(walletBalance(Currency::Gem), gems1);
     (void)held;
+}
+
+// The win saves as one step. When its journal cannot be written nothing of it lands;
+// when the journal landed but the campaign file cannot be written, the whole win reads
+// as saved and is finished on the next write or start. Either way a level is never left
+// paid but not passed, and the failure is counted.
+TEST_F(ResultsFixture, AWinThatCannotBeWrittenLandsWholeOrNotAtAll) {
+    struct Case {
+        const char* blocked;  // the staging file a folder stands in the way of
+        bool paid;            // the win reads as saved
+    } cases[] = {{"SaveJournal.json.tmp", false}, {"DataMap.json.tmp", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        MapControl& map = *MapControl::Ins();
+        map.stage = 0;
+        map.level = 0;
+        map.countSlot = 10;
+        ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataMap, DataListMap{}, false, kSentinelPassword));
+        std::filesystem::remove(dir.path() / SaveFiles::DataMap);
+        std::filesystem::remove(dir.path() / (std::string(SaveFiles::DataMap) + ".bak"));
+        savedMap();  // the shipped campaign, level 1 open
+        const int64_t coins0 = walletBalance(Currency::Coin), gems0 = walletBalance(Currency::Gem);
+        DataItem2 bag0;
+        ASSERT_TRUE(MyUtils::LoadGameData(SaveFiles::DataItem, bag0, kSentinelPassword));
+        const auto blocker = dir.path() / c.blocked;
+        std::filesystem::create_directories(blocker);
+        const int failures = SaveFailures::global().count();
+
+        gm->gameState = GameState::win;
+        winPanel().setActive(true);
+        frame();
+        EXPECT_EQ(SaveFailures::global().count(), failures + 1);
+        EXPECT_TRUE(SaveFailures::global().failing());
+        auto expectWin = [&](bool paid) {
+            DataItem2 bag;
+            ASSERT_TRUE(MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword));
+            EXPECT_EQ(savedMap().listStage[0].listLevel[0].status, paid ? 2 : 1);
+            EXPECT_EQ(walletBalance(Currency::Coin) > coins0, paid);
+            EXPECT_EQ(walletBalance(Currency::Gem) > gems0, paid);
+            EXPECT_EQ(bag.listData.size() > bag0.listData.size(), paid && !win().drops().empty());
+        };
+        expectWin(c.paid);
+
+        // The disk takes writes again: the next start finishes what the journal holds.
+        std::filesystem::remove(blocker);
+        ASSERT_TRUE(openDataStore(dir.path()));
+        expectWin(c.paid);
+        win().OnClickReplay();
+        frame();
+    }
 }
 
 TEST_F(ResultsFixture, ItemsBeyondTheBagRoomAreNotAddedAndSellingPaysAtOnce) {

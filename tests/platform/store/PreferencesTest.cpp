@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/store/Preferences.h"
 #include "platform/store/StoreTestSupport.h"
 
@@ -79,6 +81,29 @@ TEST(Preferences, FlushFailureKeepsTheStoreDirtyAndLogsOnce) {
     EXPECT_EQ(Preferences(files).getInt("a"), 1);
 }
 
+// A value the file cannot hold is refused where it is set: the old value stays and the
+// next load still reads the file.
+TEST(Preferences, NonFiniteFloatsAreRefusedAndTheOldValueKept) {
+    TempDir dir;
+    Files files(dir.path());
+    {
+        Preferences prefs(files);
+        prefs.setFloat("CurCountTimeFree1", 12.5f);
+        LogCapture log;
+        prefs.setFloat("CurCountTimeFree1", std::numeric_limits<float>::quiet_NaN());
+        prefs.setFloat("CurCountTimeFree2", -std::numeric_limits<float>::infinity());
+        ASSERT_EQ(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[0].find("CurCountTimeFree1, not a finite number"), std::string::npos) << log.lines[0];
+        EXPECT_EQ(prefs.getFloat("CurCountTimeFree1"), 12.5f);
+        EXPECT_FALSE(prefs.hasKey("CurCountTimeFree2"));
+        ASSERT_TRUE(prefs.flush());
+    }
+    LogCapture log;
+    Preferences reloaded(files);
+    EXPECT_EQ(reloaded.getFloat("CurCountTimeFree1"), 12.5f);
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0];
+}
+
 // A bad prefs file is moved aside; the backup is used when good, else the store starts empty.
 TEST(Preferences, BadFileIsMovedAsideAndBackupOrEmptyUsed) {
     const char* badFiles[] = {"corrupt/truncated.json", "corrupt/empty.json", "corrupt/garbage.bin",
@@ -107,6 +132,19 @@ TEST(Preferences, BadFileIsMovedAsideAndBackupOrEmptyUsed) {
             }
         }
     }
+}
+
+// A kill between moving a bad file aside and restoring its backup leaves only the backup.
+TEST(Preferences, MissingFileWithAGoodBackupUsesTheBackup) {
+    TempDir dir;
+    Files files(dir.path());
+    test::writeFile(dir.path() / "prefs.json.bak", R"({"ints":{"IntroStart":3}})");
+    LogCapture log;
+    Preferences prefs(files);
+    EXPECT_EQ(prefs.getInt("IntroStart"), 3);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("prefs.json is missing; restored prefs.json.bak"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(test::readFile(dir.path() / "prefs.json"), R"({"ints":{"IntroStart":3}})");
 }
 
 TEST(Preferences, BadFileWithBadBackupStartsEmpty) {

@@ -2,6 +2,8 @@
 
 #include <bit>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <random>
 
 #include "platform/store/RecordJson.h"
@@ -146,6 +148,35 @@ TEST(RecordJson, FloatsAreWrittenInTheirShortestForm) {
     Numbers n;
     n.floats = {0.1f, 1.5f, 100.0f, -2.75f};
     EXPECT_EQ(toJson(n), R"({"floats":[0.1,1.5,100.0,-2.75],"doubles":[]})");
+}
+
+// NaN and infinities have no JSON form: the checked writer refuses them, naming the field,
+// so no save can produce a file its reader turns down.
+TEST(RecordJson, CheckedWriterRefusesNonFiniteNumbersAndNamesTheField) {
+    struct Case {
+        const char* field;
+        std::function<void(Everything&)> spoil;
+    };
+    const Case cases[] = {
+        {"f", [](Everything& e) { e.f = std::numeric_limits<float>::quiet_NaN(); }},
+        {"d", [](Everything& e) { e.d = -std::numeric_limits<double>::infinity(); }},
+        {"trio[2]", [](Everything& e) { e.trio[2] = std::numeric_limits<float>::infinity(); }},
+    };
+    for (const Case& c : cases) {
+        Everything e;
+        c.spoil(e);
+        std::string error;
+        EXPECT_FALSE(checkedJson(e, &error).has_value()) << c.field;
+        EXPECT_EQ(error, std::string(c.field) + ": not a finite number");
+        Everything back;
+        EXPECT_FALSE(fromJson(toJson(e), back)) << "the unchecked text is refused by the reader";
+    }
+    Numbers n{{1.5f}, {0.0, std::nan("")}};
+    std::string error;
+    EXPECT_FALSE(checkedJson(n, &error).has_value());
+    EXPECT_EQ(error, "doubles[1]: not a finite number");
+    Everything fine;
+    EXPECT_EQ(checkedJson(fine), toJson(fine));
 }
 
 }  // namespace
