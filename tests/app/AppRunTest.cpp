@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <csignal>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -669,6 +672,164 @@ TEST(AppRun, HeroLevelPlaysACopyAndLeavesThePlayersHeroAlone) {
         EXPECT_FALSE(record.is_object() && record.value("currentLevel", 0) == 60) << entry.path();
     }
     std::filesystem::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- saves that fail or are cut short
+
+namespace {
+// Every file a level-1 win from a hero-only folder writes, and the journal of its group.
+const char* const kSaveNames[] = {"DataMap.json",     "DataCoin.json",    "DataItem.json",    "DataPlayer1.json",
+                                  "DataPlayer2.json", "DataPlayer3.json", "DataPlayer4.json", "DataPlayer5.json",
+                                  "prefs.json",       "SaveJournal.json"};
+constexpr int kWinFrames = 1900;  // a level-60 hero has won level 1 by then (frame ~1750)
+constexpr int kStrongHero = 60;
+
+std::string winArgs(const std::filesystem::path& dir) {
+    return "--headless --autopilot --start-level 0:0 --seed 1 --ads nofill --frames " + std::to_string(kWinFrames) +
+           " --data-dir " + dir.string();
+}
+
+// What a folder holds of the level-1 win: 1 all of it, 0 none of it, -1 a mix.
+int winSaved(const std::filesystem::path& dir, std::string& what) {
+    auto value = [&](const char* file, auto get, auto fallback) {
+        auto j = jsonFile(dir / file);
+        return j.is_object() ? get(j) : fallback;
+    };
+    const bool passed = value("DataMap.json", [](const nlohmann::json& m) { return m["listStage"][0]["listLevel"][0]["status"] == 2; }, false);
+    const bool coins = value("DataCoin.json", [](const nlohmann::json& w) { return w["coin"].get<int64_t>() > 1000; }, false);
+    const bool gems = value("DataCoin.json", [](const nlohmann::json& w) { return w["gem"].get<int64_t>() > 0; }, false);
+    const bool item = value("DataItem.json", [](const nlohmann::json& b) { return !b["listData"].empty(); }, false);
+    const bool exp = value("DataPlayer1.json", [](const nlohmann::json& h) { return h["exp"].get<double>() > 0; }, false);
+    what = std::string("passed ") + (passed ? "yes" : "no") + ", coins " + (coins ? "yes" : "no") + ", gems " +
+           (gems ? "yes" : "no") + ", item " + (item ? "yes" : "no") + ", exp " + (exp ? "yes" : "no");
+    const int n = passed + coins + gems + item + exp;
+    return n == 5 ? 1 : n == 0 ? 0 : -1;
+}
+}  // namespace
+
+// A data folder that takes no writes (a folder stands in the way of every staging file):
+// the game plays on and wins, the banner says progress could not be saved and why, the
+// exit line counts the failed saves and the run fails. With the folder writable again
+// the same win saves everything and the run passes.
+TEST(AppSaves, AFolderThatTakesNoWritesShowsTheNoticeAndFailsTheRun) {
+    auto dir = heroDir("nosave", kStrongHero);
+    const std::string hero = fileBytes(dir / "DataPlayer1.json");
+    for (const char* name : kSaveNames) std::filesystem::create_directories(dir / (std::string(name) + ".tmp"));
+    auto shot = kShots / "save_failed.png";
+    RunResult r = runGame(winArgs(dir) + " --screenshot " + shot.string());
+    EXPECT_EQ(r.exitCode, 3) << r.out;
+    auto j = reportOf(r);
+    ASSERT_TRUE(j.is_object()) << r.out;
+    EXPECT_EQ(j["state"], "win");
+    EXPECT_GT(j["saveErrors"].get<int>(), 0);
+    EXPECT_EQ(fileBytes(dir / "DataPlayer1.json"), hero);
+    EXPECT_FALSE(std::filesystem::exists(dir / "DataCoin.json"));
+    {
+        Shot s(shot);
+        ASSERT_TRUE(s.ok());
+        // The banner: deep red below the top row, framed in gold, with light text on it.
+        auto bannerRed = [](Rgb p) { return p.r > 80 && p.r < 140 && p.g < 40 && p.b < 40; };
+        EXPECT_GT(s.count(300, 112, 980, 176, bannerRed), 15000);
+        EXPECT_GT(s.count(300, 112, 980, 176, [](Rgb p) { return p.r > 200 && p.g > 200; }), 500);
+    }
+
+    for (const char* name : kSaveNames) std::filesystem::remove(dir / (std::string(name) + ".tmp"));
+    RunResult again = runGame(winArgs(dir));
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_EQ(reportOf(again)["saveErrors"], 0);
+    std::string what;
+    EXPECT_EQ(winSaved(dir, what), 1) << what;
+    std::filesystem::remove_all(dir);
+}
+
+// The real game killed at every file step around a win (each create, write, flush,
+// link, rename and delete from just before the win's journal to just after its last
+// file, found by tracing one run; reads and log lines change nothing and are left
+// out): the next start leaves all of the win or none of it.
+TEST(AppSaves, KilledAtEveryFileStepOfAWinTheNextStartHasAllOrNone) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    const char* kSteps = "openat,write,fsync,link,rename,unlink";
+    auto base = heroDir("kill", kStrongHero);
+    auto work = freshDir("kill-runs");
+    std::filesystem::create_directories(work);
+
+    // One traced run: the invocation number of every step, per system call.
+    {
+        auto dir = work / "trace";
+        std::filesystem::copy(base, dir);
+        std::string cmd = "strace -o " + (work / "trace.log").string() + " -e trace=" + kSteps + " " + FB_GAME_EXE + " " +
+                          winArgs(dir) + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    struct Step {
+        std::string call;
+        int n;  // the call's invocation number in the run
+        std::string line;
+    };
+    std::vector<Step> steps;
+    std::map<std::string, int> seen;
+    {
+        std::ifstream log(work / "trace.log");
+        for (std::string line; std::getline(log, line);) {
+            auto paren = line.find('(');
+            if (paren == std::string::npos || line.starts_with("+++") || line.starts_with("---")) continue;
+            std::string call = line.substr(0, paren);
+            steps.push_back({call, ++seen[call], line});
+        }
+    }
+    auto at = [&](const std::string& text, bool last) {
+        int found = -1;
+        for (int i = 0; i < static_cast<int>(steps.size()); ++i)
+            if (steps[i].line.find(text) != std::string::npos && (last || found < 0)) found = i;
+        return found;
+    };
+    const int first = at("SaveJournal.json.tmp", false), end = at("unlink(\"" + (work / "trace").string() + "/SaveJournal.json\"", true);
+    ASSERT_GE(first, 0) << "the traced run saved no win";
+    ASSERT_GT(end, first);
+    std::vector<int> moments;
+    for (int i = std::max(0, first - 8); i < static_cast<int>(steps.size()) && i <= end + 8; ++i) {
+        const std::string& line = steps[i].line;
+        const bool changesNothing = (steps[i].call == "openat" && line.find("O_RDONLY") != std::string::npos) ||
+                                    line.starts_with("write(1,") || line.starts_with("write(2,");
+        if (!changesNothing) moments.push_back(i);
+    }
+
+    // Killed at each step, a few runs side by side.
+    int none = 0, all = 0;
+    constexpr size_t kSideBySide = 4;
+    for (size_t batch = 0; batch < moments.size(); batch += kSideBySide) {
+        std::vector<std::pair<int, FILE*>> runs;
+        for (size_t k = batch; k < moments.size() && k < batch + kSideBySide; ++k) {
+            const int i = moments[k];
+            auto dir = work / ("run" + std::to_string(i));
+            std::filesystem::copy(base, dir);
+            std::string cmd = "strace -o /dev/null -e trace=" + steps[i].call + " -e inject=" + steps[i].call +
+                              ":signal=SIGKILL:when=" + std::to_string(steps[i].n) + " " + FB_GAME_EXE + " " + winArgs(dir) +
+                              " >/dev/null 2>&1; echo $?";
+            runs.emplace_back(i, popen(cmd.c_str(), "r"));
+        }
+        for (auto& [i, p] : runs) {
+            ASSERT_NE(p, nullptr);
+            char code[16] = {};
+            fread(code, 1, sizeof code - 1, p);
+            pclose(p);
+            SCOPED_TRACE("killed at " + steps[i].line);
+            EXPECT_EQ(std::atoi(code), 128 + SIGKILL);
+            auto dir = work / ("run" + std::to_string(i));
+            RunResult next = runGame("--headless --frames 1 --data-dir " + dir.string());  // the next start
+            EXPECT_EQ(next.exitCode, 0) << next.out;
+            EXPECT_FALSE(std::filesystem::exists(dir / "SaveJournal.json"));
+            std::string what;
+            int saved = winSaved(dir, what);
+            EXPECT_NE(saved, -1) << what;
+            none += saved == 0;
+            all += saved == 1;
+        }
+    }
+    EXPECT_GT(none, 0) << "no kill came before the win landed";
+    EXPECT_GT(all, 0) << "no kill came after the win landed";
+    std::filesystem::remove_all(work);
+    std::filesystem::remove_all(base);
 }
 
 }  // namespace fb
