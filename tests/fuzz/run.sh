@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of tests/fuzz with clang++ into BUILD_DIR and runs each
-# for SECONDS (default 10). Fails if the build fails or any target crashes.
+# Builds the fuzz targets of tests/fuzz with clang++ into BUILD_DIR and runs them for
+# SECONDS in all (default 30), shared out evenly (at least 2 s each). Each target
+# starts from corpus/<name>/ and the shipped files named in corpus/<name>.seeds (one
+# glob per line, from the repository root), with the number tokens of numbers.dict.
+# Fails if the build fails or any target crashes.
 # Usage: tests/fuzz/run.sh BUILD_DIR [SECONDS]
 set -uo pipefail
 
 build=${1:?usage: run.sh BUILD_DIR [SECONDS]}
-seconds=${2:-10}
+total=${2:-30}
 here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
 
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "fuzz: clang++ is missing; scripts/setup installs clang and libclang-rt-dev" >&2
@@ -27,9 +31,15 @@ if ! cmake --build "$build" -j"$jobs" >"$build/build.log" 2>&1; then
   exit 1
 fi
 
-failed=()
+targets=()
 for target in "$build"/fuzz_*; do
-  [ -x "$target" ] && [ -f "$target" ] || continue
+  [ -x "$target" ] && [ -f "$target" ] && targets+=("$target")
+done
+seconds=$(( total / ${#targets[@]} ))
+[ "$seconds" -lt 2 ] && seconds=2
+
+failed=()
+for target in "${targets[@]}"; do
   name=$(basename "$target")
   corpus="$build/corpus/$name"
   artifacts="$build/artifacts"
@@ -37,9 +47,16 @@ for target in "$build"/fuzz_*; do
   mkdir -p "$corpus" "$artifacts"
   seeds=()
   [ -d "$here/corpus/$name" ] && seeds=("$here/corpus/$name")
+  if [ -f "$here/corpus/$name.seeds" ]; then
+    while read -r pattern; do
+      [ -n "$pattern" ] && [ "${pattern#\#}" = "$pattern" ] || continue
+      for f in $root/$pattern; do [ -f "$f" ] && cp "$f" "$corpus/"; done
+    done <"$here/corpus/$name.seeds"
+  fi
   echo "fuzz: $name for ${seconds}s"
   if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/$name-" "$corpus" "${seeds[@]}" >"$build/$name.log" 2>&1; then
+      -dict="$here/numbers.dict" -artifact_prefix="$artifacts/$name-" "$corpus" "${seeds[@]}" \
+      >"$build/$name.log" 2>&1; then
     tail -n 40 "$build/$name.log"
     failed+=("$name")
   else

@@ -1,6 +1,7 @@
 #include "data/hero/Progression.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fb {
 
@@ -34,14 +35,20 @@ namespace {
 
 using RatioList = std::vector<int> ItemUpgrade::*;
 
+// trunc(v) held to the int range (NaN as 0): a stat from a bad table never overflows.
+int truncToInt(float v) {
+    if (std::isnan(v)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(v), -2147483648.0f, 2147483520.0f));
+}
+
 int upgraded(const std::vector<ItemUpgrades>& rows, RatioList ratios, TypeItemDetail rarity, float base, int level) {
-    const int b = static_cast<int>(base);
+    const int b = truncToInt(base);
     const ItemUpgrade* row = upgradeRow(rows, rarity);
     if (!row || (row->*ratios).empty()) return b;
     const std::vector<int>& list = row->*ratios;
     const int r = list[std::clamp(level, 0, static_cast<int>(list.size()) - 1)];
-    const int product = r * b;
-    return static_cast<int>(static_cast<float>(product) / 100.0f + static_cast<float>(b));
+    const int64_t product = int64_t{r} * b;
+    return truncToInt(static_cast<float>(product) / 100.0f + static_cast<float>(b));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // One level's waves, as shipped in the level files ("level<n>.json").
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,11 +43,11 @@ struct TurnInfo {
     float StartPercent = 0;
     float StepPercent = 0;
 
-    // The sum of the groups' counts.
+    // The sum of the groups' counts, held to the int range.
     int CountTotalEnemy() const {
-        int n = 0;
+        int64_t n = 0;
         for (const EnemyInfo& e : listEnemy) n += e.count;
-        return n;
+        return static_cast<int>(std::clamp<int64_t>(n, INT32_MIN, INT32_MAX));
     }
 };
 FB_RECORD(TurnInfo, Name, listEnemy, StartPercent, StepPercent)

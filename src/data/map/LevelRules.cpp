@@ -1,5 +1,6 @@
 #include "data/map/LevelRules.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fb {
@@ -34,7 +35,9 @@ std::vector<LevelProblem> checkLevel(const LevelInfo& level) {
         }
         if (!twoPart) continue;
         const float step = turn.StepPercent;
-        const int n = static_cast<int>(std::trunc(turn.StartPercent));
+        // A float past the int range (or NaN) has no int value: held to the range, NaN as 0.
+        const float start = std::isnan(turn.StartPercent) ? 0.0f : std::trunc(turn.StartPercent);
+        const int n = static_cast<int>(std::clamp(start, -2147483648.0f, 2147483520.0f));
         const int total = turn.CountTotalEnemy();
         if (step < 1 || step != std::floor(step)) fail(wave + ".StepPercent", "must be a whole number of deaths >= 1");
         if (step > n) fail(wave + ".StepPercent", "the second part would never start: more than the first part's " +

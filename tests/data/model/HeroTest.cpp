@@ -77,6 +77,20 @@ TEST(Progression, UpgradedStats) {
     EXPECT_EQ(GetDamageUpgrade(t, TypeItem::WeaponBow, item, 1), 57);
 }
 
+// A table or catalogue with huge numbers gives the largest stat, never a wrapped one.
+TEST(Progression, UpgradedStatsHoldToTheIntRange) {
+    ItemInfoUpgrade t;
+    t.weaponUpgrade = {ItemUpgrades{TypeItemDetail::Normal, {{2000000000}, {}, {}, {}, {}}}};
+    ItemInfo item;
+    item.typeItemDetail = TypeItemDetail::Normal;
+    for (float base : {1e6f, 1e20f}) {
+        item.minDamage = base;
+        EXPECT_GT(GetDamageUpgrade(t, TypeItem::WeaponSwood, item, 0), 2147483000) << base;
+    }
+    item.minDamage = -1e20f;
+    EXPECT_LT(GetDamageUpgrade(t, TypeItem::WeaponSwood, item, 0), -2147483000);
+}
+
 class HeroFiles : public test::DataTest {};
 
 TEST_F(HeroFiles, WalletRefusesOverspending) {

@@ -65,6 +65,10 @@ TEST(LevelRules, CasesThatCanAndCannotEnd) {
          "listTurn[0].StepPercent"},
         {"two bosses", twoBosses, "listTurn[1].listEnemy[0].isBoss"},
         {"boss count", oneWave({grp(EnemyType::boss4, 2)}), "listTurn[0].listEnemy[0].count"},
+        // Numbers past the int range are held to it, never wrapped.
+        {"first part past the int range", oneWave({grp(EnemyType::enemy1, 8)}, 3e9f, 2), "listTurn[0].StartPercent"},
+        {"counts summing past the int range",
+         oneWave({grp(EnemyType::enemy1, INT32_MAX), grp(EnemyType::enemy2, INT32_MAX)}, 5, 2), nullptr},
     };
     for (const Case& c : cases) {
         const auto problems = checkLevel(c.level);
