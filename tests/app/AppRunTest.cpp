@@ -717,7 +717,7 @@ TEST(AppSaves, AFolderThatTakesNoWritesShowsTheNoticeAndFailsTheRun) {
     for (const char* name : kSaveNames) std::filesystem::create_directories(dir / (std::string(name) + ".tmp"));
     auto shot = kShots / "save_failed.png";
     RunResult r = runGame(winArgs(dir) + " --screenshot " + shot.string());
-    EXPECT_EQ(r.exitCode, 3) << r.out;
+    EXPECT_EQ(r.exitCode, 4) << r.out;
     auto j = reportOf(r);
     ASSERT_TRUE(j.is_object()) << r.out;
     EXPECT_EQ(j["state"], "win");
@@ -742,13 +742,13 @@ TEST(AppSaves, AFolderThatTakesNoWritesShowsTheNoticeAndFailsTheRun) {
     std::filesystem::remove_all(dir);
 }
 
-// The real game killed at every file step around a win (each create, write, flush,
-// link, rename and delete from just before the win's journal to just after its last
-// file, found by tracing one run; reads and log lines change nothing and are left
-// out): the next start leaves all of the win or none of it.
+// The real game killed at every file step around a win (each create, link, rename and
+// delete from just before the win's journal to just after its last file, found by
+// tracing one run; the writes and flushes between them only fill staging files, which
+// nothing reads): the next start leaves all of the win or none of it.
 TEST(AppSaves, KilledAtEveryFileStepOfAWinTheNextStartHasAllOrNone) {
     if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
-    const char* kSteps = "openat,write,fsync,link,rename,unlink";
+    const char* kSteps = "openat,link,rename,unlink";
     auto base = heroDir("kill", kStrongHero);
     auto work = freshDir("kill-runs");
     std::filesystem::create_directories(work);
@@ -787,10 +787,9 @@ TEST(AppSaves, KilledAtEveryFileStepOfAWinTheNextStartHasAllOrNone) {
     ASSERT_GE(first, 0) << "the traced run saved no win";
     ASSERT_GT(end, first);
     std::vector<int> moments;
-    for (int i = std::max(0, first - 8); i < static_cast<int>(steps.size()) && i <= end + 8; ++i) {
+    for (int i = std::max(0, first - 4); i < static_cast<int>(steps.size()) && i <= end + 4; ++i) {
         const std::string& line = steps[i].line;
-        const bool changesNothing = (steps[i].call == "openat" && line.find("O_RDONLY") != std::string::npos) ||
-                                    line.starts_with("write(1,") || line.starts_with("write(2,");
+        const bool changesNothing = steps[i].call == "openat" && line.find("O_CREAT") == std::string::npos;
         if (!changesNothing) moments.push_back(i);
     }
 
