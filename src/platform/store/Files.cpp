@@ -1,9 +1,9 @@
 #include "platform/store/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <fcntl.h>
 #include <system_error>
 #include <unistd.h>
