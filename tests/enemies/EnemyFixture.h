@@ -39,6 +39,7 @@ public:
     int coins = 0, combo = 0, shakes = 0, slowmo = 0, extraEnemies = 0;
     std::vector<float> numbers;
 
+    BaseCharacterController* Hero() const override { return PlayerControl::Main(); }
     bool IsSurvival() const override { return survival; }
     void ThrowCoinInMap(EnemyControl&) override { ++coins; }
     void UpdateComboHit() override { ++combo; }

@@ -35,6 +35,7 @@ public:
     bool isDamagePush = false;  // the current attack pushes back
     bool isAddBlood = false;    // the current attack heals the attacker by a share of the damage
     bool isShock = false;       // the current attack stuns for timeShock
+    bool usingBleedEffect = false;  // life-steal booster: every hit an enemy takes heals a little
     float hp = 0;               // maximum hit points
     float currentHP = 0;        // 0..hp
     float attack = 0;           // damage of the current normal attack, critical bonus included
@@ -65,6 +66,8 @@ public:
     virtual DamageAttack GetDamageAttack(float bonusDamage);
     // Subtracts the record's damage; 0 or less kills.
     virtual void TakeDamage(const DamageAttack& damageValue);
+    // Life steal: heals by `value` (only heroes heal this way).
+    virtual void AddBlood(float value) {}
 
     // ---- Animation
     // Starts `nameAni` on track 0 unless it is already the current one.

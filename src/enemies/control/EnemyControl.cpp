@@ -10,7 +10,6 @@
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
-#include "heroes/player/PlayerControl.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
@@ -30,10 +29,10 @@ void play(TypeClip clip, float volume) {
 
 float EnemyControl::now() const { return static_cast<float>(world().time().time); }
 
-PlayerControl* EnemyControl::playerControl() const { return enemy_level::hero(); }
+BaseCharacterController* EnemyControl::playerControl() const { return enemy_level::hero(); }
 
 Object* EnemyControl::target() const {
-    PlayerControl* h = playerControl();
+    BaseCharacterController* h = playerControl();
     return h ? &h->object() : nullptr;
 }
 
@@ -267,7 +266,7 @@ void EnemyControl::AttackTrigger(Collider& other) {
 
 void EnemyControl::TakeDamage(const DamageAttack& damage) {
     if (isDead || !canStart) return;
-    PlayerControl* h = playerControl();
+    BaseCharacterController* h = playerControl();
     if (h && h->isDead) return;
     if (object().activeInHierarchy()) startRoutine("takeDamage", OnTakeDamage(damage));
 }
@@ -278,7 +277,7 @@ Routine EnemyControl::OnTakeDamage(DamageAttack damage) {
     GetHurtColor();
     EnemyLevel& lvl = enemy_level::get();
     if (!damage.isSkill) lvl.UpdateComboHit();
-    PlayerControl* h = playerControl();
+    BaseCharacterController* h = playerControl();
     float away = h && transform().position().x > h->transform().position().x ? 1.0f : -1.0f;
     if (damage.isFall && !notTakeHit) {
         if (isCanFall && !isFall) {
@@ -302,7 +301,7 @@ Routine EnemyControl::OnTakeDamage(DamageAttack damage) {
         UpdateBarHeal();
         Vec2 at = posShowLostHp ? posShowLostHp->transform().position() : transform().position();
         lvl.EffectLoseHp(damage.damage, at, damage.isCrit);
-        auto* striker = dynamic_cast<PlayerControl*>(damage.characterController.get());
+        BaseCharacterController* striker = damage.characterController.get();
         if (damage.isAddBlood && striker) striker->AddBlood(damage.damage * 0.4f);
         if (h && h->usingBleedEffect) h->AddBlood(damage.damage * 0.1f);
     }

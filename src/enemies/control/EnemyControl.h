@@ -18,7 +18,6 @@
 namespace fb {
 
 class Collider;
-class PlayerControl;
 
 class EnemyControl : public BaseCharacterController {
 public:
@@ -84,7 +83,7 @@ public:
     void PostEvent();
     virtual void Hide(bool hide);
     // The hero (empty when there is none) and its position.
-    PlayerControl* playerControl() const;
+    BaseCharacterController* playerControl() const;
     Object* target() const;
 
     // ---- Steps subclasses replace

@@ -1,7 +1,7 @@
 // What the level does for its enemies: the hero they chase, the survival bonus, coins,
 // the combo counter, damage numbers, camera shakes, slow motion, the wave's enemy count
 // and the shared effect templates. The level scene installs one subclass (the first
-// made takes the slot); without one, enemies use the main hero and skip the rest.
+// made takes the slot); without one, enemies have no hero to chase and skip the rest.
 #pragma once
 #include "data/enemy/EnemyType.h"
 #include "platform/base/Math.h"
@@ -9,8 +9,8 @@
 
 namespace fb {
 
+class BaseCharacterController;
 class EnemyControl;
-class PlayerControl;
 struct Template;
 
 class EnemyLevel : public Component {
@@ -22,8 +22,8 @@ public:
     const Template* txtBuff = nullptr;      // label shown by a damage buff (optional)
     const Template* explodePlayer = nullptr;  // hero projectiles without an explosion of their own
 
-    // The hero every enemy chases (default: the main hero).
-    virtual PlayerControl* Hero() const;
+    // The hero every enemy chases (default: none).
+    virtual BaseCharacterController* Hero() const { return nullptr; }
     // Survival mode (default: the map's current mode).
     virtual bool IsSurvival() const;
     // Coins and drops where `enemy` died.
@@ -32,12 +32,12 @@ public:
     virtual void CountKill(EnemyType kind) {}
     // One more hit on the HUD combo counter.
     virtual void UpdateComboHit() {}
-    // A floating damage number (default: the hero level's).
-    virtual void EffectLoseHp(float value, Vec2 position, bool isCrit);
+    // A floating damage number.
+    virtual void EffectLoseHp(float value, Vec2 position, bool isCrit) {}
     // A small camera shake, only while no shake runs (default: the main camera).
     virtual void SmallShake();
-    // Game speed 0.2 for `seconds` (default: the hero level's).
-    virtual void DoSlowmotion(float seconds);
+    // Game speed 0.2 for `seconds`.
+    virtual void DoSlowmotion(float seconds) {}
     // The wave waits for `n` more enemies (a boss that splits).
     virtual void AddCountEnemy(int n) {}
     // The inner faces of the walls of the arena that is closed around the fight (false:
@@ -57,7 +57,7 @@ private:
 
 // Shorthands that fall back to the defaults when no level is installed.
 namespace enemy_level {
-PlayerControl* hero();
+BaseCharacterController* hero();
 EnemyLevel& get();  // the installed level, or a shared default instance
 }  // namespace enemy_level
 

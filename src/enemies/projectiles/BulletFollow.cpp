@@ -2,11 +2,12 @@
 
 #include <cmath>
 
+#include "combat/base/BaseCharacterController.h"
 #include "enemies/control/EnemyLevel.h"
-#include "heroes/player/PlayerControl.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
 
 namespace fb {
 
@@ -40,7 +41,7 @@ void BulletFollow::UpdateMe1() {
             randPos = {};
         }
     } else if (!boss) {
-        PlayerControl* hero = enemy_level::hero();
+        BaseCharacterController* hero = enemy_level::hero();
         target = hero ? Ref<Object>(&hero->object()) : Ref<Object>();
         randPos = pos[Random::global().range(0, int(pos.size()))];
     } else if (free()) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "combat/base/BaseCharacterController.h"
 #include "core/flow/Config.h"
 #include "enemies/control/EnemyLevel.h"
 #include "enemies/projectiles/BulletFollow.h"
-#include "heroes/player/PlayerControl.h"
 #include "platform/physics/Collider.h"
 
 namespace fb {
@@ -36,7 +36,7 @@ void Missile::onUpdate() {
         transform().translateWorld(Vec2{std::cos(a), std::sin(a)} * (MoveSpeed * dt));
         Tracking -= dt;
         if (!Target || !Target->activeInHierarchy()) {
-            PlayerControl* hero = enemy_level::hero();
+            BaseCharacterController* hero = enemy_level::hero();
             Target = hero ? Ref<Object>(&hero->object()) : Ref<Object>();
         }
         if (Tracking <= 0 && Target && Target->activeInHierarchy() && lifeTime > durationTarget) {

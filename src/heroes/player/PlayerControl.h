@@ -86,7 +86,6 @@ public:
     bool isUsingSkill2 = false;     // kit 4 only
     bool isCantMoveAttack = true;   // true: the hero may move; false while a normal attack roots it
     bool canChangeAni = false;      // false until the appearance ends: no per-frame logic
-    bool usingBleedEffect = false;  // life-steal booster
     bool isShocked = false;         // stunned
     bool isPressMove = false;       // a move button is held
     bool delayReset = false, canResetCombo = false;  // combo reset requests
@@ -138,7 +137,7 @@ public:
     void AddtoHP(float v);
     void AddtoHPPer(float hpPer);
     void RemovetoHPPer(float hpPer);
-    void AddBlood(float value);
+    void AddBlood(float value) override;
     void MoreLive(float hpPer);
     void SetDie();
     void AddEXP(float value);

@@ -1,6 +1,8 @@
 #include "level/scene/LevelBridges.h"
 
 #include "enemies/control/EnemyControl.h"
+#include "heroes/player/HeroLevel.h"
+#include "heroes/player/PlayerControl.h"
 #include "level/arena/CameraControl.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/arena/Checkpoint.h"
@@ -10,9 +12,9 @@
 
 namespace fb {
 
-PlayerControl* LevelEnemies::Hero() const {
+BaseCharacterController* LevelEnemies::Hero() const {
     SpawnManager* s = SpawnManager::Ins();
-    return s && s->playerControl() ? s->playerControl() : EnemyLevel::Hero();
+    return s && s->playerControl() ? s->playerControl() : PlayerControl::Main();
 }
 
 bool LevelEnemies::IsSurvival() const {
@@ -37,6 +39,14 @@ void LevelEnemies::CountKill(EnemyType kind) {
 
 void LevelEnemies::SmallShake() {
     if (CameraControl* c = CameraControl::Ins()) c->SmallShake();
+}
+
+void LevelEnemies::EffectLoseHp(float value, Vec2 position, bool isCrit) {
+    if (HeroLevel* hud = HeroLevel::Ins()) hud->EffectLoseHp(value, position, isCrit, false);
+}
+
+void LevelEnemies::DoSlowmotion(float seconds) {
+    if (HeroLevel* hud = HeroLevel::Ins()) hud->DoSlowmotion(seconds);
 }
 
 void LevelEnemies::AddCountEnemy(int n) {

@@ -1,6 +1,6 @@
-// What the level does for the enemies: the hero to chase, survival mode, coins where an
-// enemy died, summoned enemies joining the wave's count and camera shakes. Damage
-// numbers and slow motion go through the hero's level HUD (the defaults).
+// What the level does for the enemies: the hero to chase (the spawned one, else the main
+// hero), survival mode, coins where an enemy died, summoned enemies joining the wave's
+// count and camera shakes. Damage numbers and slow motion go through the hero's level HUD.
 #pragma once
 #include "enemies/control/EnemyLevel.h"
 
@@ -8,11 +8,13 @@ namespace fb {
 
 class LevelEnemies : public EnemyLevel {
 public:
-    PlayerControl* Hero() const override;
+    BaseCharacterController* Hero() const override;
     bool IsSurvival() const override;
     void ThrowCoinInMap(EnemyControl& enemy) override;
     void CountKill(EnemyType kind) override;
     void SmallShake() override;
+    void EffectLoseHp(float value, Vec2 position, bool isCrit) override;
+    void DoSlowmotion(float seconds) override;
     void AddCountEnemy(int n) override;
     void UpdateComboHit() override;
     bool ArenaWalls(float& left, float& right) const override;
