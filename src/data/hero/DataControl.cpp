@@ -1,12 +1,8 @@
 #include "data/hero/DataControl.h"
 
-#include <cmath>
-
 #include "core/flow/Singleton.h"
-#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
-#include "data/wallet/DataCoin.h"
+#include "data/wallet/Wallet.h"
 #include "platform/base/Log.h"
 #include "platform/store/Preferences.h"
 
@@ -84,23 +80,10 @@ void DataControl::LoadAllHeroProgress() {
         if (!h.fileDataHero.empty()) h.LoadHeroInfo2();
 }
 
-bool changeWallet(int64_t amount, bool coins) {
-    DataCoin wallet;
-    if (!MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword)) return false;
-    int64_t& balance = coins ? wallet.coin : wallet.gem;
-    if (amount < 0 && std::fabs(static_cast<float>(amount)) > static_cast<float>(balance)) return false;
-    balance += amount;
-    return MyUtils::SaveData(SaveFiles::DataCoin, wallet, false, kSentinelPassword);
-}
+bool DataControl::SaveDataCoin(int64_t amount, bool) { return addToWallet(Currency::Coin, amount); }
+bool DataControl::SaveDataGem(int64_t amount, bool) { return addToWallet(Currency::Gem, amount); }
 
-bool DataControl::SaveDataCoin(int64_t amount, bool) { return changeWallet(amount, true); }
-bool DataControl::SaveDataGem(int64_t amount, bool) { return changeWallet(amount, false); }
-
-int64_t DataControl::GetDataCoin(bool coin) const {
-    DataCoin wallet;
-    MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword);
-    return coin ? wallet.coin : wallet.gem;
-}
+int64_t DataControl::GetDataCoin(bool coin) const { return walletBalance(coin ? Currency::Coin : Currency::Gem); }
 
 void DataControl::UpdateDataExp() { fb::UpdateDataExp(listNextExp); }
 

@@ -55,8 +55,8 @@ public:
     // Loads every hero's progress file into its heroInfo2.
     void LoadAllHeroProgress();
 
-    // Adds `amount` to the wallet file; refuses (false, nothing saved) a spend
-    // larger than the balance. isPlayAudio has no effect.
+    // Adds `amount` to the wallet (data/wallet/Wallet.h: a spend larger than the balance
+    // is refused, false and nothing saved; additions saturate). isPlayAudio has no effect.
     bool SaveDataCoin(int64_t amount, bool isPlayAudio = false);
     bool SaveDataGem(int64_t amount, bool isPlayAudio = false);
     // The coin balance when `coin`, else the gem balance.
@@ -69,9 +69,5 @@ private:
     static Ref<DataControl>& ins();
     DataItemDrop dataItemDrop_;
 };
-
-// Adds `amount` to the coins (or gems) of "DataCoin.json"; a spend larger than the
-// balance is refused (false) and nothing is saved.
-bool changeWallet(int64_t amount, bool coins);
 
 }  // namespace fb

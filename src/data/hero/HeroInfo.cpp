@@ -1,11 +1,17 @@
 #include "data/hero/HeroInfo.h"
 
 #include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/HeroSlots.h"
+#include "data/item/Bag.h"
 #include "platform/base/Log.h"
 
 namespace fb {
+
+bool loadHeroFile(const std::string& file, HeroInfo2& hero) { return MyUtils::LoadGameData(file, hero, kSentinelPassword); }
+
+bool saveHeroFile(const std::string& file, const HeroInfo2& hero) {
+    return MyUtils::SaveData(file, hero, false, kSentinelPassword);
+}
 
 bool HeroInfo::SaveDataHero(int level, float experience, SaveBatch* batch) {
     heroInfo2.currentLevel = level;
@@ -14,11 +20,11 @@ bool HeroInfo::SaveDataHero(int level, float experience, SaveBatch* batch) {
         batch->add(fileDataHero, heroInfo2);
         return true;
     }
-    return MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
+    return saveHeroFile(fileDataHero, heroInfo2);
 }
 
 bool HeroInfo::LoadHeroInfo2() {
-    if (!MyUtils::LoadGameData(fileDataHero, heroInfo2, kSentinelPassword)) return false;
+    if (!loadHeroFile(fileDataHero, heroInfo2)) return false;
     bool changed = false;
     if (maxLevel >= 1 && heroInfo2.currentLevel > maxLevel) {
         logLine("hero: " + fileDataHero + ": currentLevel " + std::to_string(heroInfo2.currentLevel) + " lowered to " +
@@ -27,9 +33,9 @@ bool HeroInfo::LoadHeroInfo2() {
         changed = true;
     }
     DataItem2 bag;
-    if (MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword))
+    if (loadBag(bag))
         changed = clearMissingSlots(heroInfo2, bag, heroType) > 0 || changed;
-    if (changed) MyUtils::SaveData(fileDataHero, heroInfo2, false, kSentinelPassword);
+    if (changed) saveHeroFile(fileDataHero, heroInfo2);
     return true;
 }
 

@@ -73,4 +73,10 @@ struct HeroesData {
 };
 FB_RECORD(HeroesData, listHeroes)
 
+// A hero's progress file (HeroInfo::fileDataHero), read and written only through these
+// two (seeded from the shipped default when missing). False when the file cannot be read
+// or written.
+bool loadHeroFile(const std::string& file, HeroInfo2& hero);
+bool saveHeroFile(const std::string& file, const HeroInfo2& hero);
+
 }  // namespace fb

@@ -1,7 +1,7 @@
 #include "data/hero/HeroSlots.h"
 
-#include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
+#include "data/hero/HeroInfo.h"
+#include "data/item/Bag.h"
 
 namespace fb {
 
@@ -40,18 +40,18 @@ int clearSlotsOf(HeroInfo2& hero, int bagId) {
 
 bool removeBagEntry(int bagId, const HeroesData& roster) {
     DataItem2 bag;
-    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return false;
+    if (!loadBag(bag)) return false;
     if (!bag.Remove(bagId)) return false;
-    bool ok = MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
+    bool ok = saveBag(bag);
     for (const HeroInfo& info : roster.listHeroes) {
         if (info.fileDataHero.empty()) continue;
         HeroInfo2 hero;
-        if (!MyUtils::LoadGameData(info.fileDataHero, hero, kSentinelPassword)) {
+        if (!loadHeroFile(info.fileDataHero, hero)) {
             ok = false;
             continue;
         }
         if (clearSlotsOf(hero, bagId) > 0)
-            ok = MyUtils::SaveData(info.fileDataHero, hero, false, kSentinelPassword) && ok;
+            ok = saveHeroFile(info.fileDataHero, hero) && ok;
     }
     return ok;
 }

@@ -4,6 +4,9 @@
 #include <limits>
 #include <string>
 
+#include "core/save/MyUtils.h"
+#include "core/save/SaveFiles.h"
+
 namespace fb {
 
 DataItemInfo2* DataItem2::FindItem(int id) {
@@ -80,5 +83,9 @@ std::vector<ItemData> bagRows(const DataItem2& bag, const DataItem& catalogue, T
     }
     return rows;
 }
+
+bool loadBag(DataItem2& bag) { return MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword); }
+
+bool saveBag(const DataItem2& bag) { return MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword); }
 
 }  // namespace fb

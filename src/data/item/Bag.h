@@ -49,6 +49,11 @@ struct DataItem2 {
 };
 FB_RECORD(DataItem2, listData)
 
+// The bag's save file, read and written only through these two (seeded from the shipped
+// default when missing). False when the file cannot be read or written.
+bool loadBag(DataItem2& bag);
+bool saveBag(const DataItem2& bag);
+
 // An entry's level below 1 becomes 1. Entries the catalogue does not know are kept
 // as they are: they give nothing, and a later catalogue may know them.
 void repairRecord(DataItem2& bag, RecordRepairs& repairs);

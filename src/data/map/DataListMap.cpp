@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/events/EventDispatcher.h"
+#include "core/save/MyUtils.h"
+#include "core/save/SaveFiles.h"
 #include "data/map/MapControl.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
@@ -110,5 +112,9 @@ int mergeShippedMaps(DataListMap& saved, const DataListMap& shipped) {
     }
     return static_cast<int>(added.size());
 }
+
+bool loadDataMap(DataListMap& map) { return MyUtils::LoadGameData(SaveFiles::DataMap, map, kSentinelPassword); }
+
+bool saveDataMap(const DataListMap& map) { return MyUtils::SaveData(SaveFiles::DataMap, map, false, kSentinelPassword); }
 
 }  // namespace fb

@@ -71,6 +71,11 @@ FB_RECORD(DataListMap, currentMapPlaying, currentStage, listStage)
 // changed otherwise. Returns the number of levels added.
 int mergeShippedMaps(DataListMap& saved, const DataListMap& shipped);
 
+// The campaign's save file, read and written only through these two (seeded from the
+// shipped default when missing). False when the file cannot be read or written.
+bool loadDataMap(DataListMap& map);
+bool saveDataMap(const DataListMap& map);
+
 // Statuses, stars and the current position moved into range, the first map and its
 // first level open, and an empty map list replaced by the shipped one.
 void repairRecord(DataListMap& campaign, RecordRepairs& repairs);

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/Singleton.h"
-#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "data/item/LoadTable.h"
 #include "platform/base/Log.h"
 #include "platform/store/Preferences.h"
@@ -36,13 +34,13 @@ HeroType equippedHero() {
     return heroOfNumber(hero);
 }
 
-bool MapControl::LoadDataMap() { return MyUtils::LoadGameData(SaveFiles::DataMap, dataMap, kSentinelPassword); }
+bool MapControl::LoadDataMap() { return loadDataMap(dataMap); }
 
 bool MapControl::SetMapCurrent(int s, int l) {
     if (!LoadDataMap()) return false;
     dataMap.currentMapPlaying = l;
     dataMap.currentStage = s;
-    return MyUtils::SaveData(SaveFiles::DataMap, dataMap, false, kSentinelPassword);
+    return saveDataMap(dataMap);
 }
 
 void MapControl::GetMapCurrent(int& s, int& l) const {
@@ -54,7 +52,7 @@ bool updateDataMapOnce() {
     Preferences& prefs = Preferences::global();
     if (prefs.getInt(PrefsKeys::UpdateDataMap) != 0) return true;
     DataListMap saved;
-    if (!MyUtils::LoadGameData(SaveFiles::DataMap, saved, kSentinelPassword)) return false;
+    if (!loadDataMap(saved)) return false;
     std::string error;
     auto shipped = loadTable<DataListMap>(Resources::global(), "Data/DataMap", &error);
     if (!shipped) {
@@ -63,7 +61,7 @@ bool updateDataMapOnce() {
     }
     mergeShippedMaps(saved, *shipped);
     // Marked done only once the merged map is on disk: a failed save tries again at the next start.
-    if (!MyUtils::SaveData(SaveFiles::DataMap, saved, false, kSentinelPassword)) return false;
+    if (!saveDataMap(saved)) return false;
     prefs.setInt(PrefsKeys::UpdateDataMap, 1);
     return true;
 }

@@ -1,5 +1,6 @@
-// The wallet operations of the menu: exact, refusing overspends and saturating instead of
-// overflowing. Every call loads "DataCoin.json", changes it and saves it at once.
+// The wallet: the one owner of "DataCoin.json" (coins and gems). Exact, in integers:
+// overspends are refused and additions saturate instead of overflowing. Every call
+// loads the file, changes it and saves it at once.
 #pragma once
 #include <cstdint>
 #include <string>

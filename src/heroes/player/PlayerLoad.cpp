@@ -3,9 +3,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
 #include "core/flow/GameManager.h"
-#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/DataControl.h"
 #include "data/item/Bag.h"
 #include "heroes/controls/InputControl.h"
@@ -82,7 +80,7 @@ void PlayerControl::LoadDataHero() {
     if (dataHero.fileDataHero.empty() || !dataHero.LoadHeroInfo2()) return;  // no record: the template values stay
     const HeroInfo2 saved = dataHero.heroInfo2;
     DataItem2 bag;
-    const bool haveBag = MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    const bool haveBag = loadBag(bag);
 
     // Equipment bonuses.
     float bonusDamage = 0, bonusHp = 0, bonusCritHit = 0, bonusCritRate = 0;
@@ -92,7 +90,7 @@ void PlayerControl::LoadDataHero() {
         const DataItemInfo2* owned = haveBag ? bag.FindItem(slot.id) : nullptr;
         if (!owned) {
             slot.isSet = false;  // kept at the next save of the hero record
-            if (haveBag) MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
+            if (haveBag) saveBag(bag);
             continue;
         }
         const ItemInfo* item = dc->dataItem.FindItem(owned->id2, owned->typeItem, owned->typeItemDetail);

@@ -1,7 +1,5 @@
 #include "level/hud/BagRoom.h"
 
-#include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
 #include "data/item/BagSpace.h"
 #include "data/map/MapControl.h"
@@ -12,7 +10,7 @@ void countBagRoom() {
     MapControl* map = MapControl::Ins();
     if (!map) return;
     DataItem2 bag;  // no saved bag yet: an empty one
-    MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    loadBag(bag);
     map->countSlot = freeBagSlotsTotal(bag);
 }
 

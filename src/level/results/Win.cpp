@@ -7,12 +7,11 @@
 #include "core/events/TypeQuest.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
-#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
 #include "data/item/Bag.h"
+#include "data/map/DataListMap.h"
 #include "data/map/MapControl.h"
 #include "data/rewards/RewardSlots.h"
 #include "data/wallet/DataCoin.h"
@@ -136,7 +135,7 @@ void Win::payAndSave() {
     DataControl* dc = DataControl::Ins();
     PlayerControl* hero = PlayerControl::Main();
     DataListMap saved;
-    const bool haveMap = MyUtils::LoadGameData(SaveFiles::DataMap, saved, kSentinelPassword);
+    const bool haveMap = loadDataMap(saved);
     DataLevel won;
     if (haveMap && stageBK < static_cast<int>(saved.listStage.size()) &&
         levelBK < static_cast<int>(saved.listStage[stageBK].listLevel.size()))

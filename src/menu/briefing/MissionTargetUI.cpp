@@ -1,9 +1,9 @@
 #include "menu/briefing/MissionTargetUI.h"
 
-#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroInfo.h"
+#include "data/item/Bag.h"
 #include "data/item/BagSpace.h"
 #include "data/map/MapControl.h"
 #include "data/wallet/Wallet.h"
@@ -38,7 +38,7 @@ HeroInfo* currentHero() {
 
 DataItem2 loadBag() {
     DataItem2 bag;
-    MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    fb::loadBag(bag);
     return bag;
 }
 
@@ -157,7 +157,7 @@ void MissionTargetUI::LoadDataEquipted() {
         const DataItemInfo2* entry = bag.FindItem(slot.id);
         if (!entry) {
             slot.isSet = false;
-            MyUtils::SaveData(hero->fileDataHero, hero->heroInfo2, false, kSentinelPassword);
+            saveHeroFile(hero->fileDataHero, hero->heroInfo2);
             locked(s);
             continue;
         }

@@ -8,7 +8,6 @@
 #include "core/flow/Singleton.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/DataControl.h"
 #include "data/item/Bag.h"
 #include "data/wallet/Wallet.h"
@@ -113,9 +112,9 @@ std::optional<std::string> CanvasMenu::AddItem(int id, TypeItemDetail typeItemDe
     else if (typeItemDetail == TypeItemDetail::Rare)
         EventDispatcher::Instance().PostEvent(EventID::Quest, TypeQuest::collector1);
     DataItem2 bag;
-    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return item->icon;
+    if (!loadBag(bag)) return item->icon;
     for (int i = 0; i < count; ++i) bag.Add(id, item->typeItem, typeItemDetail);
-    MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword);
+    saveBag(bag);
     return item->icon;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/save/MyUtils.h"
 #include "data/hero/DataControl.h"
 #include "data/hero/HeroSlots.h"
@@ -94,18 +96,44 @@ TEST(Progression, UpgradedStatsHoldToTheIntRange) {
 class HeroFiles : public test::DataTest {};
 
 TEST_F(HeroFiles, WalletRefusesOverspending) {
+    DataControl data;  // its wallet calls touch no scene object
     ASSERT_TRUE(MyUtils::SaveData("DataCoin.json", DataCoin(99, 5), false, kSentinelPassword));
     const std::string before = test::readFile(dir.path() / "DataCoin.json");
-    EXPECT_FALSE(changeWallet(-100, true));
+    EXPECT_FALSE(data.SaveDataCoin(-100));
     EXPECT_EQ(test::readFile(dir.path() / "DataCoin.json"), before);
     ASSERT_TRUE(MyUtils::SaveData("DataCoin.json", DataCoin(100, 5), false, kSentinelPassword));
-    EXPECT_TRUE(changeWallet(-100, true));
+    EXPECT_TRUE(data.SaveDataCoin(-100));
     DataCoin w;
     ASSERT_TRUE(MyUtils::LoadGameData("DataCoin.json", w, kSentinelPassword));
     EXPECT_EQ(w.coin, 0);
-    EXPECT_TRUE(changeWallet(7, false));
+    EXPECT_TRUE(data.SaveDataGem(7));
     ASSERT_TRUE(MyUtils::LoadGameData("DataCoin.json", w, kSentinelPassword));
     EXPECT_EQ(w.gem, 12);
+}
+
+// The spend check compares integers: near 2^24 a float compare took one coin too many
+// and left -1.
+TEST_F(HeroFiles, WalletSpendsAreExactBeyondFloatPrecision) {
+    struct Case {
+        int64_t balance, spend;
+        bool accepted;
+        int64_t after;
+    };
+    const Case cases[] = {
+        {16777216, -16777217, false, 16777216},
+        {16777216, -16777216, true, 0},
+        {9007199254740993, -9007199254740994, false, 9007199254740993},
+        {9007199254740993, -9007199254740993, true, 0},
+        {std::numeric_limits<int64_t>::max() - 1, 5, true, std::numeric_limits<int64_t>::max()},
+    };
+    DataControl data;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(MyUtils::SaveData("DataCoin.json", DataCoin(c.balance, c.balance), false, kSentinelPassword));
+        EXPECT_EQ(data.SaveDataCoin(c.spend), c.accepted) << c.balance << " " << c.spend;
+        EXPECT_EQ(data.SaveDataGem(c.spend), c.accepted) << c.balance << " " << c.spend;
+        EXPECT_EQ(data.GetDataCoin(true), c.after) << c.balance << " " << c.spend;
+        EXPECT_EQ(data.GetDataCoin(false), c.after) << c.balance << " " << c.spend;
+    }
 }
 
 TEST_F(HeroFiles, FreshWalletHoldsTheStartCoins) {
