@@ -13,6 +13,7 @@
 
 #include "core/art/GameArt.h"
 #include "core/flow/GameManager.h"
+#include "core/layers/GameLayers.h"
 #include "core/sound/AudioService.h"
 #include "game/AppStatus.h"
 #include "game/DemoScene.h"
@@ -158,6 +159,7 @@ void App::startFlightRecorder(const std::string& dataDir) {
 
 bool App::setUp() {
     installGameArt();
+    nameGameLayers();
     if (!options_.replay.empty()) {
         setupExitCode_ = 2;  // a recording that cannot be replayed is a bad value on the command line
         if (!prepareReplay()) return false;

@@ -1,4 +1,5 @@
 // The enemy controller and the standard melee body, with the real enemy1 template.
+#include "core/layers/LayerNames.h"
 #include "EnemyFixture.h"
 
 namespace fb::test {
@@ -181,7 +182,7 @@ TEST_F(EnemyControlTest, DeathPostsTheKillEventsInOrderThenFadesIntoThePool) {
     e.TakeDamage(hit(1e6f));
     frames(3);
     EXPECT_TRUE(e.isDead);
-    EXPECT_EQ(e.object().layer(), EnemyControl::kLayerDead);
+    EXPECT_EQ(e.object().layer(), kLayerDyingEnemy);
     EXPECT_EQ(level->coins, 1);
     ASSERT_EQ(events, (std::vector<EventID>{EventID::Quest, EventID::DailyQuest, EventID::LevelUp, EventID::SpawnWave}));
     EXPECT_FLOAT_EQ(expGained, e.exp);

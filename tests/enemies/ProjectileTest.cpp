@@ -1,5 +1,6 @@
 // Projectiles and the shooter, with the real enemy2 template and its bolt.
 #include "combat/damage/DamageController.h"
+#include "core/layers/LayerNames.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/BulletPlayer.h"
 #include "enemies/projectiles/Missile.h"
@@ -55,7 +56,7 @@ TEST_F(ProjectileTest, AngledShotLeavesWhenTooFarVertically) {
 
 TEST_F(ProjectileTest, LayerTwentySwallowsEnemyShots) {
     Object& eater = world.createObject("eater");
-    eater.setLayer(BulletEnemy::kLayerEater);
+    eater.setLayer(kLayerProjectileEater);
     eater.transform().setLocalPosition({3, 5});
     eater.addComponent<BoxCollider2D>(Vec2{1, 4}).setTrigger(true);
     Object& o = bare({0, 5});

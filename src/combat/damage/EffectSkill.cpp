@@ -1,5 +1,6 @@
 #include "combat/damage/EffectSkill.h"
 
+#include "core/layers/LayerNames.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/Object.h"
 
@@ -94,7 +95,7 @@ void EffectSkill4Player2::Play(const Transform& like) {
 // ---------------------------------------------------------------- impact spark
 
 void CollisionSkill::onTriggerBegin(Collider& other) {
-    if (!effect || other.object().layer() != Layers::nameToLayer("Enemy")) return;
+    if (!effect || other.object().layer() != kLayerEnemy) return;
     Object& spark = world().pool().spawn(*effect, transform().position());
     spark.transform().setLocalScale({0.15f, 0.15f});
     Ref<Object> keep(&spark);

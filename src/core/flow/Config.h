@@ -1,4 +1,4 @@
-// Constants shared across the game: tags, layers, colours and ratios.
+// Constants shared across the game: tags, colours and ratios (layers: core/layers/LayerNames.h).
 #pragma once
 #include "platform/base/Math.h"
 
@@ -12,15 +12,6 @@ inline constexpr const char* TAG_PLAYER_ATT = "AttackPlayer";
 inline constexpr const char* TAG_ITEM = "Item";
 inline constexpr const char* TAG_CHECKPOINT = "checkMid";
 inline constexpr const char* TAG_LAND = "Land";
-
-// Layer names and numbers.
-inline constexpr const char* LAYER_PLAYER = "Player";
-inline constexpr const char* LAYER_LAND = "Land";
-inline constexpr const char* LAYER_ENEMY = "Enemy";
-inline constexpr int LM_PLayer = 11;
-inline constexpr int LM_Enemy = 12;
-inline constexpr int LM_PLayer_Atk = 14;
-inline constexpr int LM_Enemy_Atk = 17;
 
 // Growth ratios.
 inline constexpr int expRate = 2;

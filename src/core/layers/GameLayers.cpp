@@ -1,5 +1,6 @@
 #include "core/layers/GameLayers.h"
 
+#include "core/layers/LayerNames.h"
 #include "platform/physics/Layers.h"
 
 namespace fb {
@@ -32,16 +33,18 @@ constexpr LayerPair kPairs[] = {
     {"PickupCollector", "Default"},
 };
 
-constexpr const char* kGameLayers[] = {"Default", "PickupCollector", "Land",         "Player",      "Enemy",
-                                       "Boss",    "PlayerAttack",    "DyingEnemy",   "EnemyAttack", "ProjectileEater"};
-
 }  // namespace
 
 std::span<const LayerPair> gameLayerPairs() { return kPairs; }
 
+void nameGameLayers() {
+    for (const GameLayerName& n : kGameLayerNames) Layers::setName(n.layer, n.name);
+}
+
 void configureGameLayers() {
-    for (const char* a : kGameLayers)
-        for (const char* b : kGameLayers) Layers::setCollision(Layers::nameToLayer(a), Layers::nameToLayer(b), false);
+    nameGameLayers();
+    for (const GameLayerName& a : kGameLayerNames)
+        for (const GameLayerName& b : kGameLayerNames) Layers::setCollision(a.layer, b.layer, false);
     for (const LayerPair& p : kPairs) Layers::setCollision(Layers::nameToLayer(p.a), Layers::nameToLayer(p.b), true);
 }
 

@@ -1,4 +1,4 @@
-// The game's layer matrix: which of its layers meet.
+// The game's layer names and matrix: which of its layers meet.
 #pragma once
 #include <span>
 
@@ -13,7 +13,9 @@ struct LayerPair {
 // is kept apart. Layers without a name keep colliding with everything.
 std::span<const LayerPair> gameLayerPairs();
 
-// Applies the table above to the process-wide matrix.
+// Names the game's layers (LayerNames.h) in the process-wide table.
+void nameGameLayers();
+// Names them and applies the table above to the process-wide matrix.
 void configureGameLayers();
 
 }  // namespace fb

@@ -8,6 +8,7 @@
 #include "core/events/TypeQuest.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
+#include "core/layers/LayerNames.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
 #include "platform/base/Log.h"
@@ -84,7 +85,7 @@ void EnemyControl::onActivated() {
     offsetXAtt = templateOffsetXAtt_ + Random::global().range(-0.2f, 0.4f);
     bonusAttack = 0;
     BaseCharacterController::onActivated();
-    if (!isBoss) object().setLayer(Config::LM_Enemy);
+    if (!isBoss) object().setLayer(kLayerEnemy);
 }
 
 void EnemyControl::onDeactivated() {
@@ -328,7 +329,7 @@ Routine EnemyControl::Stun(float seconds) {
 
 void EnemyControl::OnDeath() {
     if (!isBoss) play(TypeClip::enemyDie, 1.0f);
-    object().setLayer(kLayerDead);
+    object().setLayer(kLayerDyingEnemy);
     // Pushes, throws and rolls move the transform: none of them goes on past death.
     world().tweens().kill(&transform());
     if (Rigidbody2D* b = body()) {

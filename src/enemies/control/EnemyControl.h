@@ -21,7 +21,6 @@ class Collider;
 
 class EnemyControl : public BaseCharacterController {
 public:
-    static constexpr int kLayerDead = 16;  // "DyingEnemy": meets only the ground
 
     // ---- Template values
     std::string nameEnemy;          // shown by the game-over screen

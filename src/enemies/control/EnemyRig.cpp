@@ -4,6 +4,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "enemies/control/StunMarker.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -23,7 +24,7 @@ Ref<Object> enemyPointObject(Object& root, const SkeletonAnimation& figure, cons
 void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
     World& world = root.world();
     root.setTag(Config::TAG_ENEMY);
-    root.setLayer(control.isBoss ? Layers::nameToLayer("Boss") : Config::LM_Enemy);
+    root.setLayer(control.isBoss ? kLayerBoss : kLayerEnemy);
     control.typeCharacter = TypeCharacter::Enemy;
 
     auto& figure = addFigure(root, rig.skeleton, rig.skin, control.isBoss ? "Boss" : "Enemy", true);
@@ -46,7 +47,7 @@ void buildEnemy(Object& root, EnemyControl& control, const EnemyRig& rig) {
     for (const std::string& name : rig.attackBoxes) {
         Object& h = world.createObject("hitbox_" + name, &root);
         h.setTag(Config::TAG_ATK_ENEMY);
-        h.setLayer(Config::LM_Enemy_Atk);
+        h.setLayer(kLayerEnemyAttack);
         h.addComponent<BoxCollider2D>(Vec2{0.1f, 0.1f}).setTrigger(true);
         auto& source = h.addComponent<DamageController>();
         source.typeChar = TypeCharacter::Enemy;

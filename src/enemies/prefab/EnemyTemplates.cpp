@@ -4,6 +4,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "data/item/LoadTable.h"
 #include "enemies/boss1/Boss1.h"
 #include "enemies/boss1/Boss1Parts.h"
@@ -32,7 +33,7 @@ SkeletonAnimation& figure(Object& root, const char* skeleton, bool faceLeft = fa
 
 void enemyAttack(Object& o) {
     o.setTag(Config::TAG_ATK_ENEMY);
-    o.setLayer(Config::LM_Enemy_Atk);
+    o.setLayer(kLayerEnemyAttack);
 }
 
 DamageController& source(Object& o) {
@@ -138,7 +139,7 @@ void buildBolt(Object& o) {
     // Triggers weigh nothing, and a body without mass does not fall: a small solid core
     // on the dying-enemy layer (it meets only the ground) gives the bolt its weight.
     Object& core = o.world().createObject("core", &o);
-    core.setLayer(EnemyControl::kLayerDead);
+    core.setLayer(kLayerDyingEnemy);
     core.addComponent<CircleCollider2D>(0.05f).setDensity(20);
     source(o);
     auto& b = o.addComponent<BulletEnemy>();

@@ -2,6 +2,7 @@
 
 #include "combat/damage/DamageController.h"
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
 #include "enemies/projectiles/MovementCurve.h"
@@ -26,7 +27,7 @@ void BulletEnemy::PlayImpact() {
 }
 
 void BulletEnemy::onTriggerBegin(Collider& other) {
-    if (other.layer() == kLayerEater) {
+    if (other.layer() == kLayerProjectileEater) {
         world().pool().recycle(object());
         return;
     }

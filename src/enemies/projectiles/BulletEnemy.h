@@ -11,7 +11,6 @@ class Rigidbody2D;
 
 class BulletEnemy : public BulletControl {
 public:
-    static constexpr int kLayerEater = 20;  // "ProjectileEater"
 
     bool usingEffect = false;               // spawn `effect` on recycling
     const Template* effect = nullptr;       // impact effect with a damage controller

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/events/UpdateManager.h"
+#include "core/layers/LayerNames.h"
 #include "platform/base/Math.h"
 #include "platform/physics/Layers.h"
 
@@ -17,8 +18,8 @@ public:
     Vec2 randPos;                  // offset added to the target
     static constexpr std::array<Vec2, 6> pos = {Vec2{-4, 0}, Vec2{-3, 0}, Vec2{-1, 0},
                                                 Vec2{1, 0},  Vec2{2, 0},  Vec2{5, 0}};
-    LayerMask LayerEnemy = layerBit(12);
-    LayerMask LayerBoss = layerBit(13);
+    LayerMask LayerEnemy = layerBit(kLayerEnemy);
+    LayerMask LayerBoss = layerBit(kLayerBoss);
     bool canMove = false;          // moves only while set
 
     void UpdateMe1() override;

@@ -4,6 +4,7 @@
 #include "combat/damage/EffectSkill.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
+#include "core/layers/LayerNames.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
 #include "platform/physics/Collider.h"
@@ -13,7 +14,7 @@ namespace fb {
 
 bool BulletPlayer::IsEnemyLayer(const Collider& c) {
     int l = c.layer();
-    return l == Layers::nameToLayer("Enemy") || l == Layers::nameToLayer("Boss");
+    return l == kLayerEnemy || l == kLayerBoss;
 }
 
 void BulletPlayer::Explode(const Collider& enemy) {

@@ -3,6 +3,7 @@
 #include "combat/damage/DamageController.h"
 #include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "heroes/kit1/Kit1Effects.h"
 #include "heroes/kit1/SkillBullet.h"
 #include "platform/particles/ParticleSystem.h"
@@ -17,7 +18,7 @@ namespace {
 void buildProjectile(Object& o, Vec2 box, ProjectileSprite::Look look, Color tint, float stepLength,
                      float stepTime) {
     o.setTag(Config::TAG_PLAYER_ATT);
-    o.setLayer(Config::LM_PLayer_Atk);
+    o.setLayer(kLayerPlayerAttack);
     o.addComponent<BoxCollider2D>(box).setTrigger(true);
     o.addComponent<DamageController>().typeChar = TypeCharacter::Actor;
     auto& bullet = o.addComponent<SkillBullet>();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/layers/LayerNames.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -52,7 +53,7 @@ void SkillBullet::Recycle() {
 void SkillBullet::onTriggerBegin(Collider& other) {
     if (!object().activeSelf()) return;
     const int layer = other.layer();
-    if (layer == Layers::nameToLayer("Enemy") || layer == Layers::nameToLayer("Boss")) {
+    if (layer == kLayerEnemy || layer == kLayerBoss) {
         if (isTrigger_) return;
         isTrigger_ = true;
         if (boomb) world().pool().spawn(*boomb, {other.transform().position().x, posYSpawnEffect});

@@ -235,10 +235,10 @@ void PlayerControl::AddForce(Vec2 velocity1, Vec2 velocity2) {
 void PlayerControl::ChangeLayer(Object& go) const {
     if (isEnemy) {
         go.setTag("AttackEnemy");
-        go.setLayer(17);
+        go.setLayer(kLayerEnemyAttack);
     } else {
         go.setTag("AttackPlayer");
-        go.setLayer(14);
+        go.setLayer(kLayerPlayerAttack);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/base/BaseCharacterController.h"
+#include "core/layers/LayerNames.h"
 #include "core/sound/TypeClip.h"
 #include "data/hero/HeroInfo.h"
 #include "data/item/ItemTypes.h"
@@ -57,9 +58,9 @@ public:
     Ref<Object> posHeal;                          // damage numbers and the stun text
     Ref<Object> posFollow;                        // the camera's target point
     Ref<Object> posCheckGround;                   // the ground probe point
-    LayerMask layerGround = layerBit(8);          // layers that count as ground ("Land")
-    LayerMask layerSlideOff = layerBit(12) | layerBit(13);  // bodies the hero slides off instead of standing on
-    LayerMask layerWall = layerBit(0);            // walls such a slide turns away from ("Default")
+    LayerMask layerGround = layerBit(kLayerLand);                            // layers that count as ground
+    LayerMask layerSlideOff = layerBit(kLayerEnemy) | layerBit(kLayerBoss);  // bodies the hero slides off instead of standing on
+    LayerMask layerWall = layerBit(kLayerDefault);                           // walls such a slide turns away from
     float slideOffSpeed = 3.0f;                   // sideways speed of that slide
     std::vector<Ref<Object>> triggerAtt;          // attack hitboxes: hidden by stuns and grabs
     Ref<Object> shieldItem, buffDamageItem;       // pickup markers

@@ -4,6 +4,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "heroes/input/PlayerInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
@@ -29,7 +30,7 @@ Ref<Object> marker(Object& root, const char* name) {
 void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
     World& world = root.world();
     root.setTag(Config::TAG_PLAYER);
-    root.setLayer(Config::LM_PLayer);
+    root.setLayer(kLayerPlayer);
 
     auto& figure = addFigure(root, rig.skeleton, "", "Player", false);
     control.setAni(&figure);
@@ -53,7 +54,7 @@ void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
             if (s.name.rfind("hitbox_", 0) != 0 || !s.attachment.empty()) continue;
             Object& h = world.createObject(s.name, &root);
             h.setTag(Config::TAG_PLAYER_ATT);
-            h.setLayer(Config::LM_PLayer_Atk);
+            h.setLayer(kLayerPlayerAttack);
             h.addComponent<BoxCollider2D>(Vec2{0.1f, 0.1f}).setTrigger(true);
             auto& source = h.addComponent<DamageController>();
             source.typeChar = TypeCharacter::Actor;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/layers/LayerNames.h"
 #include "platform/base/Math.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/Component.h"
@@ -30,7 +31,7 @@ public:
 class CheckMid : public Component {
 public:
     Vec2 sizeBox{1.0f, 6.0f};
-    LayerMask layerPlayer = layerBit(11);
+    LayerMask layerPlayer = layerBit(kLayerPlayer);
 
     void onUpdate() override;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/flow/GameManager.h"
+#include "core/layers/LayerNames.h"
 #include "heroes/player/PlayerControl.h"
 #include "level/arena/Checkpoint.h"
 #include "level/spawner/SpawnManager.h"
@@ -17,7 +18,6 @@
 namespace fb {
 
 namespace {
-constexpr int kLayerEnemy = 12, kLayerBoss = 13;
 constexpr Vec2 kSearchBox{80.0f, 30.0f};
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "core/flow/GameManager.h"
 #include "core/flow/LoadingUI.h"
 #include "core/layers/GameLayers.h"
+#include "core/layers/LayerNames.h"
 #include "enemies/control/EnemyControl.h"
 #include "enemies/control/EnemyPrefab.h"
 #include "enemies/prefab/EnemyTemplates.h"
@@ -35,8 +36,6 @@ namespace fb {
 
 namespace {
 
-constexpr int kLayerDefault = 0;
-constexpr int kLayerLand = 8;
 
 // The sky behind everything and the ground's tiles.
 class LevelStage : public Drawable {

@@ -1,6 +1,7 @@
 #include "level/scene/LevelTemplates.h"
 
 #include "core/art/ParticlePresets.h"
+#include "core/layers/LayerNames.h"
 #include "heroes/kit1/Player1Template.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/pickups/EffectLifetime.h"
@@ -14,10 +15,6 @@
 namespace fb {
 
 namespace {
-
-constexpr int kLayerDefault = 0;
-constexpr int kLayerPickupCollector = 2;
-constexpr int kLayerDyingEnemy = 16;  // meets only the ground: pickups land, nobody trips on them
 
 // A number that rises and fades, then goes back to the pool.
 class FloatingNumber : public Component {
@@ -38,7 +35,7 @@ public:
 
 Template pickup(const char* name, TypeItemDrop kind, const char* sprite) {
     return Template{name, [kind, sprite](Object& o) {
-                        o.setLayer(kLayerDyingEnemy);
+                        o.setLayer(kLayerDyingEnemy);  // meets only the ground: pickups land, nobody trips on them
                         o.addComponent<Rigidbody2D>(BodyType::Dynamic);
                         o.addComponent<CircleCollider2D>(0.2f);
                         auto& coin = o.addComponent<CoinInGame>();

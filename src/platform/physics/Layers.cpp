@@ -13,16 +13,6 @@ struct Table {
     Table() { seed(); }
     void seed() {
         names = {};
-        names[0] = "Default";
-        names[2] = "PickupCollector";
-        names[8] = "Land";
-        names[11] = "Player";
-        names[12] = "Enemy";
-        names[13] = "Boss";
-        names[14] = "PlayerAttack";
-        names[16] = "DyingEnemy";
-        names[17] = "EnemyAttack";
-        names[20] = "ProjectileEater";
         matrix.fill(kAllLayers);
         ++revision;
     }

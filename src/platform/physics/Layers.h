@@ -1,7 +1,8 @@
 // Collision layers 0..31: names, masks and the matrix of which layers meet.
 //
 // These are project settings: one table for the whole process, shared by every world.
-// Everything collides with everything until the game configures it (GameLayers.h).
+// No layer has a name and everything collides with everything until the game configures
+// them (the game's core/layers).
 #pragma once
 #include <cstdint>
 #include <initializer_list>
@@ -30,7 +31,7 @@ public:
     static bool collide(int a, int b);
     // The layers that meet `layer`.
     static LayerMask collisionMask(int layer);
-    // Every pair collides again and the names go back to the seeded ones.
+    // Every pair collides again and no layer has a name.
     static void reset();
     // Bumped on every matrix change, so that worlds refilter their colliders.
     static uint32_t revision();

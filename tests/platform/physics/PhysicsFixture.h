@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/layers/GameLayers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
@@ -23,7 +24,10 @@ struct TriggerLog : Component {
 
 class PhysicsTest : public ::testing::Test {
 protected:
-    PhysicsTest() { Layers::reset(); }
+    PhysicsTest() {
+        Layers::reset();
+        nameGameLayers();  // the engine names no layer: the tests use the game's names
+    }
     ~PhysicsTest() override { Layers::reset(); }
 
     // Runs fixed steps by stepping frames of exactly one fixed step.

@@ -148,6 +148,7 @@ struct MatrixCase {
 
 TEST(GameLayers, NamesAreSeeded) {
     Layers::reset();
+    nameGameLayers();
     const std::pair<const char*, int> names[] = {{"Default", 0},  {"PickupCollector", 2}, {"Land", 8},
                                                  {"Player", 11},  {"Enemy", 12},          {"Boss", 13},
                                                  {"PlayerAttack", 14}, {"DyingEnemy", 16}, {"EnemyAttack", 17},
@@ -158,7 +159,7 @@ TEST(GameLayers, NamesAreSeeded) {
     }
     EXPECT_EQ(Layers::nameToLayer("Nope"), -1);
     EXPECT_EQ(Layers::mask({"Enemy", "Boss"}), 4096u | 8192u);
-    EXPECT_TRUE(Layers::collide(5, 20));  // everything meets until configured
+    EXPECT_TRUE(Layers::collide(5, 20));  // naming changes no pair: everything meets until configured
 }
 
 TEST(GameLayers, TheGameMatrixHolds) {
