@@ -17,6 +17,13 @@ void installGameArt() {
         return true;
     }();
     (void)once;
+    addGameSortingLayers(SortingLayers::global());
+}
+
+void addGameSortingLayers(SortingLayers& layers) {
+    static constexpr std::pair<const char*, int> kLayers[] = {{"Background", -100}, {"Land", 10}, {"Enemy", 20},
+                                                             {"Boss", 25},          {"Player", 30}, {"Effect", 40}};
+    for (const auto& [name, order] : kLayers) layers.set(name, order);
 }
 
 Color rarityTint(Rarity rarity) {

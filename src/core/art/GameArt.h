@@ -11,13 +11,19 @@
 // "bg_mountains", "bg_trees", "bg_ruins", "ground_tile" (the parallax layers tile
 // horizontally: draw them side by side).
 #pragma once
+#include "platform/draw/SortingLayers.h"
 #include "platform/draw/Sprites.h"
 
 namespace fb {
 
-// Adds every sprite of the game to `Sprites` (once; later calls do nothing). The app
-// and every test or tool that draws the game's pictures call it first.
+// Adds every sprite of the game to `Sprites` (once; later calls do nothing) and the
+// game's sorting layers to `SortingLayers::global()`. The app and every test or tool that
+// draws the game's pictures call it first.
 void installGameArt();
+
+// Adds the game's sorting layers: "Background" -100, "Land" 10, "Enemy" 20, "Boss" 25,
+// "Player" 30, "Effect" 40 (the engine has "Default" 0 and "UI" 100).
+void addGameSortingLayers(SortingLayers& layers);
 
 enum class Rarity { Normal, Rare, Legendary };
 // The accent colour of a rarity (white-grey, blue, gold), a good item-icon tint.

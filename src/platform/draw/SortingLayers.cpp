@@ -3,8 +3,7 @@
 namespace fb {
 
 SortingLayers::SortingLayers()
-    : layers_{{"Background", -100}, {"Default", 0}, {"Land", 10}, {"Enemy", 20},
-              {"Boss", 25},         {"Player", 30}, {"Effect", 40}, {"UI", 100}} {}
+    : layers_{{"Default", 0}, {"UI", 100}} {}
 
 SortingLayers& SortingLayers::global() {
     static SortingLayers layers;

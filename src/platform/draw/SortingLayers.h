@@ -8,8 +8,7 @@ namespace fb {
 
 class SortingLayers {
 public:
-    // Starts with the game's layers: "Background" -100, "Default" 0, "Land" 10, "Enemy" 20,
-    // "Boss" 25, "Player" 30, "Effect" 40, "UI" 100.
+    // Starts with "Default" 0 and "UI" 100 (where a frame starts); the game adds its own.
     SortingLayers();
     static SortingLayers& global();
 

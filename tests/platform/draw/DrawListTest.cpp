@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/art/GameArt.h"
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Painter.h"
 #include "platform/draw/SortingLayers.h"
@@ -29,6 +30,7 @@ std::vector<float> drawOrder(const DrawList& list) {
 
 TEST(DrawList, SortsByLayerThenOrderThenSpaceKeepingRecordingOrder) {
     SortingLayers& layers = SortingLayers::global();
+    addGameSortingLayers(layers);
     int land = layers.order("Land"), player = layers.order("Player"), ui = layers.order("UI");
     ASSERT_LT(land, player);
     DrawList list;
@@ -98,6 +100,7 @@ TEST(DrawList, ShapesTessellatedOnThreadsComeOutAsOnOne) {
 
 TEST(SortingLayers, RegistryLooksUpAndAdds) {
     SortingLayers layers;
+    addGameSortingLayers(layers);
     EXPECT_TRUE(layers.has("Player"));
     EXPECT_TRUE(layers.has("Land"));
     EXPECT_EQ(layers.order("Nope"), layers.order("Default"));

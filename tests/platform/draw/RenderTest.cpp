@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "DrawTestUtil.h"
+#include "core/art/GameArt.h"
 
 namespace fb {
 namespace {
@@ -32,6 +33,7 @@ TEST(Render, HeadlessFrameHasExpectedColours) {
 }
 
 TEST(Render, WorldSpaceFollowsTheCameraAndLayersSort) {
+    addGameSortingLayers(SortingLayers::global());
     Headless h(1280, 720);
     Camera2D cam;
     cam.centre = {5, 0};
