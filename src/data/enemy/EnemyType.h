@@ -7,35 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "platform/base/EnumNames.h"
+
 namespace fb {
 
-enum class EnemyType : int32_t {
-    enemy1 = 1,
-    enemy2 = 2,
-    enemy3 = 3,
-    enemy4 = 4,
-    enemy5 = 5,
-    enemy6 = 6,
-    enemy7 = 7,
-    enemy8 = 8,
-    enemy9 = 9,
-    enemy10 = 10,
-    enemy11 = 11,
-    enemy12 = 12,
-    boss1 = 1000,
-    boss2 = 2000,
-    boss3 = 3000,
-    boss4 = 4000,
-    boss5 = 5000,
-};
+// Every kind, enemies first, in value order: X(name, value).
+#define FB_ENEMY_TYPES(X)                                                                                   \
+    X(enemy1, 1) X(enemy2, 2) X(enemy3, 3) X(enemy4, 4) X(enemy5, 5) X(enemy6, 6) X(enemy7, 7) X(enemy8, 8) \
+    X(enemy9, 9) X(enemy10, 10) X(enemy11, 11) X(enemy12, 12)                                               \
+    X(boss1, 1000) X(boss2, 2000) X(boss3, 3000) X(boss4, 4000) X(boss5, 5000)
 
+enum class EnemyType : int32_t { FB_ENEMY_TYPES(FB_ENUM_MEMBER) };
+
+// Each kind with its name.
+inline constexpr auto kEnemyTypeNames = FB_ENUM_TABLE(EnemyType, FB_ENEMY_TYPES);
 // Every kind, enemies first, in value order.
-inline constexpr std::array<EnemyType, 17> kAllEnemyTypes = {
-    EnemyType::enemy1,  EnemyType::enemy2,  EnemyType::enemy3, EnemyType::enemy4, EnemyType::enemy5,
-    EnemyType::enemy6,  EnemyType::enemy7,  EnemyType::enemy8, EnemyType::enemy9, EnemyType::enemy10,
-    EnemyType::enemy11, EnemyType::enemy12, EnemyType::boss1,  EnemyType::boss2,  EnemyType::boss3,
-    EnemyType::boss4,   EnemyType::boss5,
-};
+inline constexpr auto kAllEnemyTypes = enumValues(kEnemyTypeNames);
 
 // Whether `value` is one of the kinds above.
 bool isEnemyType(int32_t value);
