@@ -2,7 +2,7 @@
 #include "combat/damage/DamageController.h"
 #include "core/layers/LayerNames.h"
 #include "enemies/projectiles/BulletEnemy.h"
-#include "enemies/projectiles/BulletPlayer.h"
+#include "combat/damage/BulletPlayer.h"
 #include "enemies/projectiles/Missile.h"
 #include "enemies/projectiles/MovementCurve.h"
 #include "EnemyFixture.h"

@@ -7,6 +7,8 @@
 
 namespace fb {
 
+struct Template;
+
 // Build indices of the three scenes.
 enum SceneIndex : int { kSceneSplash = 0, kSceneMenu = 1, kSceneGamePlay = 2 };
 
@@ -16,6 +18,7 @@ public:
 
     bool isTest = false;  // a scene flag; no game logic reads it
     GameState gameState = GameState::menu;
+    const Template* explodePlayer = nullptr;  // hero projectiles without an explosion of their own
 
     void onCreated() override;
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "combat/damage/BulletControl.h"
 #include "combat/damage/DamageController.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/boss1/Boss1Parts.h"
 #include "enemies/control/EnemyLevel.h"
 #include "enemies/control/EnemyPrefab.h"
-#include "enemies/projectiles/BulletControl.h"
 #include "platform/scene/World.h"
 
 namespace fb {

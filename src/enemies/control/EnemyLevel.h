@@ -20,7 +20,6 @@ public:
     int ratioDamageSurvival = 0;            // survival: percent added to hp and attack
     const Template* ememyBlood = nullptr;   // blood effect spawned on every hit (optional)
     const Template* txtBuff = nullptr;      // label shown by a damage buff (optional)
-    const Template* explodePlayer = nullptr;  // hero projectiles without an explosion of their own
 
     // The hero every enemy chases (default: none).
     virtual BaseCharacterController* Hero() const { return nullptr; }

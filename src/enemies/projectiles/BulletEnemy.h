@@ -1,8 +1,8 @@
 // Enemy and boss projectiles: gone on the hero, frozen and blinking out on the ground,
 // swallowed by layer 20; optionally leave an impact effect and shake the camera.
 #pragma once
+#include "combat/damage/BulletControl.h"
 #include "core/sound/TypeClip.h"
-#include "enemies/projectiles/BulletControl.h"
 
 namespace fb {
 

@@ -1,11 +1,11 @@
 #include "heroes/kit1/Kit1Templates.h"
 
+#include "combat/damage/BulletPlayer.h"
 #include "combat/damage/DamageController.h"
 #include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
 #include "heroes/kit1/Kit1Effects.h"
-#include "heroes/kit1/SkillBullet.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
@@ -21,7 +21,7 @@ void buildProjectile(Object& o, Vec2 box, ProjectileSprite::Look look, Color tin
     o.setLayer(kLayerPlayerAttack);
     o.addComponent<BoxCollider2D>(box).setTrigger(true);
     o.addComponent<DamageController>().typeChar = TypeCharacter::Actor;
-    auto& bullet = o.addComponent<SkillBullet>();
+    auto& bullet = o.addComponent<BulletPlayer>();
     bullet.distance = stepLength;
     bullet.timeMove = stepTime;
     bullet.boomb = &player1HitBurstTemplate();

@@ -1,8 +1,9 @@
 #include "heroes/kit1/Player1Control.h"
 
+#include "combat/damage/BulletPlayer.h"
 #include "combat/damage/DamageController.h"
+#include "core/flow/CameraControl.h"
 #include "heroes/kit1/Kit1Effects.h"
-#include "heroes/kit1/SkillBullet.h"
 #include "heroes/kit1/SkillHud.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/render/MainCamera.h"
@@ -46,13 +47,19 @@ void Player1Control::ShowBuff(bool show) const {
 }
 
 void Player1Control::BigShake() {
-    if (CameraRig* rig = findMainCamera(world())) rig->shake(1);
+    if (CameraControl* camera = CameraControl::Ins()) camera->BigShake();
 }
 
 void Player1Control::SetHidden(bool hidden) {
     hidden_ = hidden;
     if (SkeletonAnimation* a = ani()) a->setEnabled(!hidden);
     if (effectSkill2) effectSkill2->setActive(hidden);
+}
+
+void Player1Control::SetOwner(Object& shot) {
+    if (auto* source = shot.getComponent<DamageControllerBase>())
+        source->characterController = Ref<BaseCharacterController>(this);
+    if (auto* bullet = shot.getComponent<BulletPlayer>()) bullet->characterController = Ref<BaseCharacterController>(this);
 }
 
 // ---------------------------------------------------------------- animation started
@@ -162,9 +169,8 @@ void Player1Control::ShootWave() {
     const bool flipped = transform().flipped();
     Object& o = world().pool().spawn(*listObjectSkill[0], posCallEffectSkill[0]->transform().position(), flipped);
     ChangeLayer(o);
-    if (auto* source = o.getComponent<DamageControllerBase>())
-        source->characterController = Ref<BaseCharacterController>(this);
-    if (auto* bullet = o.getComponent<SkillBullet>()) bullet->MoveX(flipped ? -1 : 1, waveDistance);
+    SetOwner(o);
+    if (auto* bullet = o.getComponent<BulletPlayer>()) bullet->MoveX(flipped ? -1.0f : 1.0f, waveDistance);
 }
 
 void Player1Control::BarrageStart() {
@@ -211,15 +217,18 @@ Object* Player1Control::SpawnBullet(const Template& bullet, Vec2 pos, float angl
                     0.0f, 1.0f)
                 .setEase(Ease::Linear);
         }
-    if (auto* source = o.getComponent<DamageControllerBase>())
-        source->characterController = Ref<BaseCharacterController>(this);
-    if (auto* b = o.getComponent<SkillBullet>()) {
-        const int sign = flipped ? -1 : 1;
+    SetOwner(o);
+    if (auto* b = o.getComponent<BulletPlayer>()) {
+        const float sign = flipped ? -1.0f : 1.0f;
         if (angle == 0) {
             o.transform().setLocalAngle(0);
             b->MoveX(sign, maxDistance);
         } else {
-            b->Move(sign, angle, maxDistance);
+            // One dive; a sword that meets nothing on the way goes back to the pool at its end.
+            Ref<BulletPlayer> shot(b);
+            b->Move(sign, angle, maxDistance, [shot] {
+                if (shot) shot->Recycle();
+            });
         }
     }
     return &o;

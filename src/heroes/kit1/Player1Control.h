@@ -62,7 +62,8 @@ private:
     void ComboStrike();    // the fifth step's impact
     void BarrageStart();   // camera, overlay and routine of skill 5
     Routine Barrage();
-    void BigShake();
+    void BigShake();                  // through the level camera's shake rules
+    void SetOwner(Object& shot);      // the hero owns a spawned shot and its damage
     void ShowDark(bool show) const;
     void ShowBuff(bool show) const;
     void SetHidden(bool hidden);

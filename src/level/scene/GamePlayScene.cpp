@@ -11,7 +11,7 @@
 #include "enemies/prefab/EnemyTemplates.h"
 #include "heroes/controls/InputControl.h"
 #include "level/arena/BoundDestroy.h"
-#include "level/arena/CameraControl.h"
+#include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
 #include "level/arena/ParaModel.h"
 #include "level/autopilot/Autopilot.h"
@@ -160,15 +160,15 @@ void buildGamePlayScene(World& w) {
 
     // Opened alone (without the menu), the scene brings the update manager it relies on.
     if (!ManagerUpdate::Ins()) w.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
-    w.createObject("GameManager").addComponent<GameManager>();
+    auto& gm = w.createObject("GameManager").addComponent<GameManager>();
     auto& prefabs = w.createObject("PrefabControl").addComponent<PrefabControl>();
     fillPrefabControl(prefabs);
+    gm.explodePlayer = prefabs.explodePlayer;
     fillEnemyPrefab(w.createObject("EnemyPrefab").addComponent<EnemyPrefab>());
     Object& bridges = w.createObject("LevelBridges");
     auto& enemyLevel = bridges.addComponent<LevelEnemies>();
     enemyLevel.ememyBlood = prefabs.ememyBlood;
     enemyLevel.txtBuff = prefabs.txtBuff;
-    enemyLevel.explodePlayer = prefabs.explodePlayer;
     if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
 
     // Camera and the world around the arena.

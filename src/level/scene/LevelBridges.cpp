@@ -3,7 +3,7 @@
 #include "enemies/control/EnemyControl.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
-#include "level/arena/CameraControl.h"
+#include "core/flow/CameraControl.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/arena/Checkpoint.h"
 #include "level/spawner/SpawnManager.h"

@@ -14,7 +14,7 @@
 #include "heroes/controls/InputControl.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
-#include "level/arena/CameraControl.h"
+#include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/spawner/PrefabControl.h"

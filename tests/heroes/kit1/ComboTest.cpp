@@ -101,5 +101,20 @@ TEST_F(Kit1ComboTest, TheLandingStrikeShakesTheCamera) {
     ASSERT_TRUE(waitFor([&] { return camera->isShaking(); }, 0.3f));
 }
 
+// The hero's big shake follows the level camera's rules: it is recorded as a big shake,
+// a small one cannot cut it, and a big one already running is not restarted.
+TEST_F(Kit1ComboTest, TheLandingStrikeShakesThroughTheCameraControl) {
+    Player1Probe& h = spawnPlayer1();
+    h.Jump();
+    ASSERT_TRUE(waitFor([&] { return h.isJumping(); }, 1));
+    frames(10);
+    h.NormalAttack();
+    ASSERT_TRUE(waitStarted("jump_attack_land", 3));
+    ASSERT_TRUE(waitFor([&] { return camera->isShaking(); }, 0.3f));
+    EXPECT_EQ(cameraControl->typeShake, CameraControl::TypeShake::huge);
+    cameraControl->SmallShake();  // refused while the big one runs
+    EXPECT_EQ(cameraControl->typeShake, CameraControl::TypeShake::huge);
+}
+
 }  // namespace
 }  // namespace fb::test

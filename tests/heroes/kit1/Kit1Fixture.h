@@ -2,10 +2,11 @@
 // dark overlay and the buff effect, and helpers to wait for animations.
 #pragma once
 #include "../HeroFixture.h"
+#include "combat/damage/BulletPlayer.h"
+#include "core/flow/CameraControl.h"
 #include "heroes/kit1/Kit1Effects.h"
 #include "heroes/kit1/Kit1Templates.h"
 #include "heroes/kit1/Player1Template.h"
-#include "heroes/kit1/SkillBullet.h"
 #include "heroes/kit1/SkillHud.h"
 #include "platform/camera/CameraRig.h"
 
@@ -46,7 +47,9 @@ protected:
     void SetUp() override {
         HeroWorld::SetUp();
         hud = &world.createObject("SkillHud").addComponent<TestSkillHud>();
-        camera = &world.createObject("Camera").addComponent<CameraRig>();
+        Object& cam = world.createObject("Camera");
+        camera = &cam.addComponent<CameraRig>();
+        cameraControl = Ref<CameraControl>(&cam.addComponent<CameraControl>());
     }
 
     Player1Probe& spawnPlayer1(Vec2 at = {0, 0}) {
@@ -78,6 +81,7 @@ protected:
 
     TestSkillHud* hud = nullptr;
     CameraRig* camera = nullptr;
+    Ref<CameraControl> cameraControl;
     Template probeTemplate;
     Player1Probe* p1 = nullptr;
 };

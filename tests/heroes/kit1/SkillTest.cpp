@@ -20,6 +20,9 @@ TEST_F(Kit1SkillTest, TheBladeWaveFliesAheadHitsAsASkillAndIsRecycledWithItsBurs
     EXPECT_TRUE(wave->compareTag("AttackPlayer"));
     EXPECT_EQ(wave->layer(), 14);
     EXPECT_EQ(wave->getComponent<DamageControllerBase>()->characterController.get(), &h);
+    // The shared hero projectile, with the hero as its shooter.
+    ASSERT_NE(wave->getComponent<BulletPlayer>(), nullptr);
+    EXPECT_EQ(wave->getComponent<BulletPlayer>()->characterController.get(), &h);
     EXPECT_NEAR(wave->transform().position().y, h.posCallEffectSkill[0]->transform().position().y, 0.05f);
 
     ASSERT_TRUE(waitFor([&] { return !d.taken.empty(); }, 1));
@@ -176,6 +179,7 @@ TEST_F(Kit1SkillTest, TheSwordRainDropsOneSwordPerLaunchPointAndClosesAfterItsPa
                 EXPECT_FLOAT_EQ(r->transform().localAngle(), -60);
                 EXPECT_FALSE(r->transform().flipped());
                 EXPECT_EQ(r->getComponent<DamageControllerBase>()->characterController.get(), &h);
+                ASSERT_NE(r->getComponent<BulletPlayer>(), nullptr);
                 // The sprite fades from opaque over a second.
                 EXPECT_GT(r->child(0)->getComponent<ProjectileSprite>()->color.a, 0.9f);
             }

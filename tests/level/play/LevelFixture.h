@@ -13,7 +13,7 @@
 #include "data/hero/DataControl.h"
 #include "data/map/MapControl.h"
 #include "heroes/player/PlayerControl.h"
-#include "level/arena/CameraControl.h"
+#include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
 #include "level/scene/CanvasGamePlay.h"
 #include "level/scene/GamePlayScene.h"

@@ -3,7 +3,8 @@
 #pragma once
 #include "combat/base/BaseCharacterController.h"
 #include "core/sound/TypeClip.h"
-#include "enemies/projectiles/BulletControl.h"
+#include "combat/damage/BulletControl.h"
+#include "combat/base/BaseCharacterController.h"
 
 namespace fb {
 
@@ -13,7 +14,7 @@ class BulletPlayer : public BulletControl {
 public:
     bool canBound = false;                   // bounces once off the ground, ignores enemies
     const Template* effectCollison = nullptr;// shown where a sticking projectile lands
-    const Template* boomb = nullptr;         // explosion (else the level's explodePlayer)
+    const Template* boomb = nullptr;         // explosion (else GameManager's explodePlayer)
     Ref<Object> posBoom;                     // optional spawn point of boomb
     bool canTrigger = false;                 // pierces enemies
     bool isHoldInLand = false;               // sticks in the ground

@@ -1,4 +1,4 @@
-#include "level/arena/CameraControl.h"
+#include "core/flow/CameraControl.h"
 
 #include "core/flow/GameManager.h"
 #include "platform/scene/Object.h"

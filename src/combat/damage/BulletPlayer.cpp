@@ -1,12 +1,12 @@
-#include "enemies/projectiles/BulletPlayer.h"
+#include "combat/damage/BulletPlayer.h"
 
 #include "combat/damage/DamageController.h"
 #include "combat/damage/EffectSkill.h"
+#include "core/flow/CameraControl.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
 #include "core/layers/LayerNames.h"
 #include "core/sound/SoundManager.h"
-#include "enemies/control/EnemyLevel.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 
@@ -19,7 +19,7 @@ bool BulletPlayer::IsEnemyLayer(const Collider& c) {
 
 void BulletPlayer::Explode(const Collider& enemy) {
     if (boomb) world().pool().spawn(*boomb, {enemy.transform().position().x, posYSpawnEffect});
-    else if (const Template* shared = enemy_level::get().explodePlayer)
+    else if (const Template* shared = GameManager::Ins() ? GameManager::Ins()->explodePlayer : nullptr)
         world().pool().spawn(*shared, transform().position());
 }
 
@@ -39,7 +39,8 @@ void BulletPlayer::onTriggerBegin(Collider& other) {
         return;
     }
     if (!other.object().compareTag(Config::TAG_LAND)) return;
-    if (isShake) enemy_level::get().SmallShake();
+    if (isShake)
+        if (CameraControl* camera = CameraControl::Ins()) camera->SmallShake();
     if (canTrigger || isHoldInLand) {
         if (boomb) {
             Vec2 at = posBoom ? posBoom->transform().position() : other.transform().position();

@@ -1,4 +1,4 @@
-#include "enemies/projectiles/BulletControl.h"
+#include "combat/damage/BulletControl.h"
 
 #include <cmath>
 
