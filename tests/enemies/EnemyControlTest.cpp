@@ -140,6 +140,30 @@ TEST_F(EnemyControlTest, KnockedDownEnemyTakesNoDamageUntilItIsUp) {
     EXPECT_FLOAT_EQ(e.currentHP, e.hp - 15);
 }
 
+// A knock-down shortly after a hurt hit cuts the hurt animation: the enemy still gets up
+// and fights again, whatever its kind.
+TEST_F(EnemyControlTest, AnEnemyHurtThenKnockedDownGetsUpAndFightsAgain) {
+    TestHero& h = spawnHero({0, 0});
+    pinHero();
+    for (EnemyType type : {EnemyType::enemy1, EnemyType::enemy2}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        auto& e = spawnEnemy(type, {1.2f, 0});
+        e.TakeDamage(hit(1));
+        frames(3);
+        ASSERT_TRUE(e.isHiting);
+        DamageAttack fall = hit(1);
+        fall.isFall = true;
+        e.TakeDamage(fall);
+        frames(2);
+        ASSERT_TRUE(e.isFall);
+        ASSERT_TRUE(until([&] { return !e.isFall; }, 2.0f));
+        EXPECT_FALSE(e.isHiting);
+        e.transform().setPosition({h.transform().position().x + 1.2f, e.transform().position().y});
+        EXPECT_TRUE(until([&] { return e.isAttacking; }, 4.0f)) << e.CurrentAnimation();
+        world.pool().recycle(e.object());
+    }
+}
+
 TEST_F(EnemyControlTest, StunHoldsForTheRecordsTime) {
     spawnHero({-6, 0});
     auto& e = spawnEnemy(EnemyType::enemy1, {0, 0});

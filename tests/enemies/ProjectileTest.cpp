@@ -74,7 +74,8 @@ TEST_F(ProjectileTest, ShooterLobsAtAFarHeroAndTheBoltHurtsIt) {
     ASSERT_TRUE(until([&] { return spawned(bolt) > 0; }, 3.0f));
     EXPECT_EQ(e.moveBullet, TypeMoveBullet::Ballistic);
     float hpBefore = h.currentHP;
-    ASSERT_TRUE(until([&] { return h.currentHP < hpBefore; }, 3.0f));
+    // The lob aims a little past the hero; with the cooldown between shots a hit may take a few.
+    ASSERT_TRUE(until([&] { return h.currentHP < hpBefore; }, 9.0f));
     EXPECT_NEAR(hpBefore - h.currentHP, e.attack, 0.01f);
     EXPECT_EQ(h.enemyKill.get(), &e);
     frames(2);
@@ -90,6 +91,23 @@ TEST_F(ProjectileTest, ShooterFiresDiagonallyAtANearHero) {
     auto& e = spawnEnemy<EnemyShoot>(EnemyType::enemy2, {1.8f, 0});
     ASSERT_TRUE(until([&] { return spawned(enemyTemplates().enemy2Bolt) > 0; }, 3.0f));
     EXPECT_EQ(e.moveBullet, TypeMoveBullet::Diagonal);
+}
+
+// The cooldown counts from each shot: with timeAttack 3 a shooter fires at most once
+// every three seconds (the first shot comes at once).
+TEST_F(ProjectileTest, ShooterWaitsItsCooldownBetweenShots) {
+    spawnHero({0, 0});
+    pinHero();
+    auto& e = spawnEnemy<EnemyShoot>(EnemyType::enemy2, {5.5f, 0});
+    e.timeAttack = 3;
+    std::vector<float> shots;
+    e.ani()->listen(e, AnimationEventType::Event, [&](const AnimationNotification& n) {
+        if (n.type == AnimationEventType::Event && n.event.name == e.eventAtt1) shots.push_back(now());
+    });
+    seconds(6.0f);
+    ASSERT_FALSE(shots.empty());
+    EXPECT_LE(shots.size(), 2u);
+    for (size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 3.0f - 1e-3f);
 }
 
 TEST_F(ProjectileTest, LandedBoltBlinksAndIsGoneAfterTwoAndAHalfSeconds) {

@@ -282,7 +282,10 @@ Routine EnemyControl::OnTakeDamage(DamageAttack damage) {
     float away = h && transform().position().x > h->transform().position().x ? 1.0f : -1.0f;
     if (damage.isFall && !notTakeHit) {
         if (isCanFall && !isFall) {
+            // The fall cuts a hurt animation short, so its completion never comes: the
+            // hurt ends here (and again on getting up).
             isFall = true;
+            isHiting = false;
             SetAnimation(aniFall, false, false, 0.1f);
             startRoutine("resetFall", ResetFall());
             if (!isFly && !isBoss && h) PushX(throwOut.x * away, 0.2f);
@@ -358,7 +361,7 @@ Routine EnemyControl::ResetFall() {
     co_await WaitSeconds{1.0f};
     if (!isDead) {
         SetAnimation(aniUp, false, false, 0.1f);
-        isAttacking = false;
+        isAttacking = isHiting = false;
     }
     co_await WaitSeconds{0.3f};
     isFall = false;

@@ -32,6 +32,8 @@ void EnemyShoot::State_Event(const TrackEntry&, const AnimationEvent& e) {
 }
 
 void EnemyShoot::Fire() {
+    // The cooldown counts from each shot, so the shooter keeps its own pace.
+    timerAttack = now();
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::enemy2, 0.7f);
     if (!bullet) return;
     Vec2 from = posGun ? posGun->transform().position() : transform().position();
