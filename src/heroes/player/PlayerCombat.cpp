@@ -80,6 +80,14 @@ void PlayerControl::ResetCombo() {
     countAttack = 0;
 }
 
+void PlayerControl::CutCombo() {
+    if (countAttack == 0) return;
+    ResetCombo();
+    isAttacking = false;
+    canFlip = true;
+    isCantMoveAttack = true;
+}
+
 void PlayerControl::CheckResetCombo() {
     if (delayReset || canResetCombo || countAttack > 5) ResetCombo();
 }
@@ -233,12 +241,14 @@ void PlayerControl::TakeDamage(const DamageAttack& record) {
         if (!playing()) return;
         GameManager::Ins()->gameState = GameState::gameover;
         KillMotion();
+        CutCombo();
         SetAnimation(aniDie, false, false, 0.1f);
         startRoutine("AnimateColorDie", AnimateColorDie(0.15f));
         startRoutine("DieSequence", DieSequence());
         return;
     }
     KillMotion();
+    CutCombo();
     SetDie();
     SetAnimation(aniDie, false, false, 0.1f);
 }

@@ -56,6 +56,7 @@ void PlayerControl::onActivated() {
         if (a->state()) a->state()->timeScale = 1;  // a stun cut short by a respawn froze it
     }
     ShowTriggers(true);
+    ResetCombo();
     canFlip = true;
     isCantMoveAttack = true;
     isDamage = isDead = isShock = isShocked = isAttacking = false;
@@ -131,6 +132,7 @@ void PlayerControl::onUpdate() {
         // (a shove from below) is cut short: its animation gives way to the jump's
         // and would never complete to lower its flags.
         if (isSkill) StopSkill();
+        CutCombo();
         isJumping_ = true;
         Play(TypeClip::jumpup);
         if (!isDead) SetAnimation(aniJumpUp, false, false, 0.1f);
@@ -268,6 +270,7 @@ void PlayerControl::StopSkill() {
 }
 
 Routine PlayerControl::Shock(float seconds) {
+    CutCombo();
     if (stock) stock->setActive(true);
     if (HeroLevel* lv = HeroLevel::Ins())
         lv->ShowStunText(posHeal ? posHeal->transform().position() : transform().position());

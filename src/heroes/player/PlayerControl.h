@@ -125,6 +125,9 @@ public:
     // ---- Fighting (PlayerCombat.cpp)
     void NormalAttack();
     void ResetCombo();
+    // A combo step cut short (take-off, stun, death, revive, respawn) never completes, so
+    // the combo ends here: the counter, the reset requests and the attack's flags.
+    void CutCombo();
     void CheckResetCombo();
     void UseSkill(int index);
     virtual void UpdateSkill();

@@ -42,6 +42,7 @@ void PlayerControl::AddBlood(float value) {
 // ---------------------------------------------------------------- death and revive
 
 void PlayerControl::MoreLive(float hpPer) {
+    CutCombo();
     AddtoHPPer(hpPer);
     isDead = false;
     isProtect = true;

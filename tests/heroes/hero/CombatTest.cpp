@@ -175,6 +175,58 @@ TEST_F(CombatTest, DamageNumbersNeverShowMoreThanTheHitPointsLeft) {
     EXPECT_EQ(h.currentHP, 0);
 }
 
+// A combo cut short by a take-off, a death and revive, or a stun ends there: the next
+// press on the ground starts a new combo instead of only moving the counter.
+enum class ComboCut { takeOff, revive, stun };
+
+class ComboCutTest : public CombatTest, public ::testing::WithParamInterface<ComboCut> {};
+
+TEST_P(ComboCutTest, TheNextPressStartsANewCombo) {
+    TestKit& h = spawnHero();
+    Dummy& d = spawnDummy({1, 0}, 1e6f);
+    h.NormalAttack();
+    frames(3);
+    h.NormalAttack();
+    frames(2);
+    ASSERT_GT(h.countAttack, 0);
+    switch (GetParam()) {
+        case ComboCut::takeOff:
+            h.transform().setPosition(h.transform().position() + Vec2{0, 1.5f});
+            frames(2);
+            ASSERT_TRUE(h.isJumping());
+            for (int i = 0; i < 180 && h.isJumping(); ++i) frames(1);
+            break;
+        case ComboCut::revive:
+            strike(d);
+            ASSERT_TRUE(h.isDead);
+            h.MoreLive(0.5f);
+            break;
+        case ComboCut::stun: {
+            DamageAttack s = hit(1);
+            s.isShock = true;
+            s.timeShock = 0.5f;
+            h.TakeDamage(s);
+            ASSERT_TRUE(h.isShocked);
+            seconds(0.6f);
+            break;
+        }
+    }
+    frames(30);
+    ASSERT_FALSE(h.isJumping());
+    h.NormalAttack();
+    frames(2);
+    EXPECT_EQ(h.CurrentAnimation(), "attack1");
+    EXPECT_EQ(h.countAttack, 1);
+}
+
+std::string CutName(const ::testing::TestParamInfo<ComboCut>& info) {
+    static const char* const names[] = {"takeOff", "revive", "stun"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, ComboCutTest, ::testing::Values(ComboCut::takeOff, ComboCut::revive, ComboCut::stun),
+                         CutName);
+
 TEST_F(CombatTest, DeathOffersTheReviveOnceThenTheGameOver) {
     TestKit& h = spawnHero();
     Dummy& d = spawnDummy({1, 0}, 1e6f);
