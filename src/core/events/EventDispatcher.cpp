@@ -12,6 +12,15 @@ Ref<EventDispatcher>& EventDispatcher::slot() {
 EventDispatcher& EventDispatcher::Instance() {
     if (EventDispatcher* bus = slot().get()) return *bus;
     World* world = World::current();
+    if (!world) {
+        // Between worlds (a late call from a routine or a callback after its scene went)
+        // there is nowhere to put a bus: a detached one takes the call and keeps nothing,
+        // so a post reaches no listener and a registration is dropped.
+        static EventDispatcher detached;
+        detached._listeners.clear();
+        detached._listenerGamePlay.clear();
+        return detached;
+    }
     Object& o = world->createObject("Singleton - EventDispatcher");
     EventDispatcher& bus = o.addComponent<EventDispatcher>();
     return bus;

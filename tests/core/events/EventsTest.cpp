@@ -6,6 +6,24 @@
 
 namespace fb {
 
+// With no world running (its scene gone), posting reaches nobody and never crashes; the
+// next world gets a bus of its own.
+TEST(EventBus, APostWithNoWorldReachesNobody) {
+    int calls = 0;
+    {
+        World world;
+        EventDispatcher::Instance().RegisterListener(EventID::SpawnWave, [&](const std::any&) { ++calls; });
+    }
+    ASSERT_EQ(World::current(), nullptr);
+    EventDispatcher::Instance().PostEvent(EventID::SpawnWave, 1);
+    EventDispatcher::Instance().RegisterListener(EventID::Quest, [&](const std::any&) { ++calls; });
+    EventDispatcher::Instance().PostEvent(EventID::Quest);
+    EventDispatcher::Instance().PostEventGamePlay();
+    EXPECT_EQ(calls, 0);
+    World next;
+    EXPECT_FALSE(EventDispatcher::Instance().hasListener(EventID::Quest));
+}
+
 TEST(EventBus, OnlyTheLaterListenerReceives) {
     World world;
     std::vector<int> got;
