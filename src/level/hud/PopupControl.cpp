@@ -57,6 +57,9 @@ void PopupControl::OnClickPause() {
 
 void PopupControl::onUpdate() {
     if (!Input::global().keyDown(Key::Escape)) return;
+    // The ad is shown over the opened pause panel: the back key must not resume the game
+    // under it.
+    if (API* api = API::Instance(); api && api->IsShowingAd()) return;
     if (pauseOpen()) {
         if (Pause* p = pause->getComponent<Pause>()) {
             p->OnClickResume();  // the back key is the panel's Resume

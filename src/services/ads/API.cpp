@@ -60,6 +60,11 @@ bool API::IsRewardLoaded() const {
     return ads && ads->IsRewardLoaded();
 }
 
+bool API::IsShowingAd() const {
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsShowingFullScreen();
+}
+
 void API::ShowReward(Ref<Component> owner, std::function<void(bool)> onClosed) {
     AdManager* ads = AdManager::Instance();
     if (!ads) return;

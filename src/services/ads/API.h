@@ -38,6 +38,8 @@ public:
     void ShowFull(std::function<void()> onClosed = {});
     // A rewarded video is loaded and can be shown.
     bool IsRewardLoaded() const;
+    // A full-screen ad is on screen: the back key belongs to it, not to the game under it.
+    bool IsShowingAd() const;
     // Shows the rewarded video. `onClosed(true)` runs at most once, when the video closed
     // after it was watched to its end, and only while `owner` lives. A video that was not
     // ready ("reward ad not ready"), was skipped or failed to open never calls back.

@@ -209,6 +209,10 @@ void AdManager::ShowRewardedAd() {
 
 bool AdManager::IsRewardLoaded() const { return rewardedAd_ && rewardedAd_->canShowAd(); }
 
+bool AdManager::IsShowingFullScreen() const {
+    return (interstitialAd_ && interstitialAd_->overlay()) || (rewardedAd_ && rewardedAd_->overlay());
+}
+
 void AdManager::SetRewardSuccess(Ref<Component> owner, std::function<void()> action) {
     actRewardSuccess = OwnedAction(owner, std::move(action));
 }

@@ -52,6 +52,8 @@ public:
     // Shows the rewarded video when one is ready (else logs "reward ad not ready").
     void ShowRewardedAd();
     bool IsRewardLoaded() const;
+    // A full-screen ad (interstitial or rewarded) is on screen.
+    bool IsShowingFullScreen() const;
     // What runs when a rewarded showing closes after a reward was earned: once, and only
     // while `owner` lives. Replaces the previous one.
     void SetRewardSuccess(Ref<Component> owner, std::function<void()> action);

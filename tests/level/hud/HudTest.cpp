@@ -81,6 +81,23 @@ TEST_F(HudFixture, EveryOtherPausePressAfterTheTutorialShowsAnAd) {
     }
 }
 
+// The pause's full-screen ad covers the opened panel: the back key neither closes the
+// panel nor lets the game run on under the ad. Once the ad has gone it works again.
+TEST_F(HudFixture, TheBackKeyBehindThePauseAdDoesNotResumeTheGame) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    popups().OnClickPause();
+    ASSERT_TRUE(API::Instance()->IsShowingAd());
+    ASSERT_TRUE(popups().pauseOpen());
+    frame(true);
+    EXPECT_TRUE(popups().pauseOpen());
+    EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
+    for (int i = 0; i < 60 * 30 && API::Instance()->IsShowingAd(); ++i) frame();
+    ASSERT_FALSE(API::Instance()->IsShowingAd());
+    frame(true);
+    EXPECT_FALSE(popups().pauseOpen());
+    EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
+}
+
 TEST_F(HudFixture, PanelDuringTheTutorialMarksItAndResumeUndoesIt) {
     Preferences& prefs = Preferences::global();
     prefs.setInt(PrefsKeys::IntroStart, 0);
