@@ -106,10 +106,10 @@ void UIGamePlay::Crit(Vec2 pos) {
     w.tweens().punchScale(o.transform(), {1.1f, 1.1f}, 0.2f, 2, 1.0f);
     invoke(0.2f, [this, handle] {
         Object* obj = handle.get();
-        WorldText* mark = obj ? obj->getComponent<WorldText>() : nullptr;
+        WorldText* mark = obj ? obj->getComponentInChildren<WorldText>() : nullptr;
         auto done = [this, handle] {
             if (Object* o2 = handle.get()) {
-                if (auto* m = o2->getComponent<WorldText>()) m->color = Config::colorNormal;
+                if (auto* m = o2->getComponentInChildren<WorldText>()) m->color = Config::colorNormal;
                 o2->world().pool().recycle(*o2);
             }
             isCritting = false;

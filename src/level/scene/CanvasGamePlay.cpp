@@ -1,6 +1,7 @@
 #include "level/scene/CanvasGamePlay.h"
 
 #include "core/flow/GameManager.h"
+#include "core/sound/SoundManager.h"
 #include "level/arena/ParaModel.h"
 #include "platform/input/Input.h"
 #include "platform/scene/World.h"
@@ -37,14 +38,63 @@ void CanvasGamePlay::PlayBands(bool play) {
     }
 }
 
-void CanvasGamePlay::showBanner(std::string text) {
+// ---------------------------------------------------------------- banners
+
+TweenHandle CanvasGamePlay::tweenBanner(float* value, float from, float to, float seconds) {
+    *value = from;
+    return world()
+        .tweens()
+        .floatTo(
+            object(), value, [value] { return *value; }, [value](float v) { *value = v; }, to, seconds)
+        .setEase(Ease::Linear);
+}
+
+void CanvasGamePlay::killBanner() {
+    world().tweens().kill(&bannerAlpha);
+    world().tweens().kill(&bannerScale);
+}
+
+void CanvasGamePlay::hideBanner() {
+    banner.clear();
+    bannerAlpha = 0;
+    bannerScale = 1;
+}
+
+void CanvasGamePlay::fadeBanner(std::string text, std::function<void()> after) {
+    killBanner();  // a new banner replaces the one on screen
     banner = std::move(text);
-    bannerUntil = static_cast<float>(world().time().time) + kBannerTime;
+    bannerScale = 1;
+    bannerAlpha = 0;
+    tweenBanner(&bannerAlpha, 0, 1, kBannerFade).onComplete([this, after = std::move(after)] {
+        tweenBanner(&bannerAlpha, 1, 0, kBannerFade).onComplete([this, after] {
+            hideBanner();
+            if (after) after();
+        });
+    });
+}
+
+void CanvasGamePlay::ShowWave(int number) {
+    fadeBanner("WAVE " + std::to_string(number), [this] { PlayBands(true); });
+}
+
+void CanvasGamePlay::ClearWave() {
+    PlayBands(false);
+    fadeBanner("CLEAR", {});
+}
+
+void CanvasGamePlay::ShowFinalWave() {
+    killBanner();
+    banner = "FINAL WAVE";
+    bannerAlpha = 1;
+    bannerScale = kFinalScale;
+    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::finalwave, 1.0f);
+    tweenBanner(&bannerScale, kFinalScale, 1, kFinalShrink).onComplete([this] {
+        tweenBanner(&bannerAlpha, 1, 0, kFinalFade).onComplete([this] { hideBanner(); });
+    });
 }
 
 // The way back from a level that cannot be played: Escape, the attack button or a tap.
 void CanvasGamePlay::onUpdate() {
-    if (!banner.empty() && world().time().time >= bannerUntil) banner.clear();
     if (error.empty()) return;
     Input& in = Input::global();
     if (in.keyDown(Key::Escape) || in.buttonDown("Attack") || in.pointerDown())
@@ -69,7 +119,8 @@ void CanvasGamePlayView::draw(Painter& p) {
         p.fillRect({0, h * 0.38f, w, 90}, Paint::solid({0.5f, 0, 0, 0.55f}));
         centred("WARNING", h * 0.38f + 20, 56, {1, 0.3f, 0.25f, 1});
     }
-    if (!c->banner.empty()) centred(c->banner, h * 0.22f, 72, {1, 0.95f, 0.7f, 1});
+    if (!c->banner.empty() && c->bannerAlpha > 0)
+        centred(c->banner, h * 0.22f, 72 * c->bannerScale, {1, 0.95f, 0.7f, c->bannerAlpha});
     if (c->win) centred("VICTORY", h * 0.4f, 96, {1, 0.85f, 0.3f, 1});
     if (!c->error.empty()) {
         p.fillRect({0, 0, w, h}, Paint::solid({0.02f, 0.02f, 0.05f, 0.85f}));

@@ -7,6 +7,7 @@
 
 #include "level/spawner/LevelHooks.h"
 #include "platform/render/Drawable.h"
+#include "platform/scene/Tween.h"
 
 namespace fb {
 
@@ -14,7 +15,11 @@ class RepeatBG;
 
 class CanvasGamePlay : public LevelHud {
 public:
-    static constexpr float kBannerTime = 1.8f;
+    // The wave banners, in game time: "WAVE n" and "CLEAR" fade in over kBannerFade and
+    // out over kBannerFade; "FINAL WAVE" comes in at scale 1.8, shrinks to 1 over
+    // kFinalShrink and fades out over kFinalFade.
+    static constexpr float kBannerFade = 1.0f;
+    static constexpr float kFinalScale = 1.8f, kFinalShrink = 0.4f, kFinalFade = 0.5f;
 
     float timeLoading = 2.0f;               // seconds the loading overlay stays
     Ref<Object> loading;                    // the overlay (a LoadingUI)
@@ -24,16 +29,20 @@ public:
     // What the view shows now.
     bool blood = false, direction = false, warning = false, win = false;
     std::string banner;           // "WAVE 2", "FINAL WAVE", "CLEAR"; empty: none
-    float bannerUntil = 0;        // game time the banner goes
+    float bannerAlpha = 0;        // the banner's opacity
+    float bannerScale = 1;        // the banner's size
     std::string error;            // the level-error message; empty: none
 
     void Loading(std::function<void()> done) override;
     void ShowBlood(bool show) override { blood = show; }
     void ShowDirection(bool show) override { direction = show; }
     void ShowWarning(bool show) override { warning = show; }
-    void ShowWave(int number) override { showBanner("WAVE " + std::to_string(number)); }
-    void ShowFinalWave() override { showBanner("FINAL WAVE"); }
-    void ClearWave() override { showBanner("CLEAR"); }
+    // Ends by resuming the scrolling bands.
+    void ShowWave(int number) override;
+    // Plays the final-wave clip.
+    void ShowFinalWave() override;
+    // Pauses the scrolling bands.
+    void ClearWave() override;
     void ShowWin() override { win = true; }
     void ShowLevelError(const std::string& message) override;
     void ResetControls() override;
@@ -42,7 +51,11 @@ public:
     void onUpdate() override;
 
 private:
-    void showBanner(std::string text);
+    // Fades the banner in and out, then hides it and runs `after`.
+    void fadeBanner(std::string text, std::function<void()> after);
+    TweenHandle tweenBanner(float* value, float from, float to, float seconds);
+    void hideBanner();
+    void killBanner();
     Routine LoadingRoutine(std::function<void()> done);
 };
 

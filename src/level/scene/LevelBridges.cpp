@@ -1,9 +1,9 @@
 #include "level/scene/LevelBridges.h"
 
+#include "core/flow/CameraControl.h"
 #include "enemies/control/EnemyControl.h"
 #include "heroes/player/HeroLevel.h"
 #include "heroes/player/PlayerControl.h"
-#include "core/flow/CameraControl.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/arena/Checkpoint.h"
 #include "level/spawner/SpawnManager.h"

@@ -1,6 +1,7 @@
 #include "level/scene/LevelTemplates.h"
 
 #include "core/art/ParticlePresets.h"
+#include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
 #include "heroes/kit1/Player1Template.h"
 #include "level/pickups/CoinInGame.h"
@@ -97,6 +98,21 @@ const Template& critNumberTemplate() {
     static const Template t = number("txtCrit", {1, 0.85f, 0.1f, 1}, 0.7f);
     return t;
 }
+const Template& critMarkTemplate() {
+    // The mark floats over the critical number; the HUD punches, fades and recycles it.
+    static const Template t{"imgCrit", [](Object& o) {
+                                Object& mark = o.world().createObject("Mark", &o);
+                                mark.transform().setLocalPosition({0, 0.55f});
+                                auto& text = mark.addComponent<WorldText>();
+                                text.text = "CRITICAL!";
+                                text.color = Config::colorNormal;
+                                text.style = TextStyle::label(0.42f);
+                                text.style.align = Align::Center;
+                                text.style.valign = VAlign::Middle;
+                                text.order = 101;
+                            }};
+    return t;
+}
 const Template& spawnEffectTemplate() {
     static const Template t = burst("efectSpawnEnemy", particles::glow);
     return t;
@@ -122,6 +138,7 @@ void fillPrefabControl(PrefabControl& p) {
     p.txttLoseHp = &damageNumberTemplate();
     p.txtLoseHpPlayer = &heroDamageNumberTemplate();
     p.txtCrit = &critNumberTemplate();
+    p.imgCrit = &critMarkTemplate();
     p.txtBuff = &critNumberTemplate();
     p.txtCoinInGame = &damageNumberTemplate();
     p.txtShock = &damageNumberTemplate();

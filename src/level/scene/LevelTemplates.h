@@ -14,6 +14,7 @@ const Template& pickupTemplate(TypeItemDrop kind);  // "itemCoin", "itemDamage",
 const Template& damageNumberTemplate();             // "txttLoseHp": white number
 const Template& heroDamageNumberTemplate();         // "txtLoseHpPlayer": red number
 const Template& critNumberTemplate();               // "txtCrit": large yellow number
+const Template& critMarkTemplate();                 // "imgCrit": the critical-hit mark
 const Template& spawnEffectTemplate();              // "efectSpawnEnemy"
 const Template& coinEffectTemplate();               // "effectCoin"
 const Template& deathEffectTemplate();              // "explodePlayer"
