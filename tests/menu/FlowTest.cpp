@@ -144,6 +144,16 @@ TEST_F(MenuFlow, FullBagAsksFirstAndItsPendingPlayDiesWithEveryClose) {
     tap(*dialog.btnNo);
     EXPECT_EQ(gamePlayLoads, 0);
 
+    // The corner cancel is a way out besides Play, and it forgets the play too.
+    tap(*find("MissionTarget").findDescendant("BtnPlay")->getComponent<Button>());
+    ASSERT_TRUE(dialog.object().activeSelf());
+    ASSERT_TRUE(dialog.btnCancel);
+    EXPECT_TRUE(dialog.btnCancel->object().activeInHierarchy());
+    tap(*dialog.btnCancel);
+    EXPECT_FALSE(dialog.object().activeSelf());
+    EXPECT_FALSE(dialog.isPlay);
+    EXPECT_EQ(gamePlayLoads, 0);
+
     // From Play again, No starts the level anyway.
     tap(*find("MissionTarget").findDescendant("BtnPlay")->getComponent<Button>());
     tap(*dialog.btnNo);

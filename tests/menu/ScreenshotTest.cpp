@@ -6,11 +6,13 @@
 
 #include "MenuFixture.h"
 #include "core/save/PrefsKeys.h"
+#include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/Dialogs.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/Text.h"
+#include "support/LayoutCheck.h"
 
 namespace fb::test {
 
@@ -41,6 +43,8 @@ TEST_F(MenuShots, HomeMapBriefingAndDialog) {
     openMenu();
     runSeconds(2.5f);
     shot("home");
+    EXPECT_TRUE(textLayoutIsClean(find("Home")));
+
     Color home = at(520, 545);  // the Play button
     EXPECT_GT(home.g, home.r);
 
@@ -48,16 +52,38 @@ TEST_F(MenuShots, HomeMapBriefingAndDialog) {
     runSeconds(1.2f);
     shot("map");
     EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
+    EXPECT_TRUE(textLayoutIsClean(find("SelectLevel")));
 
     tap(button("Level1"));
     runSeconds(0.6f);
     shot("briefing");
     EXPECT_TRUE(find("MissionTarget").activeInHierarchy());
+    EXPECT_TRUE(textLayoutIsClean(*find("MissionTarget").findChild("ParentBG"), {"Title"}));
 
     hub().dialogSlot->isPlay = true;
     hub().dialogSlot->object().setActive(true);
     runSeconds(0.5f);
     shot("dialog_bag_full");
+    EXPECT_TRUE(textLayoutIsClean(*hub().dialogSlot->content, {"Title"}));
+}
+
+// The survival briefing shows the record where the campaign shows its rewards.
+TEST_F(MenuShots, SurvivalBriefing) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    for (int record : {1, 12}) {
+        Preferences::global().setInt(PrefsKeys::LastWave, record);
+        openMenu();
+        hub().selectLevel->setActive(true);
+        runSeconds(1.0f);
+        tap(button("BtnSurvivalMode"));
+        runSeconds(0.6f);
+        shot("briefing_survival_" + std::to_string(record));
+        Object& briefing = find("MissionTarget");
+        ASSERT_TRUE(briefing.activeInHierarchy());
+        EXPECT_TRUE(textLayoutIsClean(*briefing.findChild("ParentBG"), {"Title"})) << record;
+        briefing.getComponent<MissionTargetUI>()->Close();
+        runSeconds(0.3f);
+    }
 }
 
 }  // namespace fb::test

@@ -176,7 +176,8 @@ Gameover& buildGameover(Object& canvas) {
     g.txtRecord = ref(uiText(*slide, "txtRecord", {380, 80}, {600, 40}, "", 28));
     g.txtHighRecord = ref(uiText(*slide, "txtHighRecord", {380, 124}, {600, 40}, "", 28));
     // Who won: portrait, name and strength, shown only when the killer is known.
-    Object& killer = uiNode(*slide, "killerInfo", {380, 250}, {760, 200});
+    // Below the survival records (which end at y 144), with room for its heading.
+    Object& killer = uiNode(*slide, "killerInfo", {380, 272}, {760, 200});
     g.killerInfo = ref(killer);
     uiText(killer, "txtDefeatedBy", {380, 0}, {400, 30}, "DEFEATED BY", 22, MenuColors::gold);
     g.icon = ref(uiImage(killer, "icon", {190, 90}, {120, 120}, ""));

@@ -81,6 +81,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
     uiImage(coins, "Icon", {36, 40}, {64, 64}, "coin");
     ui.txtRewardCoin = &uiText(coins, "TxtRewardCoin", {120, 40}, {110, 50}, "0", 34, MenuColors::cream, Align::Left);
     Object& gems = uiNode(panel, "RewardGem", {950, 255}, {180, 80});
+    ui.rewardGemPanel = &gems;
     uiImage(gems, "Icon", {36, 40}, {64, 64}, "gem");
     ui.txtRewardGem = &uiText(gems, "TxtRewardGem", {120, 40}, {110, 50}, "0", 34, MenuColors::cream, Align::Left);
     Object& wave = uiNode(panel, "WavePanel", {850, 255}, {400, 80});

@@ -51,6 +51,7 @@ void MissionTargetUI::onActivated() {
     bool endless = survival();
     if (txtLevel) txtLevel->object().setActive(!endless);
     show(rewardCoinPanel, !endless);
+    show(rewardGemPanel, !endless);
     show(wavePanel, endless);
     if (endless) {
         int wave = Preferences::global().getInt(PrefsKeys::LastWave, PrefsKeys::kDefaultLastWave);

@@ -26,6 +26,7 @@ class MissionTargetUI : public Component, public MenuPopup {
 public:
     Ref<Text> txtRewardCoin, txtRewardGem;
     Ref<Object> rewardCoinPanel;  // the coin reward (hidden in survival and when nothing is left)
+    Ref<Object> rewardGemPanel;   // the gem reward (hidden in survival: the record takes its place)
     Ref<Object> wavePanel;        // the survival record
     std::vector<Ref<Button>> btnChangeEquip, btnChangeSkill;
     Ref<Button> btnPlay, btnCancel, btnChangeHero;

@@ -2,11 +2,13 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
+#include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
 #include "data/map/MapControl.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/DialogFrame.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 
@@ -159,6 +161,11 @@ DialogSlot& buildDialogSlot(Object& parent) {
         });
     });
     f.no->onClick.add([self, no = f.no] { Extension::AnimateBtn(*no, [self] { self->OnClickNo(); }); });
+    // Without an equipment screen Play would be the only way out: the cancel keeps one.
+    const float w = f.content->getComponent<RectTransform>()->sizeDelta.x;
+    Button& cancel = uiButton(*f.content, "BtnCancel", {w - 30, 30}, {76, 76}, "button_red", "X", 40);
+    d.btnCancel = Ref<Button>(&cancel);
+    cancel.onClick.add([self, &cancel] { Extension::AnimateBtn(cancel, [self] { self->Close(); }); });
     return d;
 }
 

@@ -44,10 +44,11 @@ public:
 };
 
 // Shown when the bag is full. Yes opens the equipment screen (shown only while it exists);
-// No closes and, when a level was about to start (isPlay), starts it anyway.
+// No closes and, when a level was about to start (isPlay), starts it anyway; the corner
+// cancel closes without starting anything.
 class DialogSlot : public Component, public MenuPopup {
 public:
-    Ref<Button> btnYes, btnNo;
+    Ref<Button> btnYes, btnNo, btnCancel;
     Ref<Object> content;
     bool isPlay = false;  // set by the briefing's Play; cleared by every close
 
