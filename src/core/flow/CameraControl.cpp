@@ -80,7 +80,45 @@ void CameraControl::CameraFollow(bool x, bool y) {
     if (CameraRig* r = rig()) r->setFollow(x, y);
 }
 
+void CameraControl::SetZoom(bool on) {
+    if (CameraRig* r = rig()) r->setSpeedZoom(on);
+}
+
+float CameraControl::boundBot() const { return rig() ? rig()->bottom() : 0.0f; }
+
+void CameraControl::setBoundBot(float value) {
+    if (CameraRig* r = rig()) r->setVerticalBounds(value, r->top());
+}
+
+void CameraControl::takeTransitionTimes() {
+    CameraRig* r = rig();
+    if (!r) return;
+    if (timeEnter_ < 0) timeEnter_ = r->enterDuration();
+    if (timeExit_ < 0) timeExit_ = r->exitDuration();
+}
+
+float CameraControl::timeEnter() const {
+    if (timeEnter_ >= 0) return timeEnter_;
+    return rig() ? rig()->enterDuration() : 0.0f;
+}
+
+float CameraControl::timeExit() const {
+    if (timeExit_ >= 0) return timeExit_;
+    return rig() ? rig()->exitDuration() : 0.0f;
+}
+
+void CameraControl::setTimeEnter(float seconds) {
+    timeEnter_ = seconds;
+    if (CameraRig* r = rig()) r->setTransitionDurations(seconds, timeExit());
+}
+
+void CameraControl::setTimeExit(float seconds) {
+    timeExit_ = seconds;
+    if (CameraRig* r = rig()) r->setTransitionDurations(timeEnter(), seconds);
+}
+
 void CameraControl::TransitionEnter() {
+    takeTransitionTimes();
     if (CameraRig* r = rig()) {
         r->enter();
         r->setFollow(true, true);
@@ -88,6 +126,7 @@ void CameraControl::TransitionEnter() {
 }
 
 void CameraControl::TransitionExit(std::function<void()> callback) {
+    takeTransitionTimes();
     if (CameraRig* r = rig()) {
         r->setFollow(false, false);
         r->exit();

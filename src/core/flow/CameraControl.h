@@ -35,6 +35,18 @@ public:
     void Zoom(bool isOut, float time);
     void Zoom(float value, bool isOut, float time, float time2, std::function<void()> callback);
 
+    // Switches the rig's speed-based zoom (the view widens while the hero runs).
+    void SetZoom(bool on);
+    // The bottom bound (setting it turns the rig's vertical bounds on).
+    float boundBot() const;
+    void setBoundBot(float value);
+    // The rig's enter and exit transition durations, taken from the rig the first time the
+    // transitions are used; setting one sets the rig's.
+    float timeEnter() const;
+    float timeExit() const;
+    void setTimeEnter(float seconds);
+    void setTimeExit(float seconds);
+
     float top() const { return rig()->top(); }
     float bot() const { return rig()->bottom(); }
     float left() const { return rig()->left(); }
@@ -46,6 +58,9 @@ public:
 private:
     static Ref<CameraControl>& ins();
     void shake(TypeShake type);
+    void takeTransitionTimes();
+
+    float timeEnter_ = -1, timeExit_ = -1;  // below 0: not taken from the rig yet
 };
 
 }  // namespace fb

@@ -39,8 +39,9 @@ void CheckMid::onUpdate() {
     if (Checkpoint* cp = parent ? parent->getComponent<Checkpoint>() : nullptr) cp->CloseWave();
 }
 
-void CheckpointControl::apply(const std::vector<Checkpoint*>& checkpoints) const {
+void CheckpointControl::Apply() {
     for (size_t i = 0; i < checkpoints.size(); ++i) {
+        if (!checkpoints[i]) continue;
         Checkpoint& cp = *checkpoints[i];
         Transform& t = cp.object().transform();
         t.setLocalPosition({offsetTwoCheckpoint * static_cast<float>(i), t.localPosition().y});

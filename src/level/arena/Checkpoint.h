@@ -36,13 +36,19 @@ public:
     void onUpdate() override;
 };
 
-// Arena layout used by the scene builder: checkpoint i at x = offsetTwoCheckpoint * i,
-// its right wall distanceInCheckpoint past its left wall, its zone distanceCheckLeft in.
-struct CheckpointControl {
+// The arena layout tool of a level with several arenas: checkpoint i at
+// x = offsetTwoCheckpoint * i (its y kept), its right wall distanceInCheckpoint past its
+// left wall, its zone distanceCheckLeft past it. It lays them out when it starts and on
+// every Apply (call it after changing a value).
+class CheckpointControl : public Component {
+public:
+    std::vector<Ref<Checkpoint>> checkpoints;
     float offsetTwoCheckpoint = 16.0f;
     float distanceInCheckpoint = 19.2f;
     float distanceCheckLeft = 1.0f;
-    void apply(const std::vector<Checkpoint*>& checkpoints) const;
+
+    void Apply();
+    void onStart() override { Apply(); }
 };
 
 }  // namespace fb

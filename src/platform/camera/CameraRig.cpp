@@ -1,5 +1,7 @@
 #include "platform/camera/CameraRig.h"
 
+#include <algorithm>
+
 #include "platform/scene/Object.h"
 #include "platform/scene/World.h"
 
@@ -58,6 +60,7 @@ void CameraRig::onLateUpdate() {
     const Time& time = world().time();
     if (target_) {
         Vec2 g = goal();
+        runSpeedZoom(g, time.deltaTime);
         if (followX_) followed_.x += (g.x - followed_.x) * influence_.x;
         if (followY_) followed_.y += (g.y - followed_.y) * influence_.y;
     }
@@ -69,6 +72,15 @@ void CameraRig::onLateUpdate() {
 }
 
 // ---------------------------------------------------------------- shake and zoom
+
+void CameraRig::runSpeedZoom(Vec2 g, float dt) {
+    float wanted = 0.0f;
+    if (speedZoom_ && hasLastGoal_ && dt > 0)
+        wanted = std::min((g - lastGoal_).length() / dt * kSpeedZoomPerUnit, kSpeedZoomMax);
+    speedExtra_ += (wanted - speedExtra_) * std::min(kSpeedZoomEase * dt, 1.0f);
+    lastGoal_ = g;
+    hasLastGoal_ = true;
+}
 
 void CameraRig::shake(int preset, std::function<void()> onComplete) {
     auto& presets = shakePresets();

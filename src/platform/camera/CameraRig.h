@@ -70,6 +70,13 @@ public:
     // and out. Tweens of the field of view share the key fovKey() (kill them with it).
     TweenHandle zoom(float delta, float duration, std::function<void()> onComplete = {});
     const void* fovKey() const { return &fov_; }
+    // Speed-based zoom: while on, the view widens with the followed target's speed, by
+    // kSpeedZoomPerUnit degrees per unit per second up to kSpeedZoomMax, easing back.
+    static constexpr float kSpeedZoomPerUnit = 0.25f, kSpeedZoomMax = 3.0f, kSpeedZoomEase = 2.0f;
+    void setSpeedZoom(bool on) { speedZoom_ = on; }
+    bool speedZoom() const { return speedZoom_; }
+    // Degrees the speed-based zoom adds to the field of view now.
+    float speedZoomExtra() const { return speedExtra_; }
 
     // ---- Fades: `cover` goes from 1 to 0 on enter and from 0 to 1 on exit.
     void enter(std::function<void()> onComplete = {});
@@ -82,7 +89,7 @@ public:
     // ---- Output
     float aspect() const { return aspect_; }
     void setAspect(float a) { aspect_ = a > 0.0f ? a : kDefaultAspect; }
-    CameraState state() const { return {position_, halfHeightForFov(fov_), aspect_}; }
+    CameraState state() const { return {position_, halfHeightForFov(fov_ + speedExtra_), aspect_}; }
     // Where the camera looks, shake included.
     Vec2 position() const { return position_; }
     Vec2 topRightCorner() const { return state().topRight(); }
@@ -94,6 +101,7 @@ private:
     Vec2 goal() const;
     Vec2 bounded(Vec2 centre) const;
     void runFade(float dt);
+    void runSpeedZoom(Vec2 goal, float dt);
 
     Ref<Object> target_;
     Vec2 targetOffset_{0.0f, -1.0f};
@@ -107,6 +115,10 @@ private:
     bool useHorizontal_ = false;
     bool useVertical_ = false;
     float left_ = 0.0f, right_ = 0.0f, bottom_ = 0.0f, top_ = 0.0f;
+    bool speedZoom_ = false;
+    float speedExtra_ = 0.0f;  // degrees added by the speed-based zoom
+    Vec2 lastGoal_;            // the target's point last frame (for its speed)
+    bool hasLastGoal_ = false;
 
     CameraShake shake_;
     float fov_ = kDefaultFieldOfView;
