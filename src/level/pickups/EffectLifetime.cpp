@@ -34,4 +34,16 @@ void ParticleControl::onActivated() {
     invoke(duration_, [this] { world().pool().recycle(parent ? *parent : object()); });
 }
 
+void EffectMove::Step(int side) {
+    static constexpr float dx[4] = {1, 0, -1, 0}, dy[4] = {0, -1, 0, 1};
+    const float length = side % 2 == 0 ? x : y;
+    const float seconds = speedMove > 0 ? length / speedMove : 0.0f;
+    move_ = world()
+                .tweens()
+                .move(transform(), {dx[side] * x, dy[side] * y}, seconds)
+                .setRelative()
+                .setEase(Ease::Linear)
+                .onComplete([this, side] { Step((side + 1) % 4); });
+}
+
 }  // namespace fb
