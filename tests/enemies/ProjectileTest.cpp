@@ -1,7 +1,11 @@
 // Projectiles and the shooter, with the real enemy2 template and its bolt.
+#include <algorithm>
+#include <set>
+
 #include "combat/damage/DamageController.h"
 #include "core/layers/LayerNames.h"
 #include "enemies/projectiles/BulletEnemy.h"
+#include "enemies/projectiles/BulletFollow.h"
 #include "combat/damage/BulletPlayer.h"
 #include "enemies/projectiles/Missile.h"
 #include "enemies/projectiles/MovementCurve.h"
@@ -108,6 +112,58 @@ TEST_F(ProjectileTest, ShooterWaitsItsCooldownBetweenShots) {
     ASSERT_FALSE(shots.empty());
     EXPECT_LE(shots.size(), 2u);
     for (size_t i = 1; i < shots.size(); ++i) EXPECT_GE(shots[i] - shots[i - 1], 3.0f - 1e-3f);
+}
+
+// A homing shot with no enemy in reach hovers around the hero, picking one of its six
+// offsets each frame; leaving the scene clears its target and stops it.
+TEST_F(ProjectileTest, AFollowingShotWithNoEnemyInReachHoversByTheHero) {
+    TestHero& h = spawnHero({0, 0});
+    pinHero();
+    Template t{"follow", [](Object& o) {
+                   auto& f = o.addComponent<BulletFollow>();
+                   f.radius = 4;
+                   f.speedMove = 6;
+               }};
+    Object& shot = world.pool().spawn(t, {0, 3});
+    auto* f = shot.getComponent<BulletFollow>();
+    frames(10);
+    EXPECT_EQ(shot.transform().position(), (Vec2{0, 3}));  // still until canMove
+    f->canMove = true;
+    std::set<float> offsets;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        ASSERT_EQ(f->target.get(), &h.object());
+        offsets.insert(f->randPos.x);
+        ASSERT_LT(distance(shot.transform().position(), h.transform().position()), 8.0f);
+    }
+    EXPECT_GE(offsets.size(), 4u);
+    for (float x : offsets)
+        EXPECT_NE(std::find_if(BulletFollow::pos.begin(), BulletFollow::pos.end(), [x](Vec2 p) { return p.x == x; }),
+                  BulletFollow::pos.end());
+    world.pool().recycle(shot);
+    EXPECT_FALSE(f->target);
+    EXPECT_FALSE(f->canMove);
+}
+
+// In follow mode the shot's nose points along its flight.
+TEST_F(ProjectileTest, AFollowCurveTurnsTheNoseAlongTheVelocity) {
+    Template t{"lob", [](Object& o) {
+                   o.addComponent<Rigidbody2D>(BodyType::Dynamic);
+                   o.addComponent<CircleCollider2D>(0.1f);  // solid: a trigger-only body has no mass to fall
+                   o.addComponent<MovementCurve>().curveMove = MovementCurve::MoveType::follow;
+               }};
+    Object& shot = world.pool().spawn(t, {0, 5});
+    shot.getComponent<MovementCurve>()->Init();
+    auto* body = shot.getComponent<Rigidbody2D>();
+    body->setVelocity({4, 4});
+    frames(1);
+    EXPECT_NEAR(shot.transform().localAngle(), 45, 3);
+    for (int i = 0; i < 45; ++i) {
+        frames(1);
+        const Vec2 v = body->velocity();
+        ASSERT_NEAR(shot.transform().localAngle(), std::atan2(v.y, v.x) * 180 / 3.14159265f, 3) << i;
+    }
+    EXPECT_LT(shot.transform().localAngle(), -10);  // falling: nose down
 }
 
 TEST_F(ProjectileTest, LandedBoltBlinksAndIsGoneAfterTwoAndAHalfSeconds) {
