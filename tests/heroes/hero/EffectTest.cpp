@@ -49,6 +49,48 @@ TEST_F(EffectTest, TheCallEventOpensTheHitAndCompletionRecyclesIt) {
     }
 }
 
+// A skill effect with its own hitboxes: each opens at its event and all close at the end
+// event, on every use.
+TEST_F(EffectTest, AnEffectsHitboxesOpenAtTheirEventsAndCloseAtTheEnd) {
+    Template t{"triggers", [](Object& o) {
+                   o.addComponent<SkeletonAnimation>().load("skeletons/player1");
+                   auto& fx = o.addComponent<EffectSkillTrigger>();
+                   fx.nameAni = "attack1";
+                   fx.autoKill = true;
+                   fx.eventStart[0] = "move";   // attack1: move 0.06, start 0.12, end 0.2
+                   fx.eventStart[1] = "start";
+                   fx.eventEnd = "end";
+                   for (int k = 0; k < 2; ++k) {
+                       Object& box = o.world().createObject("Hit" + std::to_string(k), &o);
+                       box.addComponent<BoxCollider2D>(Vec2{1, 1}).setTrigger(true);
+                       box.setActive(false);
+                       fx.atkTrigger[k] = Ref<Object>(&box);
+                   }
+               }};
+    for (int use = 0; use < 2; ++use) {
+        SCOPED_TRACE(use);
+        Object& o = world.pool().spawn(t, {0, 0});
+        if (use == 0) frames(1);  // start-up subscribes the notifications
+        auto* fx = o.getComponent<EffectSkillTrigger>();
+        Object& hit0 = *fx->atkTrigger[0];
+        Object& hit1 = *fx->atkTrigger[1];
+        fx->Play();
+        float opened0 = -1, opened1 = -1;
+        bool closedAfter = false;
+        const float start = now();
+        for (int i = 0; i < 60 && o.activeSelf(); ++i) {
+            frames(1);
+            if (hit0.activeSelf() && opened0 < 0) opened0 = now() - start;
+            if (hit1.activeSelf() && opened1 < 0) opened1 = now() - start;
+            if (opened0 >= 0 && opened1 >= 0 && !hit0.activeSelf() && !hit1.activeSelf()) closedAfter = true;
+        }
+        EXPECT_GE(opened0, 0);
+        EXPECT_GT(opened1, opened0);  // each at its own event
+        EXPECT_TRUE(closedAfter);  // the end event closed both
+        EXPECT_FALSE(o.activeSelf());  // and completion sent it back
+    }
+}
+
 TEST_F(EffectTest, TheExplosionSpawnsItsEffectAndRecyclesTheCarrier) {
     Template boom{"boom", [](Object&) {}};
     Template t = effectTemplate([&boom](EffectSkill& e) {
