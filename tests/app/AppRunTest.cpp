@@ -291,8 +291,7 @@ TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
     } cases[] = {
         {"level1", "--start-level 0:0", 0, 12000, "win", 3},
         {"boss1", "--start-level 0:9", 60, 12000, "win", 5},
-        // Enemies knocked down get up and fight on, so three survival waves take a while.
-        {"survival", "--survival", 10, 8000, "playing", 3},
+        {"survival", "--survival", 10, 6000, "playing", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,6 +110,7 @@ void PlayerControl::onUpdate() {
     const Vec2 probe = posCheckGround ? posCheckGround->transform().position() : transform().position();
     grounded_ = physics.overlapPoint(probe, QueryFilter(layerGround, false)) != nullptr;
     if (!grounded_) SlideOffHeads(probe);
+    else slideAway_ = 0;
 
     if (grounded_ && isJumping_) {
         // Landing.
@@ -309,10 +310,14 @@ void PlayerControl::SlideOffHeads(Vec2 probe) {
     Physics& physics = Physics::of(world());
     Collider* under = physics.overlapBox(probe, {0.6f, 0.12f}, QueryFilter(layerSlideOff, false));
     if (!under) return;
-    float away = probe.x >= under->object().transform().position().x ? 1.0f : -1.0f;
+    // The side is kept until the ground: over two bodies side by side, turning away from
+    // each one's middle in turn would rock the hero between them for good.
+    float away = slideAway_;
+    if (away == 0) away = probe.x >= under->object().transform().position().x ? 1.0f : -1.0f;
     // Against a wall, the other side.
     if (physics.overlapBox(probe + Vec2{away * 0.6f, 0.5f}, {0.4f, 0.8f}, QueryFilter(layerWall, false)))
         away = -away;
+    slideAway_ = away;
     body->setVelocity({away * slideOffSpeed, std::min(body->velocity().y, 0.0f)});
 }
 

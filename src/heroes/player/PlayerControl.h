@@ -227,6 +227,7 @@ private:
     bool usingPowerFull = false;      // skills +20%
     bool isJumping_ = false;
     bool isMoveAndJump_ = false;
+    float slideAway_ = 0;  // the side a head slide took (0: none since the last ground)
     bool isJumpDownAtk_ = false;
     float durationAniStart_ = 0;
     float currHpBackup_ = 0;

@@ -383,5 +383,23 @@ TEST_F(ControllerTest, AHeroLandingOnAnEnemysHeadSlidesOff) {
     }
 }
 
+// Two enemies standing shoulder to shoulder: a hero landing on them keeps sliding the
+// way it started and gets off beyond the second, instead of rocking between the two.
+TEST_F(ControllerTest, AHeroLandingOnTwoEnemiesSideBySideSlidesOffBoth) {
+    for (float x : {-0.45f, 0.45f}) {
+        Object& enemy = world.createObject("Enemy");
+        enemy.setLayer(Layers::nameToLayer("Enemy"));
+        enemy.transform().setPosition({x, 0});
+        enemy.addComponent<Rigidbody2D>(BodyType::Kinematic);
+        enemy.addComponent<BoxCollider2D>(Vec2{0.9f, 1.8f}, Vec2{0, 0.9f});
+    }
+    TestKit& h = spawnHero(true, {-0.3f, 3.5f});  // right of the first one's middle
+    seconds(3.0f);
+    EXPECT_TRUE(h.grounded());
+    EXPECT_FALSE(h.isJumping());
+    EXPECT_GT(h.object().transform().position().x, 0.9f);
+    EXPECT_LT(h.object().transform().position().y, 0.1f);
+}
+
 }  // namespace
 }  // namespace fb::test
