@@ -23,7 +23,8 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
                             {EnemyType::enemy2, false, 0.5f},  {EnemyType::enemy2, true, 2},
                             {EnemyType::enemy3, false, 3.5f},  {EnemyType::enemy3, true, 5},
                             {EnemyType::enemy4, false, 6.5f},  {EnemyType::enemy4, true, 8},
-                            {EnemyType::boss1, false, 10.4f}};
+                            {EnemyType::enemy5, false, 9.5f},  {EnemyType::enemy5, true, 11},
+                            {EnemyType::boss1, false, 13.4f}};
     std::vector<EnemyControl*> shown;
     for (const Entry& e : lineup) {
         auto& c = spawnEnemy(e.type, {e.x, 0}, 1, e.mini, false);
@@ -38,8 +39,8 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
     auto window = Window::headless(1280, 720);
     Renderer renderer(*window);
     Camera2D cam;
-    cam.centre = {4.3f, 2.4f};
-    cam.halfHeight = 4.2f;
+    cam.centre = {5.8f, 2.4f};
+    cam.halfHeight = 5.2f;
     Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
     renderScene(world, p);
     renderer.endFrame(false);
@@ -75,6 +76,8 @@ TEST_F(LookTest, CrowdedWavesOfEachMapsKindsFight) {
              EnemyType::enemy1, EnemyType::enemy3, EnemyType::enemy2}},
         {2, {EnemyType::enemy4, EnemyType::enemy3, EnemyType::enemy4, EnemyType::enemy1, EnemyType::enemy4,
              EnemyType::enemy2, EnemyType::enemy4, EnemyType::enemy3}},
+        {3, {EnemyType::enemy5, EnemyType::enemy1, EnemyType::enemy5, EnemyType::enemy2, EnemyType::enemy5,
+             EnemyType::enemy1, EnemyType::enemy5, EnemyType::enemy2}},
     };
     for (const auto& m : maps) {
         TestHero& h = spawnHero({0, 0});

@@ -5,6 +5,7 @@
 
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
+#include "enemies/variants/Enemy5.h"
 
 namespace fb::test {
 namespace {
@@ -42,9 +43,13 @@ void chargeOnTheWayIn(EnemyControl& e) {
     e4.timerSkill = -100;
 }
 
+// The duelist's buckler would turn aside the blows this life is counted by.
+void neverBlock(EnemyControl& e) { static_cast<Enemy5&>(e).blockAbove = 1; }
+
 const KindCase kKinds[] = {
     {EnemyType::enemy3, "attack_down", noPreparation},
     {EnemyType::enemy4, "skill4", chargeOnTheWayIn},
+    {EnemyType::enemy5, "attack2", neverBlock},
 };
 
 TEST_F(VariantsTest, EachKindApproachesStrikesWithItsOwnMovesDiesAndComesBackFromThePool) {
@@ -111,7 +116,95 @@ TEST_F(VariantsTest, BoneKnightChainsBySeededChanceAndHealth) {
     }
 }
 
+// The duelist blocks a blow when a uniform draw is above one half: no damage, its spark and
+// its block animation.
+TEST_F(VariantsTest, DuelistBlocksAboutHalfOfTheBlows) {
+    spawnHero({-6, 0});
+    auto& e = spawnEnemy<Enemy5>(EnemyType::enemy5, {0, 0});
+    e.timeAttack = 1000;
+    e.timerAttack = now();
+    watch(e);
+    const int trials = 200;
+    int blocked = 0, sparks = 0;
+    for (int i = 0; i < trials; ++i) {
+        e.currentHP = e.hp;
+        const size_t before = spawned(enemyTemplates().enemy5Block);
+        e.TakeDamage(hit(1));
+        frames(1);
+        const bool kept = e.currentHP == e.hp;
+        blocked += kept;
+        sparks += kept && spawned(enemyTemplates().enemy5Block) > before;
+        seconds(0.5f);  // the block or the hurt plays out
+    }
+    EXPECT_NEAR(double(blocked) / trials, 0.5, 0.09);
+    EXPECT_EQ(sparks, blocked);
+    EXPECT_TRUE(saw(e.aniSkill));
+}
+
 // ---------------------------------------------------------------- mends
+
+// The block sits behind the checks every hit passes: nothing while appearing, once dead or
+// once the hero is dead.
+TEST_F(VariantsTest, DuelistBlocksOnlyHitsThatCount) {
+    const struct {
+        const char* name;
+        bool appearing, enemyDead, heroDead;
+    } cases[] = {{"appearing", true, false, false}, {"dead", false, true, false}, {"hero dead", false, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHero& h = spawnHero({-6, 0});
+        auto& e = spawnEnemy<Enemy5>(EnemyType::enemy5, {0, 0}, 1, false, !c.appearing);
+        e.blockAbove = -1;  // every blow that counts is blocked
+        e.isDead = c.enemyDead;
+        h.isDead = c.heroDead;
+        const size_t sparks = spawned(enemyTemplates().enemy5Block);
+        e.TakeDamage(hit(5));
+        frames(2);
+        EXPECT_FALSE(e.isAttacking);
+        EXPECT_NE(e.CurrentAnimation(), e.aniSkill);
+        EXPECT_EQ(spawned(enemyTemplates().enemy5Block), sparks);
+        h.isDead = false;
+        world.pool().recycle(e.object());
+        world.pool().recycle(h.object());
+    }
+}
+
+// A block that cuts the hurt animation short still ends the hurt: the duelist fights on.
+TEST_F(VariantsTest, DuelistBlockingDuringAHurtFightsOn) {
+    TestHero& h = spawnHero({-1.5f, 0});
+    pinHero();
+    auto& e = spawnEnemy<Enemy5>(EnemyType::enemy5, {0, 0});
+    e.blockAbove = 1;
+    e.TakeDamage(hit(5));
+    frames(2);
+    ASSERT_TRUE(e.isHiting);
+    e.blockAbove = -1;
+    e.TakeDamage(hit(5));
+    frames(2);
+    ASSERT_EQ(e.CurrentAnimation(), e.aniSkill);
+    e.blockAbove = 1;
+    e.timerAttack = -100;
+    watch(e);
+    const float hpBefore = h.currentHP;
+    EXPECT_TRUE(until([&] { return saw(e.aniAtk2) && h.currentHP < hpBefore; }, 6.0f));
+}
+
+// The dash covers its template length with the trail on, and the trail is off again after.
+TEST_F(VariantsTest, DuelistDashesItsLengthWithAGhostTrail) {
+    spawnHero({-2.0f, 0});
+    pinHero();
+    auto& e = spawnEnemy<Enemy5>(EnemyType::enemy5, {0.5f, 0});
+    e.blockAbove = 1;
+    e.timerAttack = -100;
+    ASSERT_TRUE(until([&] { return e.CurrentAnimation() == e.aniAtt; }, 3.0f));
+    const float x = e.transform().position().x;  // the crouch stands still
+    ASSERT_TRUE(until([&] { return e.CurrentAnimation() == e.aniAtk2; }, 3.0f));
+    EXPECT_TRUE(e.ani()->effects().ghostTrail());
+    ASSERT_TRUE(until([&] { return e.CurrentAnimation() == e.aniAtk3; }, 2.0f));
+    EXPECT_NEAR(e.transform().position().x - x, -e.offsetMoveAtk, 0.3f);  // to the left, at the hero and past
+    ASSERT_TRUE(until([&] { return !e.isAttacking; }, 2.0f));
+    EXPECT_FALSE(e.ani()->effects().ghostTrail());
+}
 
 // No decision of its own while it appears (it may not act while it cannot be hit).
 TEST_F(VariantsTest, ShellbackWaitsOutItsAppearance) {

@@ -89,6 +89,22 @@ EnemyStats shellback() {
     return s;
 }
 
+EnemyStats crimsonDuelist() {
+    EnemyStats s = row(EnemyType::enemy5, "Crimson Duelist", "enemy5");
+    s.attackStart = 52;
+    s.hpStart = 170;
+    s.exp = 30;
+    s.moveSpeed2 = 2.4f;
+    s.offsetXAtt = 2.6f;
+    s.timeAttack = 2.0f;
+    s.isCanFall = true;
+    s.attackBoxes = {"sabre"};
+    body(s, 0.8f, 1.9f, 3);
+    // The dash: 4 units in 0.35 s, from where it stops to strike, through the hero.
+    s.values = {{"timeMoveAtk", 0.35f}, {"offsetMoveAtk", 4}};
+    return s;
+}
+
 EnemyStats magmaGolem() {
     EnemyStats s = row(EnemyType::boss1, "Magma Golem", "boss1");
     s.attackStart = 60;
@@ -116,6 +132,7 @@ EnemiesData makeEnemiesTable() {
     add(hoodedCaster(), "Hooded Archmage");
     add(boneKnight(), "Black Knight");
     add(shellback(), "Ironback");
+    add(crimsonDuelist(), "Blade Master");
     add(magmaGolem(), "Magma Titan");
     return t;
 }

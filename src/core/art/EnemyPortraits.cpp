@@ -1,6 +1,6 @@
 // Enemy portraits for the defeat panel: the orc brute, the hooded caster, the bone knight,
-// the shellback and the magma golem, each a menacing head over a dark backdrop in the
-// foe's colour.
+// the shellback, the crimson duelist and the magma golem, each a menacing head over a
+// dark backdrop in the foe's colour.
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -190,6 +190,41 @@ void magmaGolem(Painter& p) {
     glowingEyes(p, {41, 47}, {59, 47}, {4.0f, 2.4f}, hex(0xFFB020));
 }
 
+void crimsonDuelist(Painter& p) {
+    const Color skin = hex(0xD9A47A);
+    const Color steel = hex(0xD4D8E2);
+    const Color red = hex(0xC0202E);
+    backdrop(p, hex(0x5A1030));
+    // The tall plume sweeping back over the helm.
+    Path plume;
+    plume.moveTo({50, 14}).quadTo({70, -2}, {92, 8}).quadTo({76, 10}, {60, 24}).close();
+    shape(p, plume, Paint::linear({50, 14}, {92, 8}, hex(0xFF3848), hex(0xA0141E)), kInk, kLine);
+    // Crimson tabard with a gold seam, the sabre's edge across a shoulder.
+    Path body;
+    body.moveTo({12, 100}).quadTo({12, 76}, {32, 70}).lineTo({68, 70}).quadTo({88, 76}, {88, 100}).close();
+    shape(p, body, Paint::vertical(70, 100, shade(red, 0.1f), shade(red, -0.6f)), kInk, kLine);
+    p.fillRoundRect({47, 70, 6, 30}, 2, Paint::solid(hex(0xF0C850)));
+    p.fill(Path().moveTo({8, 96}).quadTo({30, 60}, {70, 52}).lineTo({72, 56}).quadTo({34, 66}, {12, 100}).close(),
+           Paint::linear({8, 96}, {72, 54}, hex(0xF2F6FF), hex(0x9AA6BC)));
+    // A lean face under a steel helm with a nose guard and cheek plates.
+    Path face;
+    face.moveTo({36, 44}).quadTo({36, 26}, {50, 26}).quadTo({64, 26}, {64, 44}).quadTo({62, 62}, {50, 66})
+        .quadTo({38, 62}, {36, 44}).close();
+    shape(p, face, Paint::radial({46, 40}, 2, 30, shade(skin, 0.2f), shade(skin, -0.35f)), kInk, kLine);
+    Path helm;
+    helm.moveTo({30, 50}).quadTo({28, 14}, {50, 14}).quadTo({72, 14}, {70, 50}).lineTo({62, 56}).lineTo({62, 38})
+        .lineTo({38, 38}).lineTo({38, 56}).close();
+    shape(p, helm, Paint::linear({30, 14}, {70, 50}, shade(steel, 0.2f), shade(steel, -0.5f)), kInk, kLine);
+    p.fillRoundRect({47.5f, 36, 5, 18}, 1.5f, Paint::solid(shade(steel, -0.3f)));
+    p.fillRoundRect({30, 30, 40, 4}, 1.5f, Paint::solid(hex(0xF0C850)));
+    shine(p, {42, 22}, {7, 3}, 0.45f, -20);
+    // Narrowed eyes, a thin moustache.
+    p.line({40, 44}, {46, 46}, 2.4f, Paint::solid(kInk));
+    p.line({60, 44}, {54, 46}, 2.4f, Paint::solid(kInk));
+    glowingEyes(p, {43.5f, 47}, {56.5f, 47}, {1.6f, 1.2f}, hex(0xFFD860));
+    p.stroke(Path().moveTo({42, 58}).quadTo({50, 54}, {58, 58}), {2.0f}, Paint::solid(hex(0x3A2010)));
+}
+
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
     framedPortrait(p, r, tint, kInk, Fn);
@@ -202,6 +237,7 @@ void registerEnemyPortraits() {
     registerSprite("icon_enemy2", portrait<hoodedCaster>);
     registerSprite("icon_enemy3", portrait<boneKnight>);
     registerSprite("icon_enemy4", portrait<shellback>);
+    registerSprite("icon_enemy5", portrait<crimsonDuelist>);
     registerSprite("icon_boss1", portrait<magmaGolem>);
 }
 

@@ -265,11 +265,14 @@ void EnemyControl::AttackTrigger(Collider& other) {
     TakeDamage(source->GetDamage());
 }
 
-void EnemyControl::TakeDamage(const DamageAttack& damage) {
-    if (isDead || !canStart) return;
+bool EnemyControl::AcceptsHit() const {
+    if (isDead || !canStart || !object().activeInHierarchy()) return false;
     BaseCharacterController* h = playerControl();
-    if (h && h->isDead) return;
-    if (object().activeInHierarchy()) startRoutine("takeDamage", OnTakeDamage(damage));
+    return !(h && h->isDead);
+}
+
+void EnemyControl::TakeDamage(const DamageAttack& damage) {
+    if (AcceptsHit()) startRoutine("takeDamage", OnTakeDamage(damage));
 }
 
 Routine EnemyControl::OnTakeDamage(DamageAttack damage) {

@@ -15,6 +15,7 @@
 #include "enemies/shooter/EnemyShoot.h"
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
+#include "enemies/variants/Enemy5.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Resources.h"
@@ -108,6 +109,16 @@ void buildEnemy4(Object& o, bool mini) {
     buildEnemy(o, e, s);
 }
 
+void buildEnemy5(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy5>();
+    const EnemyStats& s = stats(EnemyType::enemy5, mini);
+    e.timeMoveAtk = enemyValue(s, "timeMoveAtk", e.timeMoveAtk);
+    e.offsetMoveAtk = enemyValue(s, "offsetMoveAtk", e.offsetMoveAtk);
+    e.effDef = &enemyTemplates().enemy5Block;
+    buildEnemy(o, e, s);
+    e.posEff = enemyPointObject(o, *e.ani(), "posEff", {-0.46f, 1.22f});
+}
+
 void buildBoss1(Object& o, bool mini) {
     auto& b = o.addComponent<Boss1>();
     const EnemyTemplates& t = enemyTemplates();
@@ -177,6 +188,11 @@ void buildEruption(Object& o) {
     boxHitbox(o, "eruption");
 }
 
+void buildBlock(Object& o) {
+    figure(o, "skeletons/enemy5_block");
+    o.addComponent<PlayOnceEffect>().animation = "flash";
+}
+
 void buildDeath(Object& o) {
     figure(o, "skeletons/boss1_eruption");
     o.addComponent<PlayOnceEffect>().animation = "erupt";
@@ -192,9 +208,12 @@ EnemyTemplates make() {
     t.enemy3Mini = {"enemy3_miniboss", [](Object& o) { buildEnemy3(o, true); }};
     t.enemy4 = {"enemy4", [](Object& o) { buildEnemy4(o, false); }};
     t.enemy4Mini = {"enemy4_miniboss", [](Object& o) { buildEnemy4(o, true); }};
+    t.enemy5 = {"enemy5", [](Object& o) { buildEnemy5(o, false); }};
+    t.enemy5Mini = {"enemy5_miniboss", [](Object& o) { buildEnemy5(o, true); }};
     t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
     t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
+    t.enemy5Block = {"enemy5_block", buildBlock};
     t.boss1Shot = {"boss1_shot", buildShot};
     t.boss1Blast = {"boss1_blast", buildBlast};
     t.boss1Rock = {"boss1_rock", buildRock};
@@ -216,6 +235,7 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     prefab.listEnemy.push_back({&t.enemy2, &t.enemy2Mini, EnemyType::enemy2, "icon_enemy2"});
     prefab.listEnemy.push_back({&t.enemy3, &t.enemy3Mini, EnemyType::enemy3, "icon_enemy3"});
     prefab.listEnemy.push_back({&t.enemy4, &t.enemy4Mini, EnemyType::enemy4, "icon_enemy4"});
+    prefab.listEnemy.push_back({&t.enemy5, &t.enemy5Mini, EnemyType::enemy5, "icon_enemy5"});
     prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
 }
 

@@ -11,8 +11,10 @@ struct EnemyTemplates {
     Template enemy2, enemy2Mini;   // hooded caster (EnemyShoot)
     Template enemy3, enemy3Mini;   // bone knight (Enemy3)
     Template enemy4, enemy4Mini;   // shellback (Enemy4)
+    Template enemy5, enemy5Mini;   // crimson duelist (Enemy5)
     Template boss1, boss1Mini;     // magma golem (Boss1)
     Template enemy2Bolt;           // the caster's bolt
+    Template enemy5Block;          // the spark of a blow the duelist blocks
     Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;
 };
 

@@ -1,4 +1,4 @@
-// The enemy skeletons (enemy1 to enemy4, boss1 and their projectiles): every name the enemy
+// The enemy skeletons (enemy1 to enemy5, boss1 and their projectiles): every name the enemy
 // controllers read exists, strikes hit inside their hitbox windows, shot origins sit where
 // the art releases the shot, and each committed runtime file is what the tool makes.
 #include <cmath>
@@ -80,6 +80,13 @@ const std::vector<Required> kRequired = {
      {"posShowLostHp", "posBlood", "parentHeal", "effectStun"},
      {"default", "miniboss"},
      {"body"}},
+    {"enemy5",
+     {"idle", "run", "attack", "attack2", "attack3", "skill", "hurt", "fall", "up", "die", "start"},
+     {"atk", "atk_end", "move", "move_end", "die"},
+     {"posShowLostHp", "posBlood", "parentHeal", "effectStun", "posEff"},
+     {"default", "miniboss"},
+     {"body"}},
+    {"enemy5_block", {"flash"}, {}, {}, {"default"}, {}},
     {"boss1",
      {"idle", "run", "attack", "attack2", "skill1_start", "skill1_loop", "skill1_end", "skill2_dive",
       "skill2_rise", "die", "start"},
@@ -182,6 +189,10 @@ TEST(EnemySkeletons, EventsComeInTheOrderTheControllersExpect) {
         {"enemy4", "attack", {"move", "move_end", "atk", "atk_end"}},
         {"enemy4", "die", {"move", "die"}},
         {"enemy4", "skill4", {}},
+        // The duelist's dash opens its sabre from code: no event may close it early.
+        {"enemy5", "attack2", {}},
+        {"enemy5", "attack3", {}},
+        {"enemy5", "die", {"move", "die"}},
         {"enemy1", "hurt", {}},
         {"enemy1", "up", {}},
     };
@@ -309,6 +320,7 @@ TEST(EnemySkeletons, VariantSkinsRecolourTheBody) {
         {"enemy2", "miniboss", "torso"},
         {"enemy3", "miniboss", "torso"},
         {"enemy4", "miniboss", "torso"},
+        {"enemy5", "miniboss", "torso"},
         {"boss1", "split", "torso"},
         {"boss1", "miniboss", "torso"},
     };
