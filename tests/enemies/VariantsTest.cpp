@@ -6,6 +6,7 @@
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
 #include "enemies/variants/Enemy5.h"
+#include "enemies/variants/Enemy7.h"
 
 namespace fb::test {
 namespace {
@@ -46,10 +47,18 @@ void chargeOnTheWayIn(EnemyControl& e) {
 // The duelist's buckler would turn aside the blows this life is counted by.
 void neverBlock(EnemyControl& e) { static_cast<Enemy5&>(e).blockAbove = 1; }
 
+// The corsair slips away from blows by chance; this one fires after its next slash.
+void neverDodgeShootNext(EnemyControl& e) {
+    auto& e7 = static_cast<Enemy7&>(e);
+    e7.dodgeAtOrBelow = -1;
+    e7.countAtk = Enemy7::kSlashesPerShot - 1;
+}
+
 const KindCase kKinds[] = {
     {EnemyType::enemy3, "attack_down", noPreparation},
     {EnemyType::enemy4, "skill4", chargeOnTheWayIn},
     {EnemyType::enemy5, "attack2", neverBlock},
+    {EnemyType::enemy7, "skill", neverDodgeShootNext},
 };
 
 TEST_F(VariantsTest, EachKindApproachesStrikesWithItsOwnMovesDiesAndComesBackFromThePool) {
@@ -141,6 +150,52 @@ TEST_F(VariantsTest, DuelistBlocksAboutHalfOfTheBlows) {
     EXPECT_TRUE(saw(e.aniSkill));
 }
 
+// The corsair dodges a blow when a uniform draw is at or under 0.3: no damage, it dissolves
+// and forms again 3 units behind where it stood.
+TEST_F(VariantsTest, CorsairDodgesAboutAThirdOfTheBlowsByDissolving) {
+    spawnHero({-30, 0});
+    auto& e = spawnEnemy<Enemy7>(EnemyType::enemy7, {0, 0});
+    e.moveSpeed2 = 0;
+    const int trials = 200;
+    int dodged = 0, behind = 0, dissolvedFully = 0;
+    for (int i = 0; i < trials; ++i) {
+        e.currentHP = e.hp;
+        e.transform().setPosition({0, 0});
+        e.TakeDamage(hit(1));
+        frames(1);
+        if (e.currentHP == e.hp && e.dissolving()) {
+            ++dodged;
+            float most = 0;
+            ASSERT_TRUE(until([&] {
+                most = std::max(most, e.ani()->effects().dissolve);
+                return !e.dissolving();
+            }, 2.0f));
+            dissolvedFully += most >= 0.99f;
+            behind += std::fabs(e.transform().position().x - e.offsetDissolve) < 0.05f;  // facing left: back is +x
+            EXPECT_EQ(e.ani()->effects().dissolve, 0.0f);
+        }
+        seconds(0.8f);  // the hurt and the hop play out
+    }
+    EXPECT_NEAR(double(dodged) / trials, 0.3, 0.08);
+    EXPECT_EQ(behind, dodged);
+    EXPECT_EQ(dissolvedFully, dodged);
+}
+
+// Every third slash is followed by a shot.
+TEST_F(VariantsTest, CorsairShootsAfterEveryThirdSlash) {
+    TestHero& h = spawnHero({-1.4f, 0});
+    pinHero();
+    auto& e = spawnEnemy<Enemy7>(EnemyType::enemy7, {0, 0});
+    e.dodgeAtOrBelow = -1;
+    watch(e);
+    const float hpBefore = h.currentHP;
+    seconds(14.0f);
+    const auto count = [&](const std::string& anim) { return std::count(started.begin(), started.end(), anim); };
+    ASSERT_GE(count(e.aniAtt), 6);
+    EXPECT_EQ(count(e.aniSkill), count(e.aniAtt) / Enemy7::kSlashesPerShot);
+    EXPECT_LT(h.currentHP, hpBefore);
+}
+
 // ---------------------------------------------------------------- mends
 
 // The block sits behind the checks every hit passes: nothing while appearing, once dead or
@@ -187,6 +242,39 @@ TEST_F(VariantsTest, DuelistBlockingDuringAHurtFightsOn) {
     watch(e);
     const float hpBefore = h.currentHP;
     EXPECT_TRUE(until([&] { return saw(e.aniAtk2) && h.currentHP < hpBefore; }, 6.0f));
+}
+
+// A hurt the hop back replaces still ends: the corsair attacks again after it.
+TEST_F(VariantsTest, CorsairAttacksAgainAfterItsHopBack) {
+    spawnHero({-1.4f, 0});
+    pinHero();
+    auto& e = spawnEnemy<Enemy7>(EnemyType::enemy7, {0, 0});
+    e.dodgeAtOrBelow = -1;
+    e.timeAttack = 1000;
+    e.timerAttack = now();
+    const float x = e.transform().position().x;
+    e.TakeDamage(hit(5));
+    frames(2);
+    ASSERT_EQ(e.CurrentAnimation(), e.aniHit);
+    ASSERT_TRUE(until([&] { return e.CurrentAnimation() == e.aniJump; }, 1.0f));
+    ASSERT_TRUE(until([&] { return !e.isJumping; }, 2.0f));
+    EXPECT_NEAR(e.transform().position().x - x, e.velocityJump, 0.3f);  // away from the hero
+    EXPECT_FALSE(e.isHiting);
+    e.timeAttack = 1;
+    watch(e);
+    EXPECT_TRUE(until([&] { return saw(e.aniAtt); }, 6.0f));
+}
+
+// A lethal blow kills it where it stands: no hop of the body afterwards.
+TEST_F(VariantsTest, CorsairKilledDoesNotHopBack) {
+    spawnHero({-1.4f, 0});
+    auto& e = spawnEnemy<Enemy7>(EnemyType::enemy7, {0, 0});
+    e.dodgeAtOrBelow = -1;
+    e.TakeDamage(hit(1e6f));
+    seconds(0.3f);
+    EXPECT_TRUE(e.isDead);
+    EXPECT_EQ(e.CurrentAnimation(), e.aniDie);
+    EXPECT_FALSE(e.isJumping);
 }
 
 // The dash covers its template length with the trail on, and the trail is off again after.

@@ -105,6 +105,22 @@ EnemyStats crimsonDuelist() {
     return s;
 }
 
+EnemyStats ghostCorsair() {
+    EnemyStats s = row(EnemyType::enemy7, "Ghost Corsair", "enemy7");
+    s.attackStart = 48;
+    s.hpStart = 160;
+    s.exp = 34;
+    s.moveSpeed2 = 2.2f;
+    s.offsetXAtt = 1.9f;
+    s.timeAttack = 1.6f;
+    s.isCanFall = true;
+    s.attackBoxes = {"cutlass"};
+    body(s, 0.8f, 1.9f, 3);
+    // The hop back when hurt and the step it takes while dissolved.
+    s.values = {{"velocityJump", 2.5f}, {"offsetDissolve", 3}};
+    return s;
+}
+
 EnemyStats magmaGolem() {
     EnemyStats s = row(EnemyType::boss1, "Magma Golem", "boss1");
     s.attackStart = 60;
@@ -133,6 +149,7 @@ EnemiesData makeEnemiesTable() {
     add(boneKnight(), "Black Knight");
     add(shellback(), "Ironback");
     add(crimsonDuelist(), "Blade Master");
+    add(ghostCorsair(), "Ghost Captain");
     add(magmaGolem(), "Magma Titan");
     return t;
 }

@@ -1,6 +1,6 @@
 // Enemy portraits for the defeat panel: the orc brute, the hooded caster, the bone knight,
-// the shellback, the crimson duelist and the magma golem, each a menacing head over a
-// dark backdrop in the foe's colour.
+// the shellback, the crimson duelist, the ghost corsair and the magma golem, each a
+// menacing head over a dark backdrop in the foe's colour.
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -225,6 +225,44 @@ void crimsonDuelist(Painter& p) {
     p.stroke(Path().moveTo({42, 58}).quadTo({50, 54}, {58, 58}), {2.0f}, Paint::solid(hex(0x3A2010)));
 }
 
+void ghostCorsair(Painter& p) {
+    const Color skin = hex(0x9EE8CC);
+    const Color coat = hex(0x1E3266);
+    const Color gold = hex(0xE8C050);
+    backdrop(p, hex(0x0E4A4A));
+    // A navy greatcoat with a high collar and gold buttons.
+    Path body;
+    body.moveTo({10, 100}).quadTo({12, 74}, {30, 68}).lineTo({70, 68}).quadTo({88, 74}, {90, 100}).close();
+    shape(p, body, Paint::vertical(68, 100, shade(coat, 0.2f), shade(coat, -0.6f)), kInk, kLine);
+    for (int side = -1; side <= 1; side += 2) {
+        Path collar;
+        collar.moveTo({50 + side * 4.0f, 100}).lineTo({50 + side * 22.0f, 64}).lineTo({50 + side * 28.0f, 74}).close();
+        shape(p, collar, Paint::solid(shade(coat, -0.3f)), kInk, kLine);
+    }
+    for (int i = 0; i < 3; ++i) p.fillCircle({50, 80 + i * 8.0f}, 2.4f, Paint::solid(gold));
+    // A drowned face that glows, hollow cheeks.
+    {
+        PainterScope s(p);
+        p.setBlend(BlendMode::Additive);
+        p.glow({50, 48}, 26, hex(0x60FFC0).withAlpha(0.35f));
+    }
+    Path face;
+    face.moveTo({36, 46}).quadTo({36, 30}, {50, 30}).quadTo({64, 30}, {64, 46}).quadTo({62, 64}, {50, 70})
+        .quadTo({38, 64}, {36, 46}).close();
+    shape(p, face, Paint::radial({46, 42}, 2, 30, shade(skin, 0.25f), shade(skin, -0.4f)), kInk, kLine);
+    p.stroke(Path().moveTo({40, 56}).quadTo({42, 62}, {46, 64}), {1.4f}, Paint::solid(shade(skin, -0.55f)));
+    p.stroke(Path().moveTo({60, 56}).quadTo({58, 62}, {54, 64}), {1.4f}, Paint::solid(shade(skin, -0.55f)));
+    // The wide black hat with its gold band.
+    Path brim;
+    brim.moveTo({10, 34}).quadTo({50, 22}, {90, 34}).quadTo({50, 30}, {10, 34}).close();
+    shape(p, brim, Paint::solid(hex(0x1A1A22)), kInk, kLine);
+    Path crown;
+    crown.moveTo({30, 30}).quadTo({32, 8}, {50, 8}).quadTo({68, 8}, {70, 30}).close();
+    shape(p, crown, Paint::vertical(8, 30, hex(0x2A2A36), hex(0x08080C)), kInk, kLine);
+    p.fillRoundRect({31, 24, 38, 5}, 1.5f, Paint::solid(gold));
+    glowingEyes(p, {43, 46}, {57, 46}, {2.6f, 2.0f}, hex(0x60FFC0));
+}
+
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
     framedPortrait(p, r, tint, kInk, Fn);
@@ -238,6 +276,7 @@ void registerEnemyPortraits() {
     registerSprite("icon_enemy3", portrait<boneKnight>);
     registerSprite("icon_enemy4", portrait<shellback>);
     registerSprite("icon_enemy5", portrait<crimsonDuelist>);
+    registerSprite("icon_enemy7", portrait<ghostCorsair>);
     registerSprite("icon_boss1", portrait<magmaGolem>);
 }
 

@@ -16,6 +16,7 @@
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
 #include "enemies/variants/Enemy5.h"
+#include "enemies/variants/Enemy7.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/store/Resources.h"
@@ -119,6 +120,16 @@ void buildEnemy5(Object& o, bool mini) {
     e.posEff = enemyPointObject(o, *e.ani(), "posEff", {-0.46f, 1.22f});
 }
 
+void buildEnemy7(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy7>();
+    const EnemyStats& s = stats(EnemyType::enemy7, mini);
+    e.velocityJump = enemyValue(s, "velocityJump", e.velocityJump);
+    e.offsetDissolve = enemyValue(s, "offsetDissolve", e.offsetDissolve);
+    e.bullet = &enemyTemplates().enemy7Shot;
+    buildEnemy(o, e, s);
+    e.posCallBullet = {enemyPointObject(o, *e.ani(), "posCallBullet0", {-1.06f, 1.28f})};
+}
+
 void buildBoss1(Object& o, bool mini) {
     auto& b = o.addComponent<Boss1>();
     const EnemyTemplates& t = enemyTemplates();
@@ -167,6 +178,17 @@ void buildShot(Object& o) {
     figure(o, "skeletons/boss1_shot", false, "fly");
 }
 
+// A tweened ball: 3 units every 0.3 s, gone 8 units from the camera.
+void buildCorsairShot(Object& o) {
+    enemyAttack(o);
+    o.addComponent<CircleCollider2D>(0.12f).setTrigger(true);
+    source(o);
+    auto& b = o.addComponent<BulletEnemy>();
+    b.distance = 3;
+    b.timeMove = 0.3f;
+    figure(o, "skeletons/enemy7_shot", false, "fly");
+}
+
 void buildBlast(Object& o) {
     figure(o, "skeletons/boss1_blast", true);
     o.addComponent<Boss1Atk2>();
@@ -210,10 +232,13 @@ EnemyTemplates make() {
     t.enemy4Mini = {"enemy4_miniboss", [](Object& o) { buildEnemy4(o, true); }};
     t.enemy5 = {"enemy5", [](Object& o) { buildEnemy5(o, false); }};
     t.enemy5Mini = {"enemy5_miniboss", [](Object& o) { buildEnemy5(o, true); }};
+    t.enemy7 = {"enemy7", [](Object& o) { buildEnemy7(o, false); }};
+    t.enemy7Mini = {"enemy7_miniboss", [](Object& o) { buildEnemy7(o, true); }};
     t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
     t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
     t.enemy5Block = {"enemy5_block", buildBlock};
+    t.enemy7Shot = {"enemy7_shot", buildCorsairShot};
     t.boss1Shot = {"boss1_shot", buildShot};
     t.boss1Blast = {"boss1_blast", buildBlast};
     t.boss1Rock = {"boss1_rock", buildRock};
@@ -236,6 +261,7 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     prefab.listEnemy.push_back({&t.enemy3, &t.enemy3Mini, EnemyType::enemy3, "icon_enemy3"});
     prefab.listEnemy.push_back({&t.enemy4, &t.enemy4Mini, EnemyType::enemy4, "icon_enemy4"});
     prefab.listEnemy.push_back({&t.enemy5, &t.enemy5Mini, EnemyType::enemy5, "icon_enemy5"});
+    prefab.listEnemy.push_back({&t.enemy7, &t.enemy7Mini, EnemyType::enemy7, "icon_enemy7"});
     prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
 }
 

@@ -71,6 +71,14 @@ float SkeletonEffects::ghostAlpha(float age) const {
     return ghostStartAlpha_ * clamp01(1.0f - age / lifetime);
 }
 
+float SkeletonEffects::dissolvedShare(float amount, size_t index) {
+    if (amount <= 0.0f) return 0.0f;
+    // A fixed scatter in [0, 1) per shape: where its stretch of the amount starts.
+    const float scatter = std::fmod(std::fabs(std::sin(float(index) * 12.9898f) * 43758.5453f), 1.0f);
+    constexpr float kStretch = 0.4f;  // each shape takes this much of the amount to vanish
+    return clamp01((amount - scatter * (1.0f - kStretch)) / kStretch);
+}
+
 void SkeletonEffects::collect(const Skeleton& skeleton, std::vector<DrawShape>& out) const {
     for (const GhostFrame& g : ghosts_) {
         float a = ghostAlpha(g.age);
@@ -83,7 +91,23 @@ void SkeletonEffects::collect(const Skeleton& skeleton, std::vector<DrawShape>& 
             out.push_back(s);
         }
     }
+    const size_t first = out.size();
     collectShapes(skeleton, out, currentTint());
+    if (dissolve <= 0.0f) return;
+    for (size_t i = first; i < out.size(); ++i) {
+        const float gone = dissolvedShare(dissolve, i - first);
+        const float toward = clamp01(gone * 2.0f);
+        auto dissolveOf = [&](Color c) {
+            Color d = lerp(c, dissolveColor, toward);
+            d.a = c.a * (1.0f - gone);
+            return d;
+        };
+        DrawShape& s = out[i];
+        s.fill = dissolveOf(s.fill);
+        s.fill2 = dissolveOf(s.fill2);
+        s.outline = dissolveOf(s.outline);
+        s.glow = dissolveOf(s.glow);
+    }
 }
 
 }  // namespace fb

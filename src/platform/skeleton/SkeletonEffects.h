@@ -1,4 +1,4 @@
-// Per-instance looks on top of the pose: the hurt flash and the ghost trail.
+// Per-instance looks on top of the pose: the hurt flash, the ghost trail and the dissolve.
 #pragma once
 #include <deque>
 #include <vector>
@@ -30,6 +30,14 @@ public:
     void setGhostTrail(bool on, int count = 5, float interval = 0.05f, float startAlpha = 0.45f);
     bool ghostTrail() const { return ghostOn_; }
     Color ghostTint{1, 1, 1, 1};      // multiplies ghost colours (e.g. a blue after-image)
+
+    // Dissolve: 0 the whole figure .. 1 nothing of it. Each shape fades out over its own
+    // stretch of the amount (a fixed scatter, the same every frame), turning towards
+    // dissolveColor as it goes, so the figure comes apart piece by piece.
+    float dissolve = 0.0f;
+    Color dissolveColor{0.45f, 1, 0.8f, 1};
+    // How far shape number `index` of the figure is gone at `amount`: 0 whole .. 1 gone.
+    static float dissolvedShare(float amount, size_t index);
 
     // Advances the timers and captures ghosts from the skeleton's current pose.
     void update(float dt, const Skeleton& skeleton);

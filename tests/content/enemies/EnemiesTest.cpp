@@ -1,4 +1,4 @@
-// The enemy skeletons (enemy1 to enemy5, boss1 and their projectiles): every name the enemy
+// The enemy skeletons (enemy1 to enemy7, boss1 and their projectiles): every name the enemy
 // controllers read exists, strikes hit inside their hitbox windows, shot origins sit where
 // the art releases the shot, and each committed runtime file is what the tool makes.
 #include <cmath>
@@ -87,6 +87,13 @@ const std::vector<Required> kRequired = {
      {"default", "miniboss"},
      {"body"}},
     {"enemy5_block", {"flash"}, {}, {}, {"default"}, {}},
+    {"enemy7",
+     {"idle", "run", "attack", "skill", "jump", "hurt", "fall", "up", "die", "start"},
+     {"atk", "atk_end", "move", "move_end", "die"},
+     {"posShowLostHp", "posBlood", "parentHeal", "effectStun", "posCallBullet0"},
+     {"default", "miniboss"},
+     {"body"}},
+    {"enemy7_shot", {"fly"}, {}, {}, {"default"}, {"shot"}},
     {"boss1",
      {"idle", "run", "attack", "attack2", "skill1_start", "skill1_loop", "skill1_end", "skill2_dive",
       "skill2_rise", "die", "start"},
@@ -193,6 +200,11 @@ TEST(EnemySkeletons, EventsComeInTheOrderTheControllersExpect) {
         {"enemy5", "attack2", {}},
         {"enemy5", "attack3", {}},
         {"enemy5", "die", {"move", "die"}},
+        {"enemy7", "attack", {"atk", "atk_end"}},
+        {"enemy7", "skill", {"atk"}},
+        // The hop's move_end stops the controller's push back as the feet land.
+        {"enemy7", "jump", {"move_end"}},
+        {"enemy7", "die", {"move", "die"}},
         {"enemy1", "hurt", {}},
         {"enemy1", "up", {}},
     };
@@ -214,6 +226,7 @@ TEST(EnemySkeletons, EveryStrikeHitsInsideItsWindow) {
         {"enemy1", "attack", "atk", "club", "atk_end"},
         {"enemy3", "attack_down", "atk", "sword", "atk_end"},
         {"enemy4", "attack", "atk", "mace", "atk_end"},
+        {"enemy7", "attack", "atk", "cutlass", "atk_end"},
         {"boss1_blast", "on", "atk", "blast", ""},
         {"boss1_rock", "fall", "atk", "rock", ""},
         {"boss1_eruption", "erupt", "atk", "eruption", ""},
@@ -259,6 +272,7 @@ TEST(EnemySkeletons, ShotsLeaveFromTheArt) {
     } shots[] = {
         {"enemy2", "attack", "posGun", "staff", {141, 0}, 20},
         {"boss1", "attack", "posAtk1", "fist_f", {60, 0}, 40},
+        {"enemy7", "skill", "posCallBullet0", "pistol", {44, -2}, 16},
     };
     for (const auto& s : shots) {
         auto d = load(s.skeleton);
@@ -321,6 +335,7 @@ TEST(EnemySkeletons, VariantSkinsRecolourTheBody) {
         {"enemy3", "miniboss", "torso"},
         {"enemy4", "miniboss", "torso"},
         {"enemy5", "miniboss", "torso"},
+        {"enemy7", "miniboss", "torso"},
         {"boss1", "split", "torso"},
         {"boss1", "miniboss", "torso"},
     };

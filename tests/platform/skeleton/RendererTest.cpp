@@ -64,4 +64,40 @@ TEST(SkeletonRenderer, DrawsTheFigureWhereItStandsAndFlipsIt) {
     EXPECT_EQ(hl + hr, 0);
 }
 
+// The dissolve takes the figure apart piece by piece: half dissolved, some of its shapes
+// are gone and some still whole; fully dissolved, nothing is drawn.
+TEST(SkeletonRenderer, DissolveTakesTheFigureApartPieceByPiece) {
+    SkeletonLoadResult r = loadSkeletonFile(std::string(FB_SOURCE_DIR) + "/content/skeletons/swordsman.json");
+    ASSERT_TRUE(r) << r.error;
+    Skeleton skeleton(r.data);
+    skeleton.scaleX = skeleton.scaleY = r.data->scale;
+    skeleton.updateWorldTransform();
+    SkeletonEffects fx;
+    // Shapes drawn at all, and shapes drawn as they are.
+    auto shapes = [&](float amount) {
+        fx.dissolve = amount;
+        std::vector<DrawShape> out, plain;
+        fx.collect(skeleton, out);
+        collectShapes(skeleton, plain);
+        int shown = 0, whole = 0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            shown += out[i].fill.a > 0.0f;
+            whole += out[i].fill.a == plain[i].fill.a && out[i].fill.r == plain[i].fill.r;
+        }
+        return std::pair{shown, whole};
+    };
+    const auto [all, allWhole] = shapes(0);
+    EXPECT_GT(all, 10);
+    EXPECT_EQ(allWhole, all);
+    const auto [half, halfWhole] = shapes(0.5f);
+    EXPECT_LT(half, all);   // some are gone
+    EXPECT_GT(halfWhole, 0);  // some are untouched yet
+    EXPECT_EQ(shapes(1).first, 0);
+
+    Frame frame;
+    fx.dissolve = 1;
+    auto [l, rr] = frame.draw(skeleton, &fx);
+    EXPECT_EQ(l + rr, 0);
+}
+
 }  // namespace fb
