@@ -269,9 +269,11 @@ TEST_F(EnemyControlTest, TemplateListLookups) {
     const EnemyTemplates& t = enemyTemplates();
     EXPECT_EQ(prefab->GetEnemy(EnemyType::enemy1), &t.enemy1);
     EXPECT_EQ(prefab->GetEnemy(EnemyType::enemy1, true), &t.enemy1Mini);
-    EXPECT_EQ(prefab->GetEnemy(EnemyType::enemy7), nullptr);
+    // A kind without a row (taken out, whichever kinds are built by now).
+    std::erase_if(prefab->listEnemy, [](const DictionaryEnemy& row) { return row.typeEnemy == EnemyType::enemy12; });
+    EXPECT_EQ(prefab->GetEnemy(EnemyType::enemy12), nullptr);
     EXPECT_EQ(prefab->GetIconEnemy(EnemyType::boss1), "icon_boss1");
-    EXPECT_EQ(prefab->GetIconEnemy(EnemyType::enemy9), "icon_enemy1");
+    EXPECT_EQ(prefab->GetIconEnemy(EnemyType::enemy12), "icon_enemy1");
     prefab->listEnemy[1].prefabMiniboss = nullptr;
     EXPECT_EQ(prefab->GetEnemy(EnemyType::enemy2, true), &t.enemy2);
     prefab->listEnemy.clear();
