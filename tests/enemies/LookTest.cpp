@@ -24,8 +24,9 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
                             {EnemyType::enemy3, false, 3.5f},  {EnemyType::enemy3, true, 5},
                             {EnemyType::enemy4, false, 6.5f},  {EnemyType::enemy4, true, 8},
                             {EnemyType::enemy5, false, 9.5f},  {EnemyType::enemy5, true, 11},
-                            {EnemyType::enemy7, false, 12.5f}, {EnemyType::enemy7, true, 14},
-                            {EnemyType::boss1, false, 16.4f}};
+                            {EnemyType::enemy6, false, 12.5f}, {EnemyType::enemy6, true, 14},
+                            {EnemyType::enemy7, false, 15.5f}, {EnemyType::enemy7, true, 17},
+                            {EnemyType::boss1, false, 19.4f}};
     std::vector<EnemyControl*> shown;
     for (const Entry& e : lineup) {
         auto& c = spawnEnemy(e.type, {e.x, 0}, 1, e.mini, false);
@@ -37,11 +38,11 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
     seconds(0.8f);
     for (EnemyControl* c : shown) EXPECT_FALSE(c->isFlipChar);  // all face left, at the hero
 
-    auto window = Window::headless(1280, 720);
+    auto window = Window::headless(1920, 1080);
     Renderer renderer(*window);
     Camera2D cam;
-    cam.centre = {7.2f, 2.4f};
-    cam.halfHeight = 6.2f;
+    cam.centre = {8.7f, 2.4f};
+    cam.halfHeight = 6.4f;
     Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
     renderScene(world, p);
     renderer.endFrame(false);
@@ -77,10 +78,10 @@ TEST_F(LookTest, CrowdedWavesOfEachMapsKindsFight) {
              EnemyType::enemy1, EnemyType::enemy3, EnemyType::enemy2}},
         {2, {EnemyType::enemy4, EnemyType::enemy3, EnemyType::enemy4, EnemyType::enemy1, EnemyType::enemy4,
              EnemyType::enemy2, EnemyType::enemy4, EnemyType::enemy3}},
-        {3, {EnemyType::enemy5, EnemyType::enemy1, EnemyType::enemy5, EnemyType::enemy2, EnemyType::enemy5,
-             EnemyType::enemy1, EnemyType::enemy5, EnemyType::enemy2}},
-        {4, {EnemyType::enemy7, EnemyType::enemy5, EnemyType::enemy7, EnemyType::enemy3, EnemyType::enemy7,
-             EnemyType::enemy2, EnemyType::enemy7, EnemyType::enemy5}},
+        {3, {EnemyType::enemy5, EnemyType::enemy6, EnemyType::enemy5, EnemyType::enemy2, EnemyType::enemy6,
+             EnemyType::enemy1, EnemyType::enemy5, EnemyType::enemy6}},
+        {4, {EnemyType::enemy7, EnemyType::enemy6, EnemyType::enemy7, EnemyType::enemy3, EnemyType::enemy5,
+             EnemyType::enemy2, EnemyType::enemy7, EnemyType::enemy6}},
     };
     for (const auto& m : maps) {
         TestHero& h = spawnHero({0, 0});

@@ -6,6 +6,7 @@
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
 #include "enemies/variants/Enemy5.h"
+#include "enemies/variants/Enemy6.h"
 #include "enemies/variants/Enemy7.h"
 
 namespace fb::test {
@@ -34,6 +35,8 @@ struct KindCase {
     EnemyType type;
     const char* strike;  // an animation only this kind's own attack plays
     void (*prepare)(EnemyControl&);
+    float from = 8;      // where it spawns (the hero stands at 0)
+    float near = 3;      // how close it comes
 };
 
 void noPreparation(EnemyControl&) {}
@@ -59,6 +62,8 @@ const KindCase kKinds[] = {
     {EnemyType::enemy4, "skill4", chargeOnTheWayIn},
     {EnemyType::enemy5, "attack2", neverBlock},
     {EnemyType::enemy7, "skill", neverDodgeShootNext},
+    // The shaman calls its cloud from afar; the cloud's lightning is what hits.
+    {EnemyType::enemy6, "attack", noPreparation, 14, 8},
 };
 
 TEST_F(VariantsTest, EachKindApproachesStrikesWithItsOwnMovesDiesAndComesBackFromThePool) {
@@ -66,11 +71,11 @@ TEST_F(VariantsTest, EachKindApproachesStrikesWithItsOwnMovesDiesAndComesBackFro
         SCOPED_TRACE(enemyTypeName(k.type));
         TestHero& h = spawnHero({0, 0});
         pinHero();
-        auto& e = spawnEnemy(k.type, {8, 0});
+        auto& e = spawnEnemy(k.type, {k.from, 0});
         k.prepare(e);
         watch(e);
         const float hpBefore = h.currentHP;
-        ASSERT_TRUE(until([&] { return distanceX(e) < 3.0f; }, 8.0f));  // walks (or rolls) in
+        ASSERT_TRUE(until([&] { return distanceX(e) < k.near; }, 8.0f));  // walks (or rolls) in
         ASSERT_TRUE(until([&] { return h.currentHP < hpBefore && saw(k.strike); }, 20.0f));
         EXPECT_EQ(h.enemyKill.get(), &e);
 
@@ -263,6 +268,36 @@ TEST_F(VariantsTest, CorsairAttacksAgainAfterItsHopBack) {
     e.timeAttack = 1;
     watch(e);
     EXPECT_TRUE(until([&] { return saw(e.aniAtt); }, 6.0f));
+}
+
+// A call cut short before the cloud leaves no scheduled release: the hurt, the get-up and
+// the end of a stun free the shaman themselves, and it calls again.
+TEST_F(VariantsTest, ShamanIsFreedByEveryRecovery) {
+    const struct {
+        const char* name;
+        bool fall, stun;
+    } cases[] = {{"hurt", false, false}, {"knocked down", true, false}, {"stunned", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHero& h = spawnHero({-5, 0});
+        pinHero();
+        auto& e = spawnEnemy<Enemy6>(EnemyType::enemy6, {0, 0});
+        ASSERT_TRUE(until([&] { return e.CurrentAnimation() == e.aniAtt; }, 2.0f));
+        ASSERT_TRUE(e.cantMove);
+        DamageAttack d = hit(1);
+        d.isFall = c.fall;
+        d.isPushBack = d.isShock = c.stun;  // a push-back stuns without the hurt animation
+        d.timeShock = 0.5f;
+        e.TakeDamage(d);
+        frames(2);
+        if (c.stun) ASSERT_TRUE(e.isShocked);
+        ASSERT_TRUE(until([&] { return !e.cantMove; }, 2.5f));  // well before the 4 s of a call
+        e.timerAttack = -100;
+        watch(e);
+        EXPECT_TRUE(until([&] { return saw(e.aniAtt); }, 3.0f));
+        world.pool().recycleEverything();
+        frames(1);
+    }
 }
 
 // A lethal blow kills it where it stands: no hop of the body afterwards.

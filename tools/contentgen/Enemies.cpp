@@ -105,6 +105,22 @@ EnemyStats crimsonDuelist() {
     return s;
 }
 
+EnemyStats skyShaman() {
+    EnemyStats s = row(EnemyType::enemy6, "Sky Shaman", "enemy6");
+    s.attackStart = 45;
+    s.hpStart = 150;
+    s.exp = 30;
+    s.moveSpeed2 = 1.8f;
+    s.offsetXAtt = 7;
+    s.timeAttack = 3;
+    s.isCanFall = true;
+    body(s, 0.8f, 2.0f, 3);
+    // It stands 4 s calling; its cloud hangs 3.2 units over the hero's feet, closes in at a
+    // damping of 1.6 per second and strikes after 6 s of chasing at the latest.
+    s.values = {{"durationAtk", 4}, {"cloudHeight", 3.2f}, {"cloudDamping", 1.6f}, {"cloudFollow", 6}};
+    return s;
+}
+
 EnemyStats ghostCorsair() {
     EnemyStats s = row(EnemyType::enemy7, "Ghost Corsair", "enemy7");
     s.attackStart = 48;
@@ -149,6 +165,7 @@ EnemiesData makeEnemiesTable() {
     add(boneKnight(), "Black Knight");
     add(shellback(), "Ironback");
     add(crimsonDuelist(), "Blade Master");
+    add(skyShaman(), "Storm Caller");
     add(ghostCorsair(), "Ghost Captain");
     add(magmaGolem(), "Magma Titan");
     return t;

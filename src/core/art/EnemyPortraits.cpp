@@ -1,6 +1,6 @@
 // Enemy portraits for the defeat panel: the orc brute, the hooded caster, the bone knight,
-// the shellback, the crimson duelist, the ghost corsair and the magma golem, each a
-// menacing head over a dark backdrop in the foe's colour.
+// the shellback, the crimson duelist, the sky shaman, the ghost corsair and the magma
+// golem, each a menacing head over a dark backdrop in the foe's colour.
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -263,6 +263,40 @@ void ghostCorsair(Painter& p) {
     glowingEyes(p, {43, 46}, {57, 46}, {2.6f, 2.0f}, hex(0x60FFC0));
 }
 
+void skyShaman(Painter& p) {
+    const Color feather = hex(0xE0A030);
+    const Color mask = hex(0xF2EAD6);
+    const Color paint = hex(0x2A7AD8);
+    backdrop(p, hex(0x1A3A6A));
+    // A crest of ochre feathers fanned behind the mask.
+    for (int i = 0; i < 7; ++i) {
+        const float a = 3.14159f * (0.1f + 0.8f * float(i) / 6.0f);
+        Vec2 tip{50 - std::cos(a) * 46, 44 - std::sin(a) * 40};
+        Vec2 n{std::sin(a) * 6, -std::cos(a) * 6};
+        Path f;
+        f.moveTo({50 - n.x, 44 - n.y}).quadTo(tip + n, tip).quadTo(tip - n, {50 + n.x, 44 + n.y}).close();
+        shape(p, f, Paint::linear({50, 44}, tip, shade(feather, 0.1f), hex(0xC04A1A)), kInk, kLine);
+    }
+    // A feather cloak over the shoulders.
+    Path body;
+    body.moveTo({10, 100}).quadTo({14, 72}, {32, 68}).lineTo({68, 68}).quadTo({86, 72}, {90, 100}).close();
+    shape(p, body, Paint::vertical(68, 100, feather, shade(feather, -0.6f)), kInk, kLine);
+    // The bird mask: a round bone face and a long beak down the front, painted in blue.
+    Path face;
+    face.moveTo({34, 44}).quadTo({34, 24}, {50, 24}).quadTo({66, 24}, {66, 44}).quadTo({64, 58}, {50, 60})
+        .quadTo({36, 58}, {34, 44}).close();
+    shape(p, face, Paint::radial({46, 38}, 2, 30, shade(mask, 0.1f), shade(mask, -0.35f)), kInk, kLine);
+    Path beak;
+    beak.moveTo({42, 48}).lineTo({58, 48}).lineTo({50, 92}).close();
+    shape(p, beak, Paint::vertical(48, 92, mask, shade(mask, -0.4f)), kInk, kLine);
+    p.stroke(Path().moveTo({50, 50}).lineTo({50, 84}), {2.0f}, Paint::solid(paint));
+    p.fill(Path().moveTo({36, 32}).lineTo({44, 40}).lineTo({36, 40}).close(), Paint::solid(paint));
+    p.fill(Path().moveTo({64, 32}).lineTo({56, 40}).lineTo({64, 40}).close(), Paint::solid(paint));
+    p.fillEllipse({43, 42}, {4.4f, 3.6f}, Paint::solid(kInk));
+    p.fillEllipse({57, 42}, {4.4f, 3.6f}, Paint::solid(kInk));
+    glowingEyes(p, {43, 42}, {57, 42}, {2.0f, 1.6f}, hex(0xFFF08A));
+}
+
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
     framedPortrait(p, r, tint, kInk, Fn);
@@ -276,6 +310,7 @@ void registerEnemyPortraits() {
     registerSprite("icon_enemy3", portrait<boneKnight>);
     registerSprite("icon_enemy4", portrait<shellback>);
     registerSprite("icon_enemy5", portrait<crimsonDuelist>);
+    registerSprite("icon_enemy6", portrait<skyShaman>);
     registerSprite("icon_enemy7", portrait<ghostCorsair>);
     registerSprite("icon_boss1", portrait<magmaGolem>);
 }

@@ -331,6 +331,7 @@ Routine EnemyControl::Stun(float seconds) {
     co_await WaitSeconds{seconds};
     if (effectStun) effectStun->setActive(false);
     isShocked = false;
+    StunEnded();
 }
 
 void EnemyControl::OnDeath() {

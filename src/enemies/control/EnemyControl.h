@@ -115,6 +115,8 @@ protected:
     void State_Complete(const TrackEntry& entry) override;
     // The end of an attack: idle and isAttacking cleared.
     virtual void AttackToIdle();
+    // A stun just wore off.
+    virtual void StunEnded() {}
     // A hit counts at all: alive, past the appear delay, in the scene, the hero alive.
     bool AcceptsHit() const;
     // Plays the idle animation looped (unless dead).

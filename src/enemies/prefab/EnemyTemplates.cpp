@@ -2,7 +2,9 @@
 
 #include "combat/base/CharacterRig.h"
 #include "combat/damage/DamageController.h"
+#include "combat/damage/EffectSkill.h"
 #include "combat/damage/HitboxWindow.h"
+#include "combat/follow/FollowTarget.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
 #include "data/item/LoadTable.h"
@@ -16,6 +18,7 @@
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
 #include "enemies/variants/Enemy5.h"
+#include "enemies/variants/Enemy6.h"
 #include "enemies/variants/Enemy7.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
@@ -120,6 +123,15 @@ void buildEnemy5(Object& o, bool mini) {
     e.posEff = enemyPointObject(o, *e.ani(), "posEff", {-0.46f, 1.22f});
 }
 
+void buildEnemy6(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy6>();
+    const EnemyStats& s = stats(EnemyType::enemy6, mini);
+    e.durationAtk = enemyValue(s, "durationAtk", e.durationAtk);
+    e.effectSkill = &enemyTemplates().enemy6Cloud;
+    buildEnemy(o, e, s);
+    e.posCallSkill = enemyPointObject(o, *e.ani(), "posCallSkill", {-0.4f, 2.9f});
+}
+
 void buildEnemy7(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy7>();
     const EnemyStats& s = stats(EnemyType::enemy7, mini);
@@ -178,6 +190,24 @@ void buildShot(Object& o) {
     figure(o, "skeletons/boss1_shot", false, "fly");
 }
 
+void buildCloud(Object& o) {
+    const EnemyStats& s = stats(EnemyType::enemy6, false);
+    auto& f = o.addComponent<FollowTarget>();
+    f.ani = Ref<SkeletonAnimation>(&figure(o, "skeletons/enemy6_cloud"));
+    f.height = enemyValue(s, "cloudHeight", f.height);
+    f.heightDamping = f.widthDamping = enemyValue(s, "cloudDamping", f.widthDamping);
+    f.timeFollow = enemyValue(s, "cloudFollow", f.timeFollow);
+    f.effectPrefab = &enemyTemplates().enemy6Bolt;
+}
+
+void buildLightning(Object& o) {
+    figure(o, "skeletons/enemy6_bolt");
+    auto& fx = o.addComponent<EffectSkill>();
+    fx.nameAni = "strike";
+    fx.autoKill = true;
+    boxHitbox(o, "bolt");
+}
+
 // A tweened ball: 3 units every 0.3 s, gone 8 units from the camera.
 void buildCorsairShot(Object& o) {
     enemyAttack(o);
@@ -232,12 +262,16 @@ EnemyTemplates make() {
     t.enemy4Mini = {"enemy4_miniboss", [](Object& o) { buildEnemy4(o, true); }};
     t.enemy5 = {"enemy5", [](Object& o) { buildEnemy5(o, false); }};
     t.enemy5Mini = {"enemy5_miniboss", [](Object& o) { buildEnemy5(o, true); }};
+    t.enemy6 = {"enemy6", [](Object& o) { buildEnemy6(o, false); }};
+    t.enemy6Mini = {"enemy6_miniboss", [](Object& o) { buildEnemy6(o, true); }};
     t.enemy7 = {"enemy7", [](Object& o) { buildEnemy7(o, false); }};
     t.enemy7Mini = {"enemy7_miniboss", [](Object& o) { buildEnemy7(o, true); }};
     t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
     t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
     t.enemy5Block = {"enemy5_block", buildBlock};
+    t.enemy6Cloud = {"enemy6_cloud", buildCloud};
+    t.enemy6Bolt = {"enemy6_bolt", buildLightning};
     t.enemy7Shot = {"enemy7_shot", buildCorsairShot};
     t.boss1Shot = {"boss1_shot", buildShot};
     t.boss1Blast = {"boss1_blast", buildBlast};
@@ -261,6 +295,7 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     prefab.listEnemy.push_back({&t.enemy3, &t.enemy3Mini, EnemyType::enemy3, "icon_enemy3"});
     prefab.listEnemy.push_back({&t.enemy4, &t.enemy4Mini, EnemyType::enemy4, "icon_enemy4"});
     prefab.listEnemy.push_back({&t.enemy5, &t.enemy5Mini, EnemyType::enemy5, "icon_enemy5"});
+    prefab.listEnemy.push_back({&t.enemy6, &t.enemy6Mini, EnemyType::enemy6, "icon_enemy6"});
     prefab.listEnemy.push_back({&t.enemy7, &t.enemy7Mini, EnemyType::enemy7, "icon_enemy7"});
     prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
 }

@@ -12,10 +12,13 @@ struct EnemyTemplates {
     Template enemy3, enemy3Mini;   // bone knight (Enemy3)
     Template enemy4, enemy4Mini;   // shellback (Enemy4)
     Template enemy5, enemy5Mini;   // crimson duelist (Enemy5)
+    Template enemy6, enemy6Mini;   // sky shaman (Enemy6)
     Template enemy7, enemy7Mini;   // ghost corsair (Enemy7)
     Template boss1, boss1Mini;     // magma golem (Boss1)
     Template enemy2Bolt;           // the caster's bolt
     Template enemy5Block;          // the spark of a blow the duelist blocks
+    Template enemy6Cloud;          // the shaman's storm cloud (a FollowTarget)
+    Template enemy6Bolt;           // its lightning
     Template enemy7Shot;           // the corsair's flintlock ball
     Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;
 };
