@@ -18,6 +18,12 @@ void EnemyLevel::SmallShake() {
     if (cam && !cam->isShaking()) cam->shake(0);
 }
 
+void EnemyLevel::BigShake() {
+    World* world = World::current();
+    CameraRig* cam = world ? findMainCamera(*world) : nullptr;
+    if (cam) cam->shake(1);
+}
+
 namespace enemy_level {
 
 EnemyLevel& get() {

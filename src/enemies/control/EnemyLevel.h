@@ -1,7 +1,7 @@
 // What the level does for its enemies: the hero they chase, the survival bonus, coins,
-// the combo counter, damage numbers, camera shakes, slow motion, the wave's enemy count
-// and the shared effect templates. The level scene installs one subclass (the first
-// made takes the slot); without one, enemies have no hero to chase and skip the rest.
+// the combo counter, damage numbers, small and big camera shakes, slow motion, the wave's
+// enemy count and the shared effect templates. The level scene installs one subclass (the
+// first made takes the slot); without one, enemies have no hero to chase and skip the rest.
 #pragma once
 #include "data/enemy/EnemyType.h"
 #include "platform/base/Math.h"
@@ -20,6 +20,7 @@ public:
     int ratioDamageSurvival = 0;            // survival: percent added to hp and attack
     const Template* ememyBlood = nullptr;   // blood effect spawned on every hit (optional)
     const Template* txtBuff = nullptr;      // label shown by a damage buff (optional)
+    const Template* effectDark = nullptr;   // the dark burst of a heavy enemy blow (optional)
 
     // The hero every enemy chases (default: none).
     virtual BaseCharacterController* Hero() const { return nullptr; }
@@ -35,6 +36,8 @@ public:
     virtual void EffectLoseHp(float value, Vec2 position, bool isCrit) {}
     // A small camera shake, only while no shake runs (default: the main camera).
     virtual void SmallShake();
+    // A big camera shake: stops a small one, never restarts a big one (default: the main camera).
+    virtual void BigShake();
     // Game speed 0.2 for `seconds`.
     virtual void DoSlowmotion(float seconds) {}
     // The wave waits for `n` more enemies (a boss that splits).

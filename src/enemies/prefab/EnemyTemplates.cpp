@@ -245,6 +245,11 @@ void buildBlock(Object& o) {
     o.addComponent<PlayOnceEffect>().animation = "flash";
 }
 
+void buildDarkBurst(Object& o) {
+    figure(o, "skeletons/effect_dark");
+    o.addComponent<PlayOnceEffect>().animation = "burst";
+}
+
 void buildDeath(Object& o) {
     figure(o, "skeletons/boss1_eruption");
     o.addComponent<PlayOnceEffect>().animation = "erupt";
@@ -273,6 +278,7 @@ EnemyTemplates make() {
     t.enemy6Cloud = {"enemy6_cloud", buildCloud};
     t.enemy6Bolt = {"enemy6_bolt", buildLightning};
     t.enemy7Shot = {"enemy7_shot", buildCorsairShot};
+    t.effectDark = {"effect_dark", buildDarkBurst};
     t.boss1Shot = {"boss1_shot", buildShot};
     t.boss1Blast = {"boss1_blast", buildBlast};
     t.boss1Rock = {"boss1_rock", buildRock};

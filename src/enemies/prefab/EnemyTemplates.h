@@ -20,6 +20,7 @@ struct EnemyTemplates {
     Template enemy6Cloud;          // the shaman's storm cloud (a FollowTarget)
     Template enemy6Bolt;           // its lightning
     Template enemy7Shot;           // the corsair's flintlock ball
+    Template effectDark;           // the dark burst of a heavy blow (EnemyLevel::effectDark)
     Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;
 };
 

@@ -169,6 +169,7 @@ void buildGamePlayScene(World& w) {
     auto& enemyLevel = bridges.addComponent<LevelEnemies>();
     enemyLevel.ememyBlood = prefabs.ememyBlood;
     enemyLevel.txtBuff = prefabs.txtBuff;
+    enemyLevel.effectDark = &enemyTemplates().effectDark;
     if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
 
     // Camera and the world around the arena.

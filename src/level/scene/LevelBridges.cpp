@@ -49,6 +49,10 @@ void LevelEnemies::DoSlowmotion(float seconds) {
     if (HeroLevel* hud = HeroLevel::Ins()) hud->DoSlowmotion(seconds);
 }
 
+void LevelEnemies::BigShake() {
+    if (CameraControl* c = CameraControl::Ins()) c->BigShake();
+}
+
 void LevelEnemies::AddCountEnemy(int n) {
     if (SpawnManager* s = SpawnManager::Ins()) s->countEnemy += n;
 }

@@ -15,6 +15,7 @@ public:
     void SmallShake() override;
     void EffectLoseHp(float value, Vec2 position, bool isCrit) override;
     void DoSlowmotion(float seconds) override;
+    void BigShake() override;
     void AddCountEnemy(int n) override;
     void UpdateComboHit() override;
     bool ArenaWalls(float& left, float& right) const override;

@@ -102,6 +102,7 @@ const std::vector<Required> kRequired = {
      {"default", "miniboss"},
      {"body"}},
     {"enemy7_shot", {"fly"}, {}, {}, {"default"}, {"shot"}},
+    {"effect_dark", {"burst"}, {}, {}, {"default"}, {}},
     {"boss1",
      {"idle", "run", "attack", "attack2", "skill1_start", "skill1_loop", "skill1_end", "skill2_dive",
       "skill2_rise", "die", "start"},

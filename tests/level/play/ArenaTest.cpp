@@ -130,6 +130,20 @@ TEST_F(Arena, SmallShakesKeepWorkingAfterBigAndHugeOnes) {
     EXPECT_EQ(camera->typeShake, CameraControl::TypeShake::small);
 }
 
+// Enemies ask the level for shakes; the level's camera applies its own rules to them, and
+// the level hands enemies the shared dark burst.
+TEST_F(Arena, EnemiesShakeTheCameraThroughTheLevel) {
+    auto& level = world.createObject("LevelEnemies").addComponent<LevelEnemies>();
+    ASSERT_EQ(EnemyLevel::Ins(), &level);
+    level.SmallShake();
+    EXPECT_EQ(camera->typeShake, CameraControl::TypeShake::small);
+    level.BigShake();  // stops the small one
+    EXPECT_TRUE(camera->isShaking());
+    EXPECT_EQ(camera->typeShake, CameraControl::TypeShake::huge);
+    level.SmallShake();  // refused during the big one
+    EXPECT_EQ(camera->typeShake, CameraControl::TypeShake::huge);
+}
+
 TEST_F(Arena, OffsetMoveEndsExactlyAndAllowsTheNext) {
     camera->StartMoveOffset(0, 2, 0.5f);
     camera->StartMoveOffset(5, 9, 0.5f);  // ignored: one runs
