@@ -342,6 +342,23 @@ TEST_F(VariantsTest, ShellbackWaitsOutItsAppearance) {
     EXPECT_TRUE(e.isAttacking);  // then charges at once
 }
 
+// Neither a step nor a strike of their own while they appear, then they fight.
+TEST_F(VariantsTest, DuelistShamanAndCorsairWaitOutTheirAppearance) {
+    for (EnemyType type : {EnemyType::enemy5, EnemyType::enemy6, EnemyType::enemy7}) {
+        SCOPED_TRACE(enemyTypeName(type));
+        spawnHero({0, 0});
+        pinHero();
+        auto& e = spawnEnemy(type, {type == EnemyType::enemy6 ? 5.0f : 1.5f, 0}, 1, false, false);
+        const float x = e.transform().position().x;
+        seconds(0.5f);
+        EXPECT_FLOAT_EQ(e.transform().position().x, x);
+        EXPECT_FALSE(e.isAttacking);
+        EXPECT_TRUE(until([&] { return e.isAttacking; }, 1.0f));
+        world.pool().recycleEverything();
+        frames(1);
+    }
+}
+
 TEST_F(VariantsTest, MiniBossShellbackStartsAtFullHealth) {
     spawnHero({-6, 0});
     auto& plain = spawnEnemy<Enemy4>(EnemyType::enemy4, {0, 0}, 5, false, false);
