@@ -395,6 +395,15 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 99u);
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_NE(parseAppOptions({"--frames", "1x"}).error.find("--frames"), std::string::npos);
+    // --hero picks one of the five heroes for a straight-to-play run only.
+    ParseResult h = parseAppOptions({"--start-level", "0:0", "--hero", "3"});
+    EXPECT_TRUE(h.error.empty()) << h.error;
+    EXPECT_EQ(h.options.hero, 3);
+    EXPECT_TRUE(parseAppOptions({"--survival", "--hero", "5"}).error.empty());
+    for (const char* bad : {"0", "6", "x", "2.5", ""})
+        EXPECT_NE(parseAppOptions({"--start-level", "0:0", "--hero", bad}).error.find("--hero wants"), std::string::npos)
+            << bad;
+    EXPECT_NE(parseAppOptions({"--hero", "2"}).error.find("--start-level or --survival"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- level HUD and results end to end

@@ -68,7 +68,7 @@ void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
     control.shieldItem = marker(root, "shieldItem");
     control.buffDamageItem = marker(root, "buffDamageItem");
 
-    control.forceJump = rig.forceJump;
+    control.jumpHeight = rig.jumpHeight;
     control.forceJumpAtk = rig.forceJumpAtk;
     control.forceJumpAtk2 = rig.forceJumpAtk2;
     control.forceMoveAndJump = rig.forceMoveAndJump;

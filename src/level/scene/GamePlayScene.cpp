@@ -10,6 +10,7 @@
 #include "enemies/control/EnemyPrefab.h"
 #include "enemies/prefab/EnemyTemplates.h"
 #include "heroes/controls/InputControl.h"
+#include "heroes/roster/HeroKits.h"
 #include "level/arena/BoundDestroy.h"
 #include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
