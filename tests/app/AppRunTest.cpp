@@ -277,8 +277,8 @@ TEST(AppRun, ScriptedClickReachesTheDemoButtons) {
     std::filesystem::remove_all(dir);
 }
 
-// The campaign's first level with a new hero, boss 1 (split included) with a hero strong
-// enough for it, and survival with a hero of some experience, each played by the autopilot
+// The campaign's first level with a new hero (the first, and each other hero with a kit
+// by --hero), boss 1 (split included) with a hero strong enough for it, and survival with a hero of some experience, each played by the autopilot
 // from a fresh data folder to the end state the exit report names.
 TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
     struct Case {
@@ -290,6 +290,7 @@ TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
         int minWave;
     } cases[] = {
         {"level1", "--start-level 0:0", 0, 12000, "win", 3},
+        {"level1_hammer", "--start-level 0:0 --hero 2", 0, 12000, "win", 3},
         {"boss1", "--start-level 0:9", 60, 12000, "win", 5},
         {"survival", "--survival", 10, 6000, "playing", 3},
     };

@@ -2,6 +2,7 @@
 
 #include "heroes/input/PlayerInput.h"
 #include "heroes/kit1/Player1Template.h"
+#include "heroes/kit2/Player2Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/Object.h"
@@ -48,6 +49,7 @@ const std::vector<KitRow>& rows() {
     static const std::vector<KitRow> table = [] {
         std::vector<KitRow> t;
         t.push_back(row(HeroType::Player1, player1Template));
+        t.push_back(row(HeroType::Player2, player2Template));
         return t;
     }();
     return table;
