@@ -89,14 +89,7 @@ Ref<Object> guard(Object& root) {
 
 }  // namespace
 
-HeroRig player2Rig() {
-    HeroRig rig;
-    rig.skeleton = "skeletons/player2";
-    rig.bodySize = {0.7f, 1.7f};
-    rig.moveSpeed2 = 4.5f;  // heavier than the knight
-    rig.effectPoints = 3;
-    return rig;
-}
+HeroRig player2Rig() { return heroRig(heroTunables("Player2"), 3); }
 
 void buildPlayer2(Object& root, Player2Control& kit) {
     kit.heroType = HeroType::Player2;
@@ -105,12 +98,17 @@ void buildPlayer2(Object& root, Player2Control& kit) {
     kit.typeClipAtk = TypeClip::player2Atk;
     kit.jumpAtk = TypeClip::player2JumpXoay;
     kit.jumpDownAtk = TypeClip::player2jumpDownAtk;
-    // Impulses on a 1 kg body: metres per second until the step's move_end.
-    kit.velocityAtk2 = {2.0f, 0};
-    kit.velocityAtk3 = {2.5f, 0};
-    kit.velocityAtk4 = {3.5f, 0};
-    kit.velocityAtk5 = {4.5f, 0};
-    buildHero(root, kit, player2Rig());
+    // The tunables row: lunges (impulses on the 1 kg body, m/s; steps 1 and 2 share the
+    // first) and the skills' times.
+    const HeroTunables& t = heroTunables("Player2");
+    kit.velocityAtk2 = {heroLunge(t, 1, 2.0f), 0};
+    kit.velocityAtk3 = {heroLunge(t, 2, 2.5f), 0};
+    kit.velocityAtk4 = {heroLunge(t, 3, 3.5f), 0};
+    kit.velocityAtk5 = {heroLunge(t, 4, 4.5f), 0};
+    kit.timeSkill2 = heroValue(t, "timeSkill2", kit.timeSkill2);
+    kit.timeSkill3 = heroValue(t, "timeSkill3", kit.timeSkill3);
+    kit.offsetSkill5 = heroValue(t, "offsetSkill5", kit.offsetSkill5);
+    buildHero(root, kit, heroRig(t, 3));
 
     // triggerAtt[0] is the whirl's hitbox.
     auto whirl = std::find_if(kit.triggerAtt.begin(), kit.triggerAtt.end(),

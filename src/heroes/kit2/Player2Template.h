@@ -13,8 +13,8 @@
 
 namespace fb {
 
-// The rig of the Player2 skeleton: three effect points (the guard's, the dark blast's x
-// and the ground wave's), a broader body.
+// The rig of the Player2 skeleton from its tunables row: three effect points (the guard's,
+// the dark blast's x and the ground wave's).
 HeroRig player2Rig();
 // Builds the hero around `kit`, which the caller has just added to `root`.
 void buildPlayer2(Object& root, Player2Control& kit);

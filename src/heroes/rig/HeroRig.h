@@ -11,6 +11,7 @@
 #pragma once
 #include <string>
 
+#include "data/hero/HeroTunables.h"
 #include "heroes/player/PlayerControl.h"
 
 namespace fb {
@@ -40,5 +41,12 @@ inline constexpr const char* kPointCheckGround = "posCheckGround";
 inline constexpr const char* kPointEffect = "posCallEffectSkill";  // + index
 
 void buildHero(Object& root, PlayerControl& control, const HeroRig& rig = {});
+
+// The shipped tunables row of a hero template ("Player1"), read once from
+// tables/HeroesTunables; the defaults (and one log line) when the table lacks it.
+const HeroTunables& heroTunables(std::string_view id);
+// A rig from a tunables row (skeleton, body, speed, jump and pushes); the points keep
+// their defaults and `effectPoints` is the caller's.
+HeroRig heroRig(const HeroTunables& row, int effectPoints);
 
 }  // namespace fb

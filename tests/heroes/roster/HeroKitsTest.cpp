@@ -3,6 +3,7 @@
 // of which appear and hand over like any hero.
 #include "heroes/HeroFixture.h"
 #include "heroes/input/PlayerInput.h"
+#include "heroes/rig/HeroRig.h"
 #include "heroes/roster/HeroKits.h"
 #include "platform/physics/Layers.h"
 
@@ -43,6 +44,13 @@ TEST_F(HeroKitsTest, EveryKitHasAMainTemplateAndAnAllyVariant) {
         ASSERT_NE(collector, nullptr);
         EXPECT_EQ(collector->layer(), Layers::nameToLayer("PickupCollector"));
         EXPECT_EQ(ally.findChild("PickupCollector"), nullptr);
+        // The body, speed and jump come from the hero's row of tables/HeroesTunables.
+        const HeroTunables& row = heroTunables(heroTypeName(type));
+        EXPECT_EQ(row.id, heroTypeName(type));
+        EXPECT_FLOAT_EQ(pm->moveSpeed2, row.moveSpeed2);
+        EXPECT_FLOAT_EQ(pm->jumpHeight, row.jumpHeight);
+        EXPECT_FLOAT_EQ(pm->forceMoveAndJump.x, row.runJumpPush);
+        EXPECT_FLOAT_EQ(pm->rib()->gravityScale(), row.gravityScale);
 
         pm->LoadDataHero();
         pm->StartAppear();
@@ -50,6 +58,7 @@ TEST_F(HeroKitsTest, EveryKitHasAMainTemplateAndAnAllyVariant) {
         for (int i = 0; i < 200 && !(pm->canChangeAni && pa->canChangeAni); ++i) frames(1);
         EXPECT_TRUE(pm->canChangeAni);
         EXPECT_TRUE(pa->canChangeAni);
+        EXPECT_NEAR(pm->rib()->mass(), row.mass, 1e-3f);
         world.destroy(main);
         world.destroy(ally);
         frames(1);
