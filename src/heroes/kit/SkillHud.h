@@ -1,6 +1,7 @@
 // The HUD pieces a hero skill lights up: the two dark overlays behind big skills, the
-// chain overlay and the attack-buff effect. The level's HUD installs one (the first one
-// made takes the slot); without it the skills skip these steps.
+// chain overlay and the attack-buff effect. The level installs one (the first one made
+// takes the slot) and draws what it shows (level/hud/SkillOverlay); without it the
+// skills skip these steps.
 #pragma once
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -19,7 +20,8 @@ public:
 
     static SkillHud* Ins() { return ins().get(); }
 
-    virtual void Show(Piece piece, bool show) {}
+    virtual void Show(Piece piece, bool show) { shown_[static_cast<int>(piece)] = show; }
+    bool shown(Piece piece) const { return shown_[static_cast<int>(piece)]; }
     void ShowDark(bool show) { Show(Piece::dark, show); }
     void ShowDark2(bool show) { Show(Piece::dark2, show); }
     void ShowXich(bool show) { Show(Piece::xich, show); }
@@ -30,6 +32,7 @@ public:
     }
 
 private:
+    bool shown_[kPieces] = {};
     static Ref<SkillHud>& ins() {
         static Ref<SkillHud> slot;
         return slot;
