@@ -291,6 +291,7 @@ TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
     } cases[] = {
         {"level1", "--start-level 0:0", 0, 12000, "win", 3},
         {"level1_hammer", "--start-level 0:0 --hero 2", 0, 12000, "win", 3},
+        {"level1_bow", "--start-level 0:0 --hero 3", 0, 12000, "win", 3},
         {"boss1", "--start-level 0:9", 60, 12000, "win", 5},
         {"survival", "--survival", 10, 6000, "playing", 3},
     };

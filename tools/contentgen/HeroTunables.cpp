@@ -29,11 +29,27 @@ HeroTunables smith() {
     return t;
 }
 
+// The archer: light and quick, small recoils instead of lunges.
+HeroTunables archer() {
+    HeroTunables t;
+    t.id = "Player3";
+    t.heroType = HeroType::Player3;
+    t.skeleton = "player3";
+    t.moveSpeed2 = 5.5f;
+    t.bodyWidth = 0.55f;
+    t.jumpHeight = 2.2f;
+    t.lunges = {0.5f, 0.5f, 0.5f, 1.0f, 1.5f};
+    t.values = {{"velocitySkill2", -4},        {"timeSkill3", 8},          {"timeSkill4", 0.1f},
+                {"timeStepSkill4", 0.1f},      {"disXSkill4", 0.5f},       {"paddingBulletSkill5", 0.5f},
+                {"timeMoveBulletJumping", 0.06f}, {"timeStepBulletJumping", 0.08f}, {"maxBulletJump", 15}};
+    return t;
+}
+
 }  // namespace
 
 HeroesTunables makeHeroesTunables() {
     HeroesTunables table;
-    table.listHero = {knight(), smith()};
+    table.listHero = {knight(), smith(), archer()};
     return table;
 }
 

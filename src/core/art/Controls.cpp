@@ -1,5 +1,6 @@
 // The on-screen controls of a level: round buttons for moving, attacking, jumping and
 // dashing, the skill icons of the heroes with a kit, and the locked-slot picture.
+#include <algorithm>
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -226,6 +227,54 @@ void anvilFall(Painter& p) {
     for (int i = -2; i <= 2; ++i) p.line({50, 80}, {50 + i * 14.0f, 70 - std::abs(i) * 4.0f}, 2, Paint::solid(hex(0xE0C0FF, 0.7f)));
 }
 
+// ---- the third hero's skills
+
+// An arrow of light from `tail` to `tip`.
+void arrowOfLight(Painter& p, Vec2 tail, Vec2 tip, Color c) {
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.line(tail, tip, 3, Paint::solid(c));
+    const Vec2 d = (tip - tail) * (1.0f / std::max(0.001f, (tip - tail).length()));
+    const Vec2 n{-d.y, d.x};
+    Path head;
+    head.moveTo(tip + d * 6).lineTo(tip - d * 4 + n * 5).lineTo(tip - d * 4 - n * 5).close();
+    p.fill(head, Paint::solid(hex(0xFFFFFF)));
+}
+
+void fanShot(Painter& p) {
+    skillGround(p, hex(0x60E060));
+    for (int i = -2; i <= 2; ++i) {
+        const float a = i * 0.3f;
+        arrowOfLight(p, {26, 60}, {26 + 52 * std::cos(a), 60 - 52 * std::sin(a) - 6}, hex(0xC8FFC8));
+    }
+}
+
+void recoilShot(Painter& p) {
+    skillGround(p, hex(0xFFD040));
+    arrowOfLight(p, {22, 50}, {84, 50}, hex(0xFFE8A0));
+    for (float y : {36.0f, 64.0f}) p.line({18, y}, {36, y}, 3, Paint::solid(hex(0xFFE0A0, 0.6f)));
+}
+
+void huntersFocus(Painter& p) {
+    skillGround(p, hex(0x40FF80));
+    p.strokeCircle({50, 50}, 22, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({50, 18}, {50, 36}, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({50, 64}, {50, 82}, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({18, 50}, {36, 50}, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({64, 50}, {82, 50}, 4, Paint::solid(hex(0xC8FFD0)));
+}
+
+void rapidFire(Painter& p) {
+    skillGround(p, hex(0x40C0FF));
+    for (int i = 0; i < 3; ++i) arrowOfLight(p, {22.0f + 6 * i, 34.0f + 16 * i}, {78.0f + 6 * i, 34.0f + 16 * i}, hex(0xB0E8FF));
+}
+
+void starBarrage(Painter& p) {
+    skillGround(p, hex(0xA060FF));
+    for (int i = 0; i < 4; ++i) arrowOfLight(p, {28.0f + 14 * i, 20}, {28.0f + 14 * i, 64.0f + (i % 2) * 8}, hex(0xE0C8FF));
+    sparkle(p, {72, 26}, 8);
+}
+
 template <void (*Fn)(Painter&)>
 void sprite(Painter& p, const Rect& r, Color tint) {
     enterBox(p, r, kBox);
@@ -260,6 +309,11 @@ void registerControls() {
     registerSprite("skill_Player2_2", sprite<forgeAura>);
     registerSprite("skill_Player2_3", sprite<quakeWave>);
     registerSprite("skill_Player2_4", sprite<anvilFall>);
+    registerSprite("skill_Player3_0", sprite<fanShot>);
+    registerSprite("skill_Player3_1", sprite<recoilShot>);
+    registerSprite("skill_Player3_2", sprite<huntersFocus>);
+    registerSprite("skill_Player3_3", sprite<rapidFire>);
+    registerSprite("skill_Player3_4", sprite<starBarrage>);
 }
 
 }  // namespace fb::sprites

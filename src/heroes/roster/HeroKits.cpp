@@ -3,6 +3,7 @@
 #include "heroes/input/PlayerInput.h"
 #include "heroes/kit1/Player1Template.h"
 #include "heroes/kit2/Player2Template.h"
+#include "heroes/kit3/Player3Template.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/Object.h"
@@ -50,6 +51,7 @@ const std::vector<KitRow>& rows() {
         std::vector<KitRow> t;
         t.push_back(row(HeroType::Player1, player1Template));
         t.push_back(row(HeroType::Player2, player2Template));
+        t.push_back(row(HeroType::Player3, player3Template));
         return t;
     }();
     return table;

@@ -68,6 +68,7 @@ TEST_F(KitPicturesTest, EveryKitMidComboAndMidSkill) {
     } cases[] = {
         {HeroType::Player1, 4, 0.9f},  // the sword rain falling
         {HeroType::Player2, 3, 0.45f}, // the ground wave bursting out
+        {HeroType::Player3, 0, 0.32f}, // the fan of arrows flying off
     };
     for (const Case& c : cases) {
         const std::string name = heroTypeName(c.type);
