@@ -3,6 +3,7 @@
 #pragma once
 #include <string>
 
+#include "core/layers/LayerNames.h"
 #include "platform/render/SkeletonAnimation.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/World.h"
@@ -14,7 +15,7 @@ namespace fb {
 class ProtectPlayer2 : public Component {
 public:
     const Template* effect = nullptr;  // spark spawned where an enemy attack touches the guard
-    int enemyAttackLayer = 17;         // the layer of enemy attacks ("EnemyAttack")
+    int enemyAttackLayer = kLayerEnemyAttack;  // the layer of enemy attacks
 
     void onTriggerBegin(Collider& other) override;
 };

@@ -1,6 +1,7 @@
 #include "heroes/kit2/Kit2Templates.h"
 
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "combat/damage/DamageController.h"
 #include "combat/damage/EffectSkill.h"
 #include "heroes/kit/AutoRecycle.h"
@@ -45,7 +46,7 @@ const Template& player2WaveTemplate() {
     static const Template t{"Player2Wave", [](Object& o) {
                                 figure(o, "skeletons/player2_wave", "Land");
                                 o.setTag(Config::TAG_PLAYER_ATT);
-                                o.setLayer(Config::LM_PLayer_Atk);
+                                o.setLayer(kLayerPlayerAttack);
                                 auto& box = o.addComponent<BoxCollider2D>(Vec2{3.4f, 1.1f}, Vec2{1.7f, 0.55f});
                                 box.setTrigger(true);
                                 box.setEnabled(false);

@@ -7,7 +7,7 @@
 #include "heroes/kit2/Kit2Templates.h"
 #include "core/art/ParticlePresets.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Layers.h"
+#include "core/layers/LayerNames.h"
 #include "platform/scene/Object.h"
 
 namespace fb {
@@ -73,7 +73,7 @@ ParticleSettings flare(Color c) {
 // The guard: a dome of forge-light that eats free enemy projectiles.
 Ref<Object> guard(Object& root) {
     Object& g = root.world().createObject("effectSkill2", &root);
-    g.setLayer(Layers::nameToLayer("ProjectileEater"));
+    g.setLayer(kLayerProjectileEater);
     g.addComponent<CircleCollider2D>(1.15f, Vec2{0, 0.95f}).setTrigger(true);
     auto& fig = root.world().createObject("Figure", &g).addComponent<SkeletonAnimation>();
     fig.sortingLayer = "Effect";

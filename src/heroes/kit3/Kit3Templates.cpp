@@ -3,6 +3,7 @@
 #include "combat/damage/DamageController.h"
 #include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
+#include "core/layers/LayerNames.h"
 #include "heroes/kit/AutoRecycle.h"
 #include "combat/damage/BulletPlayer.h"
 #include "heroes/kit3/Kit3Effects.h"
@@ -25,7 +26,7 @@ struct ArrowLook {
 // An arrow on `o` (a root template or a fan group's child).
 void arrow(Object& o, const ArrowLook& look) {
     o.setTag(Config::TAG_PLAYER_ATT);
-    o.setLayer(Config::LM_PLayer_Atk);
+    o.setLayer(kLayerPlayerAttack);
     o.addComponent<BoxCollider2D>(Vec2{look.length, look.heavy ? 0.3f : 0.18f}).setTrigger(true);
     o.addComponent<DamageController>().typeChar = TypeCharacter::Actor;
     auto& b = o.addComponent<BulletPlayer>();

@@ -5,7 +5,7 @@
 #include "heroes/kit2/Player2Template.h"
 #include "heroes/kit3/Player3Template.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/Layers.h"
+#include "core/layers/LayerNames.h"
 #include "platform/scene/Object.h"
 
 namespace fb {
@@ -15,7 +15,7 @@ namespace {
 // The child whose trigger the level's pickups look for.
 void addPickupCollector(Object& hero) {
     Object& c = hero.world().createObject("PickupCollector", &hero);
-    c.setLayer(Layers::nameToLayer("PickupCollector"));
+    c.setLayer(kLayerPickupCollector);
     c.addComponent<CircleCollider2D>(0.6f, Vec2{0, 0.8f}).setTrigger(true);
 }
 
