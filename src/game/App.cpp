@@ -240,6 +240,7 @@ bool App::setUp() {
     launch.survival = options_.survival;
     launch.startLevel = !options_.startLevel.empty();
     launch.heroLevel = options_.heroLevel;
+    launch.hero = heroOfNumber(options_.hero);
     if (launch.startLevel) {
         std::string ignored;
         parseStartLevel(options_.startLevel, launch.stage, launch.level, ignored);

@@ -119,6 +119,11 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--hero-level wants a hero level from 1 to " + std::to_string(kMaxHeroLevel) + ", not '" + v + "'";
                 return r;
             }
+        } else if (a == "--hero") {
+            if (!value(v)) return r;
+            HeroType hero = HeroType::None;
+            if (!parseHeroNumber(v, hero, r.error)) return r;
+            o.hero = static_cast<int>(hero);
         } else if (a == "--demo") {
             o.demo = true;
         } else if (a == "--record") {
@@ -159,6 +164,7 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
     if (!o.record.empty() && !o.replay.empty()) r.error = "--record and --replay do not go together";
     if (o.heroLevel > 0 && !o.survival && o.startLevel.empty())
         r.error = "--hero-level needs --start-level or --survival";
+    if (o.hero != 0 && !o.survival && o.startLevel.empty()) r.error = "--hero goes with --start-level or --survival";
     return r;
 }
 
@@ -184,6 +190,8 @@ std::string appHelpText() {
            "                     (1..100), played on a throwaway copy: the saved hero is untouched\n"
            "                     (the exit line of a run into a level adds \"result\": win, lose,\n"
            "                     none or error, \"endFrame\" and \"kills\" by enemy kind)\n"
+           "  --hero N           play hero N (1..5) in that level or survival run, whichever hero\n"
+           "                     the menu has equipped\n"
            "  --input-script F   replay the timed input events of file F (see docs/ui-and-input.md)\n"
            "  --quit-after-script  quit once the input script has run its last event\n"
            "  --status-file F    append a JSON line (the exit line's fields, the open popup,\n"

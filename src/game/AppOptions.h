@@ -25,6 +25,7 @@ struct AppOptions {
     bool survival = false;           // go straight into the survival mode
     std::string startLevel;          // "STAGE:LEVEL": go straight into that campaign level
     int heroLevel = 0;               // the run's hero at this level, on a throwaway copy (0: as saved)
+    int hero = 0;                    // 1..5: the hero of a --start-level or --survival run (0: the equipped one)
     bool demo = false;               // open the showcase scene instead of the splash
     std::string record;              // write the session to this recording file at its end
     std::string replay;              // replay this recording into a fresh data folder

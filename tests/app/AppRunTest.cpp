@@ -277,8 +277,8 @@ TEST(AppRun, ScriptedClickReachesTheDemoButtons) {
     std::filesystem::remove_all(dir);
 }
 
-// The campaign's first level with a new hero, boss 1 (split included) with a hero strong
-// enough for it, and survival with a hero of some experience, each played by the autopilot
+// The campaign's first level with a new hero (the first, and each other hero with a kit
+// by --hero), boss 1 (split included) with a hero strong enough for it, and survival with a hero of some experience, each played by the autopilot
 // from a fresh data folder to the end state the exit report names.
 TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
     struct Case {
@@ -290,6 +290,8 @@ TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
         int minWave;
     } cases[] = {
         {"level1", "--start-level 0:0", 0, 12000, "win", 3},
+        {"level1_hammer", "--start-level 0:0 --hero 2", 0, 12000, "win", 3},
+        {"level1_bow", "--start-level 0:0 --hero 3", 0, 12000, "win", 3},
         {"boss1", "--start-level 0:9", 60, 12000, "win", 5},
         {"survival", "--survival", 10, 6000, "playing", 3},
     };
@@ -395,6 +397,15 @@ TEST(AppOptions, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 99u);
     EXPECT_EQ(r.options.screenshot, "s.png");
     EXPECT_NE(parseAppOptions({"--frames", "1x"}).error.find("--frames"), std::string::npos);
+    // --hero picks one of the five heroes for a straight-to-play run only.
+    ParseResult h = parseAppOptions({"--start-level", "0:0", "--hero", "3"});
+    EXPECT_TRUE(h.error.empty()) << h.error;
+    EXPECT_EQ(h.options.hero, 3);
+    EXPECT_TRUE(parseAppOptions({"--survival", "--hero", "5"}).error.empty());
+    for (const char* bad : {"0", "6", "x", "2.5", ""})
+        EXPECT_NE(parseAppOptions({"--start-level", "0:0", "--hero", bad}).error.find("--hero wants"), std::string::npos)
+            << bad;
+    EXPECT_NE(parseAppOptions({"--hero", "2"}).error.find("--start-level or --survival"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- level HUD and results end to end

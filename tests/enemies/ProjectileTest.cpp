@@ -58,6 +58,23 @@ TEST_F(ProjectileTest, AngledShotLeavesWhenTooFarVertically) {
     ASSERT_TRUE(until([&] { return !o.activeInHierarchy(); }, 3.0f));
 }
 
+// An angled step without a callback that meets nothing still ends: back to the pool at
+// the end of its step (it used to hang there for good).
+TEST_F(ProjectileTest, AMissedAngledShotWithoutACallbackIsRecycled) {
+    Template shot{"missed", [](Object& o) {
+                      o.setTag("AttackPlayer");
+                      o.setLayer(Layers::nameToLayer("PlayerAttack"));
+                      o.addComponent<CircleCollider2D>(0.1f).setTrigger(true);
+                      o.addComponent<BulletPlayer>().timeMove = 0.2f;
+                  }};
+    Object& s = world.pool().spawn(shot, {0, 6});
+    s.getComponent<BulletPlayer>()->Move(1, 30, 3, nullptr);  // up and away: nothing to hit
+    seconds(0.1f);
+    EXPECT_TRUE(s.activeInHierarchy());
+    ASSERT_TRUE(until([&] { return !s.activeInHierarchy(); }, 0.5f));
+    EXPECT_EQ(spawned(shot), 0u);
+}
+
 TEST_F(ProjectileTest, LayerTwentySwallowsEnemyShots) {
     Object& eater = world.createObject("eater");
     eater.setLayer(kLayerProjectileEater);

@@ -6,14 +6,19 @@ namespace fb::contentgen {
 
 namespace {
 
-// A skill whose values follow its hero kit rather than the shared rules below.
+// A skill whose values follow its hero kit rather than the shared rules below. A kit
+// lists its five skills in button order: list entries 0..3 are the four skill buttons
+// (and what the autoplayers pick from), entry 4 is off the buttons. `typeName` is the
+// skill type, the key of the kit's animation table.
 struct KitSkill {
+    int typeName;
     const char* name;
     const char* description;
     float coolDown;   // s
     int hits;         // attackPer entries
     float firstPer;   // per cent per hit at skill level 0
     bool push, fallAll;
+    float loopTime = 0;  // > 0: the skill loops for this many seconds, and the hero may run
 };
 
 // What differs from hero to hero.
@@ -34,27 +39,44 @@ struct HeroSpec {
 // its share of maximum hit points from the skill at list index 2 (the buff), so both
 // carry the same heal table.
 const KitSkill kPlayer1Skills[5] = {
-    {"Blade Wave", "A heavy chop that sends a blade of wind flying ahead.", 5, 2, 130, true, false},
-    {"Vanishing Step", "Vanishes, dashes through the foes unseen and reappears with a rising cut.", 8, 2, 120,
+    {0, "Blade Wave", "A heavy chop that sends a blade of wind flying ahead.", 5, 2, 130, true, false},
+    {1, "Vanishing Step", "Vanishes, dashes through the foes unseen and reappears with a rising cut.", 8, 2, 120,
      true, false},
-    {"Battle Fury", "For 8 seconds every normal strike deals half the hero's attack more.", 15, 1, 20, false, false},
-    {"Second Wind", "Kneels on the sword and heals a fifth of the hero's health, more at higher levels.", 20, 1, 20, false, false},
-    {"Sword Rain", "Raises the sword to the sky and brings down three swords of light.", 25, 3, 110, false, true},
+    {2, "Battle Fury", "For 8 seconds every normal strike deals half the hero's attack more.", 15, 1, 20, false, false},
+    {3, "Second Wind", "Kneels on the sword and heals a fifth of the hero's health, more at higher levels.", 20, 1, 20, false, false},
+    {4, "Sword Rain", "Raises the sword to the sky and brings down three swords of light.", 25, 3, 110, false, true},
+};
+
+// The hammer hero's kit: a held whirl (it loops), a reflecting guard, a ground wave and a
+// finishing blast on the buttons; the aura, which changes no value, is off them.
+const KitSkill kPlayer2Skills[5] = {
+    {0, "Iron Whirl", "Whirls the hammer for three seconds, striking all around while moving.", 8, 1, 45, false,
+     false, 3.0f},
+    {1, "Stone Guard", "Raises the guard: hits bounce back at half strength for a few seconds.", 16, 1, 40, false,
+     false},
+    {3, "Quake Wave", "Strikes the ground and sends a wave of rock rolling ahead.", 12, 1, 140, true, false},
+    {4, "Anvil Fall", "A towering overhead blow that bursts the ground ahead.", 24, 1, 260, false, true},
+    {2, "Forge Aura", "Wreathes the hero in the forge's glow for 8 seconds.", 20, 1, 10, false, false},
+};
+
+// The archer's kit: a fan of arrows, the rapid fire (it loops, drifting forward), a
+// recoil shot and the barrage on the buttons; the attack buff is off them.
+const KitSkill kPlayer3Skills[5] = {
+    {0, "Fan Shot", "Looses a fan of arrows ahead.", 6, 1, 90, false, false},
+    {3, "Rapid Fire", "Fires a stream of arrows for two seconds, drifting forward.", 12, 1, 40, false, false, 2.0f},
+    {1, "Recoil Shot", "A heavy arrow that throws the archer back.", 9, 1, 180, true, false},
+    {4, "Star Barrage", "A burst of arrows ahead, then two rains of arrows from the sky.", 25, 1, 70, false, true},
+    {2, "Hunter's Focus", "For 8 seconds every normal shot deals half the hero's attack more.", 18, 1, 20, false,
+     false},
 };
 
 const HeroSpec kHeroes[5] = {
     {"Aren", "A knight of the old order. Steady sword, steady heart.", 1000, 50, 150, 5, 0, 0, 0,
      {}, {}, {}, -1, kPlayer1Skills},
     {"Borin", "A smith who left the forge. Slow, but every blow lands heavy.", 1400, 60, 140, 3, 20000, 200, 10,
-     {"Ground Slam", "Iron Whirl", "Quake", "Titan Drop", "Anvil Fall"},
-     {"Slams the ground before him.", "Whirls the hammer around.", "Shakes the ground and stuns.",
-      "Leaps and crushes.", "Brings down a hammer from the sky."},
-     {1, 3, 2, 1, 2}, 1},
+     {}, {}, {}, -1, kPlayer2Skills},
     {"Lyra", "A ranger of the far woods. Strikes from afar.", 800, 55, 170, 8, 40000, 350, 20,
-     {"Piercing Shot", "Arrow Rain", "Snare", "Volley", "Star Arrow"},
-     {"An arrow through the line.", "A rain of arrows.", "Pins the foe in place.", "Fires a fan of arrows.",
-      "A blazing arrow that knocks all down."},
-     {1, 3, 1, 3, 1}, 1},
+     {}, {}, {}, -1, kPlayer3Skills},
     {"Kael", "A lancer of the border guard. Long reach, quick thrusts.", 1100, 52, 160, 6, 60000, 500, 35,
      {"Lunge", "Spear Dance", "Impale", "Dragon Thrust", "Sky Lance"},
      {"Lunges forward.", "Dances through the crowd.", "Impales and holds.", "A thrust of wind.",
@@ -75,12 +97,12 @@ const int kSkillLevelCoins[5] = {0, 500, 1000, 2000, 4000};  // price of reachin
 
 Skill makeSkill(const HeroSpec& spec, HeroType hero, int i) {
     Skill s;
-    s.typeName = i;
-    s.id = i;
-    s.icon = "skill_" + heroTypeName(hero) + "_" + std::to_string(i);
+    s.typeName = spec.kitSkills ? spec.kitSkills[i].typeName : i;
+    s.id = s.typeName;
+    s.icon = "skill_" + heroTypeName(hero) + "_" + std::to_string(s.typeName);
     s.levelUnlock = kSkillUnlock[i];
-    s.isLoop = i == spec.loopingSkill;
-    s.time = s.isLoop ? 2.0f : 0.0f;
+    s.isLoop = spec.kitSkills ? spec.kitSkills[i].loopTime > 0 : i == spec.loopingSkill;
+    s.time = s.isLoop ? (spec.kitSkills ? spec.kitSkills[i].loopTime : 2.0f) : 0.0f;
     s.speed = 0;
     s.canMove = s.isLoop;
     int hits = 0;

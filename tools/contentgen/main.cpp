@@ -6,6 +6,7 @@
 
 #include "Curve.h"
 #include "Enemies.h"
+#include "HeroTunables.h"
 #include "data/hero/GameTables.h"
 #include "data/item/Bag.h"
 #include "data/map/DataListMap.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     put(std::string(TablePaths::ItemInfoUpgrade) + ".json", recordText(makeUpgradeTables(), Layout::Indented));
     put(std::string(TablePaths::DataItemDrop) + ".json", recordText(makeDropTable(), Layout::Indented));
     put(std::string(kEnemiesDataResource) + ".json", recordText(makeEnemiesTable(), Layout::Indented));
+    put(std::string(kHeroesTunablesResource) + ".json", recordText(makeHeroesTunables(), Layout::Indented));
 
     put("Data/DataMap.json", recordText(makeCampaign(), Layout::Compact));
     put("Data/DataCoin.json", recordText(DataCoin(kStartCoins), Layout::Compact));

@@ -82,8 +82,10 @@ void BulletControl::Move(float sign, float a, float timeMove1, bool usingTime) {
 
 void BulletControl::Move(float sign, float a, float dist, std::function<void()> callback) {
     SetAngled(sign, a);
-    Step(Direction(sign, a) * dist, timeMove, [callback = std::move(callback)] {
+    // Without a callback nothing else would end a shot that missed: it goes back to the pool.
+    Step(Direction(sign, a) * dist, timeMove, [this, callback = std::move(callback)] {
         if (callback) callback();
+        else Recycle();
     });
 }
 

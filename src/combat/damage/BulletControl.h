@@ -36,7 +36,7 @@ public:
     // Steps along `angle` (x mirrored by sign) while within 6 of the camera vertically.
     virtual void Move(float sign, float angle);
     virtual void Move(float sign, float angle, float timeMove1, bool usingTime);
-    // One step of `distance` along `angle`, then `callback` (if any).
+    // One step of `distance` along `angle`, then `callback`; without one, back to the pool.
     virtual void Move(float sign, float angle, float distance, std::function<void()> callback);
     // Endless steps of `distance` along `angle`.
     virtual void MoveAngle(float sign, float angle, float distance);

@@ -56,7 +56,7 @@ void EffectSkill::OnComplete(const TrackEntry& entry) {
 Routine EffectSkill::Boomb() {
     co_await WaitSeconds{timeDelayCallback};
     if (SkeletonAnimation* fig = figure(); fig && fig->skeleton()) fig->skeleton()->visible = false;
-    if (effectBoomb) world().pool().spawn(*effectBoomb, transform().position());
+    if (effectBoomb) world().pool().spawn(*effectBoomb, transform().position(), transform().flipped());
     world().pool().recycle(object());
 }
 

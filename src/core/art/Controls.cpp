@@ -1,5 +1,6 @@
 // The on-screen controls of a level: round buttons for moving, attacking, jumping and
-// dashing, the skill icons of the first hero, and the locked-slot picture.
+// dashing, the skill icons of the heroes with a kit, and the locked-slot picture.
+#include <algorithm>
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -158,6 +159,122 @@ void swordRain(Painter& p) {
     p.glow({50, 80}, 14, hex(0xFFE080, 0.6f));
 }
 
+// ---- the second hero's skills
+
+// A war hammer, head up, its haft from `grip` at `angleDeg`.
+void hammer(Painter& p, Vec2 grip, float angleDeg, float length) {
+    PainterScope s(p);
+    p.translate(grip);
+    p.rotate(angleDeg);
+    shape(p, Path().roundRect({-3, -length, 6, length}, 2), Paint::solid(hex(0x6A3A1A)), kInk, 1.5f);
+    shape(p, Path().roundRect({-15, -length - 6, 30, 20}, 4), Paint::linear({-15, 0}, {15, 0}, hex(0xC8D0DC), hex(0x4A5466)),
+          kInk, 2);
+    p.fillCircle({0, -length + 4}, 3, Paint::solid(hex(0xFF8A2A)));
+}
+
+void ironWhirl(Painter& p) {
+    skillGround(p, hex(0xFF9A3A));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    for (int i = 0; i < 3; ++i)
+        p.stroke(Path().arc({50, 50}, 22.0f + 7 * i, 0.3f + 2.1f * i, 2.0f + 2.1f * i), {4},
+                 Paint::solid(hex(0xFFD08A, 0.8f - 0.2f * i)));
+    p.setBlend(BlendMode::Alpha);
+    hammer(p, {50, 52}, 60, 26);
+}
+
+void stoneGuard(Painter& p) {
+    skillGround(p, hex(0xFFB040));
+    Path dome;
+    dome.moveTo({24, 74}).quadTo({24, 22}, {50, 22}).quadTo({76, 22}, {76, 74}).close();
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.fill(dome, Paint::vertical(22, 74, hex(0xFFE0A0, 0.7f), hex(0xFF7A1A, 0.3f)));
+    p.stroke(dome, {3}, Paint::solid(hex(0xFFE6A0)));
+    p.setBlend(BlendMode::Alpha);
+    hammer(p, {38, 70}, 35, 28);
+}
+
+void forgeAura(Painter& p) {
+    skillGround(p, hex(0xFF5A10));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    for (int i = 0; i < 5; ++i) {
+        const float x = 28.0f + 11 * i, h = 22.0f + 10 * (i % 2);
+        Path flame;
+        flame.moveTo({x - 5, 74}).quadTo({x - 8, 74 - h * 0.6f}, {x, 74 - h - 10}).quadTo({x + 8, 74 - h * 0.6f}, {x + 5, 74}).close();
+        p.fill(flame, Paint::vertical(74 - h - 10, 74, hex(0xFFE060, 0.9f), hex(0xFF3A00, 0.5f)));
+    }
+}
+
+void quakeWave(Painter& p) {
+    skillGround(p, hex(0xC08040));
+    for (int i = 0; i < 3; ++i) {
+        const float x = 30.0f + 18 * i, h = 16.0f + 9 * i;
+        Path slab;
+        slab.moveTo({x - 8, 74}).lineTo({x - 5, 74 - h}).lineTo({x + 1, 74 - h - 6}).lineTo({x + 8, 74}).close();
+        shape(p, slab, Paint::vertical(74 - h, 74, hex(0xA89070), hex(0x5A4632)), kInk, 2);
+    }
+    p.line({18, 76}, {82, 76}, 3, Paint::solid(hex(0xFF8A2A)));
+}
+
+void anvilFall(Painter& p) {
+    skillGround(p, hex(0x9A50FF));
+    hammer(p, {50, 78}, 0, 38);
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.glow({50, 80}, 16, hex(0xC080FF, 0.7f));
+    for (int i = -2; i <= 2; ++i) p.line({50, 80}, {50 + i * 14.0f, 70 - std::abs(i) * 4.0f}, 2, Paint::solid(hex(0xE0C0FF, 0.7f)));
+}
+
+// ---- the third hero's skills
+
+// An arrow of light from `tail` to `tip`.
+void arrowOfLight(Painter& p, Vec2 tail, Vec2 tip, Color c) {
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    p.line(tail, tip, 3, Paint::solid(c));
+    const Vec2 d = (tip - tail) * (1.0f / std::max(0.001f, (tip - tail).length()));
+    const Vec2 n{-d.y, d.x};
+    Path head;
+    head.moveTo(tip + d * 6).lineTo(tip - d * 4 + n * 5).lineTo(tip - d * 4 - n * 5).close();
+    p.fill(head, Paint::solid(hex(0xFFFFFF)));
+}
+
+void fanShot(Painter& p) {
+    skillGround(p, hex(0x60E060));
+    for (int i = -2; i <= 2; ++i) {
+        const float a = i * 0.3f;
+        arrowOfLight(p, {26, 60}, {26 + 52 * std::cos(a), 60 - 52 * std::sin(a) - 6}, hex(0xC8FFC8));
+    }
+}
+
+void recoilShot(Painter& p) {
+    skillGround(p, hex(0xFFD040));
+    arrowOfLight(p, {22, 50}, {84, 50}, hex(0xFFE8A0));
+    for (float y : {36.0f, 64.0f}) p.line({18, y}, {36, y}, 3, Paint::solid(hex(0xFFE0A0, 0.6f)));
+}
+
+void huntersFocus(Painter& p) {
+    skillGround(p, hex(0x40FF80));
+    p.strokeCircle({50, 50}, 22, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({50, 18}, {50, 36}, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({50, 64}, {50, 82}, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({18, 50}, {36, 50}, 4, Paint::solid(hex(0xC8FFD0)));
+    p.line({64, 50}, {82, 50}, 4, Paint::solid(hex(0xC8FFD0)));
+}
+
+void rapidFire(Painter& p) {
+    skillGround(p, hex(0x40C0FF));
+    for (int i = 0; i < 3; ++i) arrowOfLight(p, {22.0f + 6 * i, 34.0f + 16 * i}, {78.0f + 6 * i, 34.0f + 16 * i}, hex(0xB0E8FF));
+}
+
+void starBarrage(Painter& p) {
+    skillGround(p, hex(0xA060FF));
+    for (int i = 0; i < 4; ++i) arrowOfLight(p, {28.0f + 14 * i, 20}, {28.0f + 14 * i, 64.0f + (i % 2) * 8}, hex(0xE0C8FF));
+    sparkle(p, {72, 26}, 8);
+}
+
 template <void (*Fn)(Painter&)>
 void sprite(Painter& p, const Rect& r, Color tint) {
     enterBox(p, r, kBox);
@@ -187,6 +304,16 @@ void registerControls() {
     registerSprite("skill_Player1_2", sprite<powerUp>);
     registerSprite("skill_Player1_3", sprite<heal>);
     registerSprite("skill_Player1_4", sprite<swordRain>);
+    registerSprite("skill_Player2_0", sprite<ironWhirl>);
+    registerSprite("skill_Player2_1", sprite<stoneGuard>);
+    registerSprite("skill_Player2_2", sprite<forgeAura>);
+    registerSprite("skill_Player2_3", sprite<quakeWave>);
+    registerSprite("skill_Player2_4", sprite<anvilFall>);
+    registerSprite("skill_Player3_0", sprite<fanShot>);
+    registerSprite("skill_Player3_1", sprite<recoilShot>);
+    registerSprite("skill_Player3_2", sprite<huntersFocus>);
+    registerSprite("skill_Player3_3", sprite<rapidFire>);
+    registerSprite("skill_Player3_4", sprite<starBarrage>);
 }
 
 }  // namespace fb::sprites

@@ -65,7 +65,7 @@ void CameraControl::StartMoveOffset(float vStart, float vEnd, float duration) {
     isMoved = true;
     r->setOffset({vStart, 0});
     Ref<CameraRig> keep(r);
-    world().tweens()
+    offsetTween_ = world().tweens()
         .value(object(), vStart, vEnd, duration, [keep](float v) {
             if (keep) keep->setOffset({v, 0});
         })
@@ -74,6 +74,12 @@ void CameraControl::StartMoveOffset(float vStart, float vEnd, float duration) {
             if (keep) keep->setOffset({vEnd, 0});
             isMoved = false;
         });
+}
+
+void CameraControl::ResetOffset(float x) {
+    offsetTween_.kill();
+    isMoved = false;
+    if (CameraRig* r = rig()) r->setOffset({x, 0});
 }
 
 void CameraControl::CameraFollow(bool x, bool y) {

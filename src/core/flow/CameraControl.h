@@ -8,6 +8,7 @@
 
 namespace fb {
 
+// The hero kits shake and move it through KitCamera (heroes/kit).
 class CameraControl : public Component {
 public:
     // Preset index of the rig's shakes (the names are the game's own).
@@ -28,6 +29,8 @@ public:
     void HugeShake();
     // Moves the horizontal view offset linearly from start to end (ignored while one runs).
     void StartMoveOffset(float vStart, float vEnd, float duration);
+    // Stops a running offset move and puts the offset at x.
+    void ResetOffset(float x);
     void CameraFollow(bool x, bool y);
     void TransitionEnter();
     void TransitionExit(std::function<void()> callback = {});
@@ -61,6 +64,8 @@ private:
     void takeTransitionTimes();
 
     float timeEnter_ = -1, timeExit_ = -1;  // below 0: not taken from the rig yet
+
+    TweenHandle offsetTween_;  // the running offset move
 };
 
 }  // namespace fb

@@ -43,6 +43,8 @@ std::string at(const std::string& list, size_t i);  // "list[i]"
 void checkTables(Context& ctx);
 // The enemy templates' tunables.
 void checkEnemies(Context& ctx);
+// tables/HeroesTunables: the hero templates' tunables.
+void checkHeroTunables(Context& ctx);
 // The shipped save-file seeds: campaign map, wallet, bag, hero files.
 void checkSeeds(Context& ctx);
 // Every level file and the campaign's difficulty rules.

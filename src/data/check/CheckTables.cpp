@@ -35,10 +35,15 @@ void checkRoster(Context& ctx, const HeroesData& roster) {
         const auto& skills = h.dataSkill.listSkill;
         if (skills.size() < 5) ctx.fail(file, f + ".dataSkill.listSkill", "fewer than five skills");
         std::set<int> typeNames;
+        int loops = 0;
         for (size_t s = 0; s < skills.size(); ++s) {
             const Skill& sk = skills[s];
             const std::string sf = f + ".dataSkill." + at("listSkill", s);
             if (!typeNames.insert(sk.typeName).second) ctx.fail(file, sf + ".typeName", "shared with another skill");
+            // The kits' animation tables know the skill types 0..4.
+            if (sk.typeName < 0 || sk.typeName > 4) ctx.fail(file, sf + ".typeName", "not a skill type 0..4");
+            if (sk.isLoop && ++loops > 1) ctx.fail(file, sf + ".isLoop", "a hero has at most one looping skill");
+            if (sk.isLoop && sk.time <= 0) ctx.fail(file, sf + ".time", "a looping skill needs a time above 0");
             if (sk.timeCoolDown <= 0) ctx.fail(file, sf + ".timeCoolDown", "must be above 0");
             if (sk.levelUnlock < 1) ctx.fail(file, sf + ".levelUnlock", "must be at least 1");
             if (sk.dataLevel.empty()) ctx.fail(file, sf + ".dataLevel", "the skill has no levels");

@@ -71,10 +71,4 @@ void DarkBlast::draw(Painter& painter) {
     }
 }
 
-// ---------------------------------------------------------------- timer
-
-void AutoRecycle::onActivated() {
-    invoke(life, [this] { world().pool().recycle(object()); });
-}
-
 }  // namespace fb

@@ -1,6 +1,7 @@
 // The looks of kit 1's projectiles and effects, drawn with the painter in the object's
-// frame (facing +x unflipped), and the timer that returns a short-lived effect to the pool.
+// frame (facing +x unflipped).
 #pragma once
+#include "heroes/kit/AutoRecycle.h"
 #include "platform/base/Math.h"
 #include "platform/render/Drawable.h"
 
@@ -37,14 +38,6 @@ public:
 
 private:
     float age_ = 0;
-};
-
-// Returns its object to the pool `life` seconds after every spawn.
-class AutoRecycle : public Component {
-public:
-    float life = 0.6f;  // seconds
-
-    void onActivated() override;
 };
 
 }  // namespace fb

@@ -4,9 +4,6 @@
 #include "combat/damage/DamageController.h"
 #include "core/flow/CameraControl.h"
 #include "heroes/kit1/Kit1Effects.h"
-#include "heroes/kit1/SkillHud.h"
-#include "platform/camera/CameraRig.h"
-#include "platform/render/MainCamera.h"
 #include "platform/scene/Object.h"
 
 namespace fb {
@@ -17,38 +14,16 @@ constexpr float kFovWide = 43.0f, kFovNear = 40.0f;  // skill 5's zoom
 
 // ---------------------------------------------------------------- helpers
 
-const std::string& Player1Control::skillName(size_t k, size_t n) const {
-    static const std::string none;
-    if (k >= aniSkill.size() || n >= aniSkill[k].nameSkill.size()) return none;
-    return aniSkill[k].nameSkill[n];
+// The HUD pieces are the main hero's alone.
+void Player1Control::ShowDark(bool show) {
+    if (isMain()) ShowHud(SkillHud::Piece::dark, show);
 }
 
-int Player1Control::comboStep(const std::string& animation) const {
-    for (int i = 0; i < 5; ++i)
-        if (animation == atk[i]) return i;
-    return -1;
+void Player1Control::ShowBuff(bool show) {
+    if (isMain()) ShowHud(SkillHud::Piece::buff, show);
 }
 
-void Player1Control::EndSkill() {
-    isAttacking = false;
-    isSkill = false;
-    canFlip = true;
-    isCantMoveAttack = true;
-}
-
-void Player1Control::ShowDark(bool show) const {
-    if (!isMain()) return;
-    if (SkillHud* hud = SkillHud::Ins()) hud->ShowDark(show);
-}
-
-void Player1Control::ShowBuff(bool show) const {
-    if (!isMain()) return;
-    if (SkillHud* hud = SkillHud::Ins()) hud->ShowBuff(show);
-}
-
-void Player1Control::BigShake() {
-    if (CameraControl* camera = CameraControl::Ins()) camera->BigShake();
-}
+void Player1Control::BigShake() { camera().DoShake(KitCamera::Shake::big); }
 
 void Player1Control::SetHidden(bool hidden) {
     hidden_ = hidden;
@@ -90,11 +65,11 @@ void Player1Control::StartBuff() {
     Play(TypeClip::player1Skill3);
     ShowBuff(true);
     if (effectSkill3) effectSkill3->setActive(true);
-    bonusAttack = 0.5f * attackStart;
+    SetBonusAttack(HeroShare::skill, 0.5f * attackStart);
     buffCall_.cancel();
     buffCall_ = invoke(timeSkill3, [this] {
         if (effectSkill3) effectSkill3->setActive(false);
-        bonusAttack = 0;
+        SetBonusAttack(HeroShare::skill, 0);
         ShowBuff(false);
     });
 }
@@ -121,29 +96,14 @@ void Player1Control::State_Event(const TrackEntry& entry, const AnimationEvent& 
         if (step >= 0) canFlip = false;
         if (step == 4) SetSortingLayer("Player");
     } else if (e.name == eventCall) {
-        auto next = [this](int k) {
-            SetAnimation(atk[k]);
-            isAttacking = true;
-        };
-        if (step == 0 && countAttack > 1) {
-            next(1);
-            Play(typeClipAtk);
-        } else if (step == 1 && countAttack >= 3) {
-            next(2);
-            Play(typeClipAtk);
-        } else if (step == 2 && countAttack > 3) {
-            next(3);
-        } else if (step == 3 && countAttack == 5) {
-            next(4);
-        } else if (step == 4) {
-            canFlip = false;
-        }
+        if (step == 4) canFlip = false;
+        else if (const int next = ChainCombo(step); next == 1 || next == 2) Play(typeClipAtk);
     } else if (e.name == eventMove) {
         const Vec2 lunges[5] = {velocityAtk1, velocityAtk2, velocityAtk3, velocityAtk4, velocityAtk5};
         if (step >= 0) Lunge(lunges[step]);
         else if (name == skillName(0) || name == skillName(4) || name == skillName(1, 1)) Lunge(velocityAtk5);
     } else if (e.name == eventMoveEnd) {
-        if (Rigidbody2D* body = rib()) body->setVelocity({0, 0});
+        StopBody();
         if (name == aniDash) {
             world().tweens().kill(&transform());
             if (Rigidbody2D* body = rib()) world().tweens().kill(body);
@@ -177,15 +137,7 @@ void Player1Control::BarrageStart() {
     Play(TypeClip::player4Skill52);
     if (isMain()) {
         ShowDark(true);
-        if (CameraRig* rig = findMainCamera(world())) {
-            world().tweens().kill(rig->fovKey());
-            rig->setFieldOfView(kFovWide);
-            rig->zoom(kFovNear - kFovWide, 1.0f);
-            zoomBackCall_.cancel();
-            zoomBackCall_ = invoke(2.0f, [this] {
-                if (CameraRig* r = findMainCamera(world())) r->zoom(kFovWide - kFovNear, 0.5f);
-            });
-        }
+        camera().Zoom(kFovWide, kFovNear, 1.0f, 1.0f, 0.5f);
     }
     SetSortingLayer("Land");
     startRoutine("Barrage", Barrage());
@@ -287,7 +239,7 @@ void Player1Control::EndVanish() {
 // ---------------------------------------------------------------- interruptions
 
 void Player1Control::StopSkill() {
-    PlayerControl::StopSkill();
+    HeroKit::StopSkill();
     stopRoutine("Barrage");
     closingCall_.cancel();
     if (vanishCall_.pending() || hidden_) {
@@ -295,25 +247,20 @@ void Player1Control::StopSkill() {
         SetVanishSpeed(0);
         SetHidden(false);
     }
-    ShowDark(false);
-    SetSortingLayer("Player");
 }
 
 void Player1Control::onDeactivated() {
-    ShowDark(false);
-    ShowBuff(false);
     if (effectSkill3) effectSkill3->setActive(false);
     if (effectSkill2) effectSkill2->setActive(false);
     if (effectSkill4) effectSkill4->setActive(false);
-    bonusAttack = 0;
+    SetBonusAttack(HeroShare::skill, 0);
     buffCall_.cancel();
     vanishCall_.cancel();
     closingCall_.cancel();
-    zoomBackCall_.cancel();
     hidden_ = false;
     if (SkeletonAnimation* a = ani()) a->setEnabled(true);
     canAddBlood = false;
-    PlayerControl::onDeactivated();
+    HeroKit::onDeactivated();  // the overlays, the buff effect and the camera
 }
 
 }  // namespace fb

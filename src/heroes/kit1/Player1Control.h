@@ -8,11 +8,11 @@
 #pragma once
 #include <string>
 
-#include "heroes/player/PlayerControl.h"
+#include "heroes/kit/HeroKit.h"
 
 namespace fb {
 
-class Player1Control : public PlayerControl {
+class Player1Control : public HeroKit {
 public:
     // ---- Template values
     // Lunge impulses of combo steps 1 to 5; step 5's also drives skill 1, skill 5 and
@@ -49,10 +49,6 @@ protected:
     void StopSkill() override;
 
 private:
-    const std::string& skillName(size_t k, size_t n = 0) const;
-    int comboStep(const std::string& animation) const;  // 0..4, -1 for none
-    void EndSkill();
-    void Lunge(Vec2 v) { AddForce(v, -v); }
     void StartBuff();
     void Heal();
     void StartVanish();
@@ -64,12 +60,12 @@ private:
     Routine Barrage();
     void BigShake();                  // through the level camera's shake rules
     void SetOwner(Object& shot);      // the hero owns a spawned shot and its damage
-    void ShowDark(bool show) const;
-    void ShowBuff(bool show) const;
+    void ShowDark(bool show);
+    void ShowBuff(bool show);
     void SetHidden(bool hidden);
 
     bool hidden_ = false;
-    DelayedCall buffCall_, vanishCall_, closingCall_, zoomBackCall_;
+    DelayedCall buffCall_, vanishCall_, closingCall_;
 };
 
 }  // namespace fb

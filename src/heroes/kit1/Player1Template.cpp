@@ -73,12 +73,7 @@ ParticleSettings healBurst(Color c) {
 
 }  // namespace
 
-HeroRig player1Rig() {
-    HeroRig rig;
-    rig.skeleton = "skeletons/player1";
-    rig.effectPoints = 4;
-    return rig;
-}
+HeroRig player1Rig() { return heroRig(heroTunables("Player1"), 4); }
 
 void buildPlayer1(Object& root, Player1Control& kit) {
     kit.heroType = HeroType::Player1;
@@ -86,13 +81,23 @@ void buildPlayer1(Object& root, Player1Control& kit) {
                     {4, {"skill5", "skill5_end"}}};
     kit.skinPlayer = {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"};
     kit.eventSkill = "shoot";
-    // Impulses on a 1 kg body: metres per second until the step's move_end.
-    kit.velocityAtk1 = {2.0f, 0};
-    kit.velocityAtk2 = {2.5f, 0};
-    kit.velocityAtk3 = {2.5f, 0};
-    kit.velocityAtk4 = {4.0f, 0};
-    kit.velocityAtk5 = {5.0f, 0};
-    buildHero(root, kit, player1Rig());
+    // The tunables row: lunges (impulses on the 1 kg body: metres per second until the
+    // step's move_end) and the skills' times and distances.
+    const HeroTunables& t = heroTunables("Player1");
+    kit.velocityAtk1 = {heroLunge(t, 0, 2.0f), 0};
+    kit.velocityAtk2 = {heroLunge(t, 1, 2.5f), 0};
+    kit.velocityAtk3 = {heroLunge(t, 2, 2.5f), 0};
+    kit.velocityAtk4 = {heroLunge(t, 3, 4.0f), 0};
+    kit.velocityAtk5 = {heroLunge(t, 4, 5.0f), 0};
+    kit.timeSkill2 = heroValue(t, "timeSkill2", kit.timeSkill2);
+    kit.timeSkill3 = heroValue(t, "timeSkill3", kit.timeSkill3);
+    kit.timeSkill5 = heroValue(t, "timeSkill5", kit.timeSkill5);
+    kit.dashDistance = heroValue(t, "dashDistance", kit.dashDistance);
+    kit.waveDistance = heroValue(t, "waveDistance", kit.waveDistance);
+    kit.barrageAngle = heroValue(t, "barrageAngle", kit.barrageAngle);
+    kit.barrageLength = heroValue(t, "barrageLength", kit.barrageLength);
+    kit.barrageDelay = heroValue(t, "barrageDelay", kit.barrageDelay);
+    buildHero(root, kit, heroRig(t, 4));
 
     SkeletonAnimation* figure = kit.ani();
     kit.posAtk5 = figure ? bonePoint(root, *figure, "posAtk5", {1.2f, 0}) : Ref<Object>();

@@ -12,7 +12,8 @@
 
 namespace fb {
 
-// The rig of the Player1 skeleton: four effect points (the wave's and three for the barrage).
+// The rig of the Player1 skeleton from its tunables row: four effect points (the wave's and
+// three for the barrage).
 HeroRig player1Rig();
 // Builds the hero around `kit`, which the caller has just added to `root`.
 void buildPlayer1(Object& root, Player1Control& kit);

@@ -183,7 +183,8 @@ void PlayerControl::KillMotion() {
     world().tweens().kill(&transform());
     if (isRoutineRunning("Dashing")) {
         stopRoutine("Dashing");
-        isProtect = isDash = isDashing_ = false;
+        SetProtect(HeroShare::dash, false);
+        isDash = isDashing_ = false;
     }
     drive_ = 0;
     if (Rigidbody2D* body = rib()) {

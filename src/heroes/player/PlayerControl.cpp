@@ -61,7 +61,12 @@ void PlayerControl::onActivated() {
     isCantMoveAttack = true;
     isDamage = isDead = isShock = isShocked = isAttacking = false;
     isJumpDownAtk_ = isCatching = isJumping_ = false;
+    // A dash or revive cut short by a respawn leaves no protection behind.
     resetProtect_.cancel();
+    SetProtect(HeroShare::dash, false);
+    SetProtect(HeroShare::revive, false);
+    isDash = isDashing_ = false;
+    drive_ = 0;
     // Only the main hero's return re-arms the level's revive offer.
     if (isMain())
         if (HeroLevel* lv = HeroLevel::Ins()) lv->isRevied = false;
@@ -139,7 +144,7 @@ void PlayerControl::onUpdate() {
         if (!isDead) SetAnimation(aniJumpUp, false, false, 0.1f);
         if (isPressMove && !isMoveAndJump_ && rib()) {
             isMoveAndJump_ = true;
-            rib()->addForce(transform().flipped() ? -forceMoveAndJump : forceMoveAndJump);
+            Push(transform().flipped() ? -forceMoveAndJump : forceMoveAndJump);
         }
     }
     if (!isDead && !isShocked && !isCatching && !isJumping_ && !isDashing_) Movement();
@@ -177,15 +182,25 @@ void PlayerControl::Movement() {
 
 void PlayerControl::Jump() {
     if (!grounded_ || isSkillLoop_ || isJumpDownAtk_ || isSkill || isAttacking || isDashing_ || isDead) return;
-    if (!rib()) return;
-    rib()->setVelocity({0, 0});
-    rib()->addForce(forceJump);
+    Rigidbody2D* body = rib();
+    if (!body) return;
+    // The take-off speed that reaches jumpHeight under the body's gravity: v² = 2 g h,
+    // plus the half step the physics' integration loses (v dt / 2 of height).
+    const float g = std::abs(Physics::of(world()).gravity().y) * body->gravityScale();
+    const float half = 0.5f * g * world().time().fixedDeltaTime();
+    const float v = half + std::sqrt(half * half + 2.0f * g * std::max(jumpHeight, 0.0f));
+    body->setVelocity({0, 0});
+    body->addImpulse({0, body->mass() * v});
+}
+
+void PlayerControl::Push(Vec2 force) {
+    if (Rigidbody2D* body = rib()) body->addImpulse(force * kForceStep);
 }
 
 void PlayerControl::AirAttack() {
     if (!isJumping_ || isAttacking) return;
     isAttacking = true;
-    if (rib()) rib()->addForce(rib()->velocity().y > 0 ? forceJumpAtk : forceJumpAtk2);
+    if (rib()) Push(rib()->velocity().y > 0 ? forceJumpAtk : forceJumpAtk2);
     Play(jumpAtk, true);
     SetAnimation(aniJumpAtk[0], true, false, 0.1f);
     startRoutine("JumpingAtk", JumpingAtk());
@@ -199,7 +214,8 @@ void PlayerControl::Dash() {
     timerDash_ = now();
     if (isMain())
         if (InputControl* ic = InputControl::Ins()) ic->SetCoolDownDash(timeDash);
-    isDash = isDashing_ = isProtect = true;
+    isDash = isDashing_ = true;
+    SetProtect(HeroShare::dash, true);
     canFlip = false;
     SetAnimation(aniDash, false, false, 0.1f);
     Play(TypeClip::dash);
@@ -213,7 +229,8 @@ Routine PlayerControl::Dashing(float direction) {
     SetDrive(direction * 6.0f / 0.28f);
     co_await WaitSeconds{0.28f};
     SetDrive(0);
-    isProtect = isDash = isDashing_ = false;
+    SetProtect(HeroShare::dash, false);
+    isDash = isDashing_ = false;
 }
 
 void PlayerControl::SetDrive(float vx) {
@@ -246,6 +263,16 @@ void PlayerControl::ChangeLayer(Object& go) const {
 }
 
 void PlayerControl::UpdateSpeed() { moveSpeed2 = moveSpeed + moveSpeed * decreaseSpeed / 100.0f; }
+
+void PlayerControl::SetBonusAttack(HeroShare source, float value) {
+    shares_.bonus[static_cast<int>(source)] = value;
+    bonusAttack = shares_.bonusSum();
+}
+
+void PlayerControl::SetProtect(HeroShare source, bool on) {
+    shares_.protect[static_cast<int>(source)] = on;
+    isProtect = shares_.anyProtect();
+}
 
 void PlayerControl::SetSortingLayer(const std::string& layer) {
     if (SkeletonAnimation* a = ani()) a->sortingLayer = layer;

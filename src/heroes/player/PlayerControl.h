@@ -17,6 +17,7 @@
 #include "core/sound/TypeClip.h"
 #include "data/hero/HeroInfo.h"
 #include "data/item/ItemTypes.h"
+#include "heroes/player/HeroShares.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Layers.h"
 #include "platform/scene/World.h"
@@ -71,16 +72,20 @@ public:
     float speedBonus = 0;                         // added to moveSpeed2 while running
     bool canAddBlood = true;                      // life-steal heals this hero
     // ---- Template: forces and sounds
-    Vec2 forceJump{0, 10};
+    // The jump is an impulse that lifts the body `jumpHeight` metres against its gravity,
+    // whatever the physics step (slow motion shortens it). The other pushes are given
+    // as the force that acts for one step of kForceStep, and applied as that impulse.
+    float jumpHeight = 2.02f;         // metres from the ground to the apex
     Vec2 forceJumpAtk{0, 4};          // air attack begun while rising
     Vec2 forceJumpAtk2{0, 800};       // air attack begun while falling
     Vec2 forceMoveAndJump{200, 0};    // forward push of a running jump (mirrored when flipped)
+    static constexpr float kForceStep = 0.02f;  // seconds the forces above are tuned for
     TypeClip typeClipAtk = TypeClip::player1Atk, jumpAtk = TypeClip::player1JumpXoay,
              jumpDownAtk = TypeClip::player1jumpDownAtk;
 
     // ---- Run-time state
-    float bonusAttack = 0;          // flat bonus on every normal attack (buffs, pickups)
-    bool isProtect = false;         // invulnerable: dash, revive, some skills
+    float bonusAttack = 0;          // flat bonus on every normal attack: the sum of the shares
+    bool isProtect = false;         // invulnerable (dash, revive, some skills): any share holds
     bool isProtectByItem = false;   // invulnerable by the shield pickup
     bool isCatching = false;        // grabbed
     bool isDash = false;            // a dash runs: input is ignored
@@ -121,6 +126,11 @@ public:
     void ChangeLayer(Object& go) const;
     void Catch(float timeShock);
     void UpdateSpeed();
+    // One source's share of bonusAttack and of isProtect (see HeroShares.h).
+    void SetBonusAttack(HeroShare source, float value);
+    void SetProtect(HeroShare source, bool on);
+    float bonusShare(HeroShare source) const { return shares_.bonus[static_cast<int>(source)]; }
+    bool protectShare(HeroShare source) const { return shares_.protect[static_cast<int>(source)]; }
 
     // ---- Fighting (PlayerCombat.cpp)
     void NormalAttack();
@@ -202,6 +212,8 @@ private:
     // Sets the horizontal speed that running or the dash gives the body, keeping what
     // impulses and forces have added on top.
     void SetDrive(float vx);
+    // A push of `force` over one kForceStep, as an impulse.
+    void Push(Vec2 force);
     Routine Catching(float seconds);
     // Shared by the stun and the grab: the figure frozen and the hitboxes closed for
     // `seconds`, then `flag` and the move flags cleared.
@@ -235,6 +247,7 @@ private:
     float timerDash_ = -1e9f;
     float drive_ = 0;  // horizontal speed the body has from running or the dash
     DelayedCall resetProtect_;
+    HeroShares shares_;
 };
 
 }  // namespace fb

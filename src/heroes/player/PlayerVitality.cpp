@@ -45,9 +45,9 @@ void PlayerControl::MoreLive(float hpPer) {
     CutCombo();
     AddtoHPPer(hpPer);
     isDead = false;
-    isProtect = true;
+    SetProtect(HeroShare::revive, true);
     resetProtect_.cancel();
-    resetProtect_ = invoke(3.0f, [this] { isProtect = false; });
+    resetProtect_ = invoke(3.0f, [this] { SetProtect(HeroShare::revive, false); });
     SetAnimation(aniNormal, false, false, 0.1f);
     if (GameManager* gm = GameManager::Ins()) gm->gameState = GameState::playing;
 }

@@ -5,6 +5,9 @@
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
+#include "data/item/LoadTable.h"
+#include "platform/base/Log.h"
+#include "platform/store/Resources.h"
 #include "heroes/input/PlayerInput.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
@@ -68,13 +71,43 @@ void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
     control.shieldItem = marker(root, "shieldItem");
     control.buffDamageItem = marker(root, "buffDamageItem");
 
-    control.forceJump = rig.forceJump;
+    control.jumpHeight = rig.jumpHeight;
     control.forceJumpAtk = rig.forceJumpAtk;
     control.forceJumpAtk2 = rig.forceJumpAtk2;
     control.forceMoveAndJump = rig.forceMoveAndJump;
     control.moveSpeed2 = rig.moveSpeed2;
 
     root.addComponent<PlayerInput>();
+}
+
+// ---------------------------------------------------------------- tunables
+
+const HeroTunables& heroTunables(std::string_view id) {
+    static const HeroesTunables table = [] {
+        std::string error;
+        auto loaded = loadTable<HeroesTunables>(Resources::global(), kHeroesTunablesResource, &error);
+        if (!loaded) logLine(error);
+        return loaded.value_or(HeroesTunables{});
+    }();
+    if (const HeroTunables* row = findHeroTunables(table, id)) return *row;
+    logLine("no tunables for " + std::string(id) + " in " + kHeroesTunablesResource);
+    static const HeroTunables defaults;
+    return defaults;
+}
+
+HeroRig heroRig(const HeroTunables& row, int effectPoints) {
+    HeroRig rig;
+    if (!row.skeleton.empty()) rig.skeleton = "skeletons/" + row.skeleton;
+    rig.bodySize = {row.bodyWidth, row.bodyHeight};
+    rig.mass = row.mass;
+    rig.gravityScale = row.gravityScale;
+    rig.jumpHeight = row.jumpHeight;
+    rig.forceJumpAtk = {0, row.airAttackRise};
+    rig.forceJumpAtk2 = {0, row.airAttackFall};
+    rig.forceMoveAndJump = {row.runJumpPush, 0};
+    rig.moveSpeed2 = row.moveSpeed2;
+    rig.effectPoints = effectPoints;
+    return rig;
 }
 
 }  // namespace fb

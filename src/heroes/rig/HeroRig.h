@@ -11,6 +11,7 @@
 #pragma once
 #include <string>
 
+#include "data/hero/HeroTunables.h"
 #include "heroes/player/PlayerControl.h"
 
 namespace fb {
@@ -20,8 +21,8 @@ struct HeroRig {
     Vec2 bodySize{0.6f, 1.7f};   // solid box and hurtbox, feet at the object's origin
     float mass = 1.0f;           // the forces below assume it
     float gravityScale = 3.0f;
+    float jumpHeight = 2.02f;        // metres to the apex (about 11.2 m/s up at gravity scale 3)
     // Forces retuned for our physics (newtons over one 0.02 s step, mass 1).
-    Vec2 forceJump{0, 560};          // 11.2 m/s up: about 2.1 m high
     Vec2 forceJumpAtk{0, 100};       // rising air attack: a little lift
     Vec2 forceJumpAtk2{0, 400};      // falling air attack: a hop before the dive
     Vec2 forceMoveAndJump{250, 0};   // 5 m/s forward push of a running jump
@@ -40,5 +41,12 @@ inline constexpr const char* kPointCheckGround = "posCheckGround";
 inline constexpr const char* kPointEffect = "posCallEffectSkill";  // + index
 
 void buildHero(Object& root, PlayerControl& control, const HeroRig& rig = {});
+
+// The shipped tunables row of a hero template ("Player1"), read once from
+// tables/HeroesTunables; the defaults (and one log line) when the table lacks it.
+const HeroTunables& heroTunables(std::string_view id);
+// A rig from a tunables row (skeleton, body, speed, jump and pushes); the points keep
+// their defaults and `effectPoints` is the caller's.
+HeroRig heroRig(const HeroTunables& row, int effectPoints);
 
 }  // namespace fb

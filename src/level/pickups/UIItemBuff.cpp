@@ -32,13 +32,13 @@ void UIItemBuff::StartBuffDamage() {
     damageTween_ = world().tweens()
                        .value(object(), 1.0f, 0.0f, kBuffTime,
                               [this](float v) {
-                                  if (PlayerControl* h = hero()) h->bonusAttack = h->attack * 150.0f / 100.0f;
+                                  if (PlayerControl* h = hero()) h->SetBonusAttack(HeroShare::pickup, h->attack * 150.0f / 100.0f);
                                   fillDamage = v;
                               })
                        .setEase(Ease::Linear)
                        .onComplete([this] {
                            if (PlayerControl* h = hero()) {
-                               h->bonusAttack = 0;
+                               h->SetBonusAttack(HeroShare::pickup, 0);
                                if (h->buffDamageItem) h->buffDamageItem->setActive(false);
                            }
                            showDamage = false;

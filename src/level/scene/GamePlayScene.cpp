@@ -10,11 +10,14 @@
 #include "enemies/control/EnemyPrefab.h"
 #include "enemies/prefab/EnemyTemplates.h"
 #include "heroes/controls/InputControl.h"
+#include "heroes/kit/SkillHud.h"
+#include "heroes/roster/HeroKits.h"
 #include "level/arena/BoundDestroy.h"
 #include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
 #include "level/arena/ParaModel.h"
 #include "level/autopilot/Autopilot.h"
+#include "level/hud/SkillOverlay.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/pickups/UIItemBuff.h"
 #include "level/results/GamePlayHud.h"
@@ -185,6 +188,8 @@ void buildGamePlayScene(World& w) {
     auto& canvas = canvasObject.addComponent<CanvasGamePlay>();
     canvasObject.addComponent<CanvasGamePlayView>();
     canvasObject.addComponent<UIItemBuff>();
+    canvasObject.addComponent<SkillHud>();
+    canvasObject.addComponent<SkillOverlay>();
     buildControlPanel(w);
     Object& loading = w.createObject("Loading", &canvasObject);
     loading.addComponent<LoadingUI>();

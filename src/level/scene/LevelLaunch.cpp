@@ -58,6 +58,17 @@ bool parseStartLevel(const std::string& text, int& stage, int& level, std::strin
     return true;
 }
 
+bool parseHeroNumber(const std::string& text, HeroType& hero, std::string& error) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !isPlayableHero(heroOfNumber(n))) {
+        error = "--hero wants a hero number 1..5, not '" + text + "'";
+        return false;
+    }
+    hero = heroOfNumber(n);
+    return true;
+}
+
 void installLevelLaunch(World& world) {
     world.onSceneLoaded([&world, done = false](int scene) mutable {
         const LevelLaunch& launch = levelLaunch();
@@ -73,6 +84,8 @@ void installLevelLaunch(World& world) {
             map->stage = launch.stage;
             map->level = launch.level;
         }
+        // For this run only: the hero equipped in the menu stays as saved.
+        if (launch.hero != HeroType::None) map->heroType = launch.hero;
         if (launch.heroLevel > 0) playHeroCopy(map->heroType, launch.heroLevel);
         Preferences& prefs = Preferences::global();
         if (prefs.getInt(PrefsKeys::IntroStart) == 0) prefs.setInt(PrefsKeys::IntroStart, 1);

@@ -3,7 +3,6 @@
 #include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
-#include "heroes/kit1/Player1Template.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/pickups/EffectLifetime.h"
 #include "level/spawner/PrefabControl.h"
@@ -146,24 +145,6 @@ void fillPrefabControl(PrefabControl& p) {
     p.effectCoin = &coinEffectTemplate();
     p.explodePlayer = &deathEffectTemplate();
     p.ememyBlood = &bloodTemplate();
-}
-
-namespace {
-void addPickupCollector(Object& hero) {
-    Object& c = hero.world().createObject("PickupCollector", &hero);
-    c.setLayer(kLayerPickupCollector);
-    c.addComponent<CircleCollider2D>(0.6f, Vec2{0, 0.8f}).setTrigger(true);
-}
-}  // namespace
-
-const Template* heroTemplateFor(const HeroInfo& hero, HeroType type) {
-    static const Template player1{"Player1", [](Object& o) {
-                                      player1Template().build(o);
-                                      addPickupCollector(o);
-                                  }};
-    // The other kits join here as they are made.
-    if (type == HeroType::Player1 || hero.prefab == "Player1") return &player1;
-    return nullptr;
 }
 
 }  // namespace fb

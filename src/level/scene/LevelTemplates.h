@@ -1,6 +1,6 @@
 // The level's shared templates (coins and pickups, damage and crit numbers, spawn, coin
-// and death effects, blood) and the hero templates by hero record. Each lives as long as
-// the program, so the pool can key on it.
+// and death effects, blood). Each lives as long as the program, so the pool can key
+// on it. The hero templates are the heroes' own (heroes/roster/HeroKits.h).
 #pragma once
 #include "data/hero/HeroInfo.h"
 #include "data/item/ItemTypes.h"
@@ -22,9 +22,5 @@ const Template& bloodTemplate();                    // "ememyBlood"
 
 // Fills every template slot of the level's table.
 void fillPrefabControl(PrefabControl& prefabs);
-
-// The hero's scene template for a hero record (its prefab name), with the pickup
-// collector added; null when the game has no such hero yet.
-const Template* heroTemplateFor(const HeroInfo& hero, HeroType type);
 
 }  // namespace fb

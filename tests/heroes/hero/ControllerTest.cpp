@@ -202,6 +202,32 @@ TEST_F(ControllerTest, JumpIsRefusedInTheAir) {
     EXPECT_EQ(h.CurrentAnimation(), "idle");
 }
 
+// The jump reaches its named height whatever the physics step: the win and boss-death
+// slow motion (time scale 0.2, a step of 0.004 s) jumps as high as normal play, only slower.
+TEST_F(ControllerTest, AJumpReachesItsHeightAtEveryTimeScale) {
+    TestKit& h = spawnHero();
+    ASSERT_FLOAT_EQ(h.jumpHeight, 2.02f);
+    for (float scale : {1.0f, 0.2f}) {
+        SCOPED_TRACE(scale);
+        world.time().setTimeScale(scale);
+        world.time().setFixedDeltaTime(Time::kDefaultFixedStep * scale);
+        frames(3);
+        ASSERT_TRUE(h.grounded());
+        const float ground = h.transform().position().y;
+        h.Jump();
+        float apex = ground;
+        for (int i = 0; i < 600; ++i) {
+            frames(1);
+            apex = std::max(apex, h.transform().position().y);
+            if (i > 10 && h.grounded() && !h.isJumping()) break;
+        }
+        EXPECT_NEAR(apex - ground, h.jumpHeight, 0.08f);
+        EXPECT_TRUE(h.grounded());
+    }
+    world.time().setTimeScale(1);
+    world.time().setFixedDeltaTime(Time::kDefaultFixedStep);
+}
+
 TEST_F(ControllerTest, RunningOffALedgeTakesOffWithTheRunningPush) {
     TestKit& h = spawnHero(true, {19.0f, 0});
     hold("MoveRight", true);

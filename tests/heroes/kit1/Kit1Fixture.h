@@ -7,7 +7,7 @@
 #include "heroes/kit1/Kit1Effects.h"
 #include "heroes/kit1/Kit1Templates.h"
 #include "heroes/kit1/Player1Template.h"
-#include "heroes/kit1/SkillHud.h"
+#include "heroes/kit/SkillHud.h"
 #include "platform/camera/CameraRig.h"
 
 namespace fb::test {
@@ -16,13 +16,17 @@ class TestSkillHud : public SkillHud {
 public:
     bool dark = false, buff = false;
     int darkShown = 0, buffShown = 0;
-    void ShowDark(bool s) override {
-        dark = s;
-        darkShown += s;
-    }
-    void ShowBuff(bool s) override {
-        buff = s;
-        buffShown += s;
+    bool dark2 = false;
+    void Show(Piece piece, bool s) override {
+        if (piece == Piece::dark) {
+            dark = s;
+            darkShown += s;
+        } else if (piece == Piece::buff) {
+            buff = s;
+            buffShown += s;
+        } else if (piece == Piece::dark2) {
+            dark2 = s;
+        }
     }
 };
 

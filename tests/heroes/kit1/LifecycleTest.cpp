@@ -75,6 +75,26 @@ TEST_F(Kit1LifecycleTest, DeactivationDropsTheBuffAndEveryEffect) {
     EXPECT_FALSE(h.isBuffed());
 }
 
+// The sword rain zooms the camera in and back out a second later; a grab or a recycle in
+// between puts the field of view back at once, and nothing zooms later.
+TEST_F(Kit1LifecycleTest, TheSwordRainsZoomIsUndoneByAGrabAndByDeactivation) {
+    for (bool recycle : {false, true}) {
+        SCOPED_TRACE(recycle ? "recycled" : "grabbed");
+        camera->setFieldOfView(43);
+        Player1Probe& h = spawnPlayer1();
+        h.UseSkill(4);
+        ASSERT_TRUE(waitFor([&] { return camera->fieldOfView() < 42; }, 1.5f));
+        if (recycle) world.pool().recycle(h.object());
+        else h.Catch(0.5f);
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), 43);
+        EXPECT_FALSE(hud->dark);
+        seconds(3);
+        EXPECT_FLOAT_EQ(camera->fieldOfView(), 43);
+        world.destroy(h.object());
+        frames(1);
+    }
+}
+
 TEST_F(Kit1LifecycleTest, AnAllyLeavesTheHudAlone) {
     Player1Probe& main = spawnPlayer1();
     for (Skill& s : main.listSkillHero) s.usedTimeBoss2 = -100;  // the ally's cooldowns are over

@@ -5,6 +5,7 @@
 
 #include "core/art/GameArt.h"
 #include "heroes/controls/InputControl.h"
+#include "heroes/kit/SkillHud.h"
 #include "LevelFixture.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -100,6 +101,31 @@ TEST_F(Controls, ASkillsCooldownShowsOnItsButtonAndEmpties) {
     EXPECT_FALSE(cd->isCoolDown);
     EXPECT_FALSE(overlay->object().activeInHierarchy());
     EXPECT_FALSE(left->object().activeInHierarchy());
+}
+
+}  // namespace fb::test
+
+namespace fb::test {
+
+// The gameplay scene installs the skill HUD: the kit's dark overlay and buff show on it
+// while the skill runs and go when it ends.
+TEST_F(Controls, TheSceneShowsTheKitsOverlayAndBuff) {
+    SkillHud* hud = SkillHud::Ins();
+    ASSERT_NE(hud, nullptr);
+    for (Skill& s : hero()->listSkillHero) s.usedTime = -100;
+    for (int i = 0; i < 120 && !hero()->grounded(); ++i) frame();
+    hero()->UseSkill(1);  // Vanishing Step: the dark overlay
+    ASSERT_TRUE(hero()->isSkill);
+    bool dark = false;
+    for (int i = 0; i < 5 * 60 && hero()->isSkill; ++i) {
+        frame();
+        dark |= hud->shown(SkillHud::Piece::dark);
+    }
+    EXPECT_TRUE(dark);
+    EXPECT_FALSE(hud->shown(SkillHud::Piece::dark));
+    hero()->UseSkill(2);  // Battle Fury: the buff
+    frame();
+    EXPECT_TRUE(hud->shown(SkillHud::Piece::buff));
 }
 
 }  // namespace fb::test

@@ -14,6 +14,7 @@
 #include "data/map/MapControl.h"
 #include "heroes/player/PlayerControl.h"
 #include "core/flow/CameraControl.h"
+#include "heroes/roster/HeroKits.h"
 #include "level/arena/Checkpoint.h"
 #include "level/scene/CanvasGamePlay.h"
 #include "level/scene/GamePlayScene.h"

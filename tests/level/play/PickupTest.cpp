@@ -79,6 +79,48 @@ TEST_F(Pickups, SecondDamagePickupRestartsTheBuff) {
     EXPECT_EQ(hero->bonusAttack, 0.0f);
 }
 
+// The kit's attack buff (8 s) and the damage pickup (8 s) each hold their own share of
+// the bonus: together they add up, and whichever ends first leaves the other in force.
+TEST_F(Pickups, ADamagePickupAndTheKitsBuffKeepTheirOwnShares) {
+    for (bool buffFirst : {true, false}) {
+        SCOPED_TRACE(buffFirst ? "buff first" : "pickup first");
+        seconds(1);
+        ASSERT_TRUE(hero->grounded());
+        ASSERT_EQ(hero->bonusAttack, 0.0f);
+        for (Skill& sk : hero->listSkillHero) sk.usedTime = -100;
+        auto buff = [&] {
+            hero->UseSkill(2);  // Battle Fury: half the attack for 8 s
+            ASSERT_TRUE(hero->isSkill);
+        };
+        auto pickup = [&] {
+            CoinInGame& c = drop(TypeItemDrop::damage, hero->object().transform().position() + Vec2{1, 0});
+            seconds(0.6f);
+            c.GetCoin();
+            frames(1);
+        };
+        if (buffFirst) buff();
+        else pickup();
+        seconds(2);
+        if (buffFirst) pickup();
+        else buff();
+        frames(1);
+        const float fury = hero->bonusShare(HeroShare::skill), item = hero->bonusShare(HeroShare::pickup);
+        EXPECT_FLOAT_EQ(fury, 0.5f * hero->attackStartValue());
+        EXPECT_GT(item, 0);
+        EXPECT_FLOAT_EQ(hero->bonusAttack, fury + item);
+        seconds(6.2f);  // the first one is over, the second one runs
+        if (buffFirst) {
+            EXPECT_EQ(hero->bonusShare(HeroShare::skill), 0.0f);
+            EXPECT_FLOAT_EQ(hero->bonusAttack, hero->bonusShare(HeroShare::pickup));
+            EXPECT_GT(hero->bonusAttack, 0);
+        } else {
+            EXPECT_FLOAT_EQ(hero->bonusAttack, fury);
+        }
+        seconds(3);
+        EXPECT_EQ(hero->bonusAttack, 0.0f);
+    }
+}
+
 TEST_F(Pickups, ShieldProtectsForEightSeconds) {
     CoinInGame& s = drop(TypeItemDrop::shield);
     seconds(0.6f);

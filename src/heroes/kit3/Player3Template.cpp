@@ -1,0 +1,113 @@
+#include "heroes/kit3/Player3Template.h"
+
+#include "combat/base/CharacterRig.h"
+#include "core/art/ParticlePresets.h"
+#include "heroes/kit3/Kit3Templates.h"
+#include "platform/scene/Object.h"
+
+namespace fb {
+
+namespace {
+
+Object& effect(Object& root, const char* name, const ParticleSettings& settings, Vec2 at, bool active) {
+    Object& o = root.world().createObject(name, &root);
+    o.addComponent<ParticleSystem>(settings);
+    o.transform().setLocalPosition(at);
+    o.setActive(active);
+    return o;
+}
+
+// Green motes drifting up round the archer during the buff.
+ParticleSettings focus() {
+    ParticleSettings s = particles::glow();
+    s.looping = true;
+    s.space = SimulationSpace::Local;
+    s.radius = 0.5f;
+    s.direction = 90;
+    s.spread = 40;
+    s.speed = {0.5f, 1.2f};
+    s.rate = 16;
+    s.lifetime = {0.6f, 1.0f};
+    s.size = {0.1f, 0.25f};
+    s.look = ParticleLook::Sparkle;
+    s.startColor = {0.6f, 1.0f, 0.5f, 0.9f};
+    s.endColor = {0.2f, 0.9f, 0.3f, 0.0f};
+    return s;
+}
+
+ParticleSettings burst(Color c) {
+    ParticleSettings s = particles::coinSparkle();
+    s.playOnAwake = false;
+    s.direction = 90;
+    s.spread = 60;
+    s.radius = 0.4f;
+    s.gravity = {0, 1.5f};
+    s.startColor = c;
+    s.endColor = {c.r, c.g, c.b, 0};
+    return s;
+}
+
+// The gun points of the air attack: their aim (degrees) as the skeleton's bones have it.
+constexpr struct { const char* bone; float angle; Vec2 fallback; } kGuns[] = {
+    {"posGunJump0", -30, {0.3f, 0.8f}}, {"posGunJump1", -55, {0.4f, 0.6f}}, {"posGunJump2", -80, {0.2f, 0.4f}}};
+
+}  // namespace
+
+HeroRig player3Rig() { return heroRig(heroTunables("Player3"), 1); }
+
+void buildPlayer3(Object& root, Player3Control& kit) {
+    kit.heroType = HeroType::Player3;
+    kit.aniSkill = {{0, {"skill1"}}, {1, {"skill2"}}, {2, {"skill3"}}, {3, {"skill4", "skill4_end"}}, {4, {"skill5"}}};
+    kit.skinPlayer = {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"};
+    kit.typeClipAtk = TypeClip::player3Atk;
+    kit.jumpAtk = TypeClip::player3JumpXoay;
+    kit.jumpDownAtk = TypeClip::player1jumpDownAtk;
+    const HeroTunables& t = heroTunables("Player3");
+    kit.velocityAtk1 = {heroLunge(t, 0, 0.5f), 0};
+    kit.velocityAtk2 = {heroLunge(t, 1, 0.5f), 0};
+    kit.velocityAtk3 = {heroLunge(t, 2, 0.5f), 0};
+    kit.velocityAtk4 = {heroLunge(t, 3, 1.0f), 0};
+    kit.velocityAtk5 = {heroLunge(t, 4, 1.5f), 0};
+    kit.velocitySkill2 = {heroValue(t, "velocitySkill2", kit.velocitySkill2.x), 0};
+    kit.timeSkill3 = heroValue(t, "timeSkill3", kit.timeSkill3);
+    kit.timeSkill4 = heroValue(t, "timeSkill4", kit.timeSkill4);
+    kit.timeStepSkill4 = heroValue(t, "timeStepSkill4", kit.timeStepSkill4);
+    kit.disXSkill4 = heroValue(t, "disXSkill4", kit.disXSkill4);
+    kit.paddingBulletSkill5 = heroValue(t, "paddingBulletSkill5", kit.paddingBulletSkill5);
+    kit.timeMoveBulletJumping = heroValue(t, "timeMoveBulletJumping", kit.timeMoveBulletJumping);
+    kit.timeStepBulletJumping = heroValue(t, "timeStepBulletJumping", kit.timeStepBulletJumping);
+    kit.maxBulletJump = static_cast<int>(heroValue(t, "maxBulletJump", static_cast<float>(kit.maxBulletJump)));
+    buildHero(root, kit, heroRig(t, 1));
+
+    SkeletonAnimation* figure = kit.ani();
+    std::optional<SetupPose> pose;
+    if (figure) pose.emplace(*figure);
+    auto at = [&](const char* bone, Vec2 fallback) {
+        std::optional<Vec2> p = pose ? pose->bone(bone) : std::nullopt;
+        return p ? *p : fallback;
+    };
+    kit.posAtk.clear();
+    for (const char* m : {"posAtk0", "posAtk1", "posAtk2"}) kit.posAtk.push_back(pointObject(root, m, at(m, {0.9f, 1.3f})));
+    kit.posGunJump.clear();
+    for (const auto& g : kGuns) {
+        Ref<Object> p = pointObject(root, g.bone, at(g.bone, g.fallback));
+        p->transform().setLocalAngle(g.angle);
+        auto& flash = root.world().createObject("Flash", p.get()).addComponent<SkeletonAnimation>();
+        flash.sortingLayer = "Effect";
+        flash.load("skeletons/player3_gun");
+        kit.posGunJump.push_back(p);
+    }
+    kit.effectSkill3 = Ref<Object>(&effect(root, "effectSkill3", focus(), {0, 0.8f}, false));
+    kit.hpItem = Ref<ParticleSystem>(
+        effect(root, "hpItem", burst({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
+    kit.parHeal = Ref<ParticleSystem>(
+        effect(root, "parHeal", burst({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+    kit.listObjectSkill = player3Projectiles();
+}
+
+const Template& player3Template() {
+    static const Template t{"Player3", [](Object& o) { buildPlayer3(o, o.addComponent<Player3Control>()); }};
+    return t;
+}
+
+}  // namespace fb

@@ -1,0 +1,82 @@
+#include "heroes/roster/HeroKits.h"
+
+#include "heroes/input/PlayerInput.h"
+#include "heroes/kit1/Player1Template.h"
+#include "heroes/kit2/Player2Template.h"
+#include "heroes/kit3/Player3Template.h"
+#include "platform/physics/Collider.h"
+#include "core/layers/LayerNames.h"
+#include "platform/scene/Object.h"
+
+namespace fb {
+
+namespace {
+
+// The child whose trigger the level's pickups look for.
+void addPickupCollector(Object& hero) {
+    Object& c = hero.world().createObject("PickupCollector", &hero);
+    c.setLayer(kLayerPickupCollector);
+    c.addComponent<CircleCollider2D>(0.6f, Vec2{0, 0.8f}).setTrigger(true);
+}
+
+// An ally: driven by its autoplayer, so no input reader, and it picks nothing up.
+void makeAlly(Object& o) {
+    if (auto* pc = o.getComponent<PlayerControl>()) pc->isAI = true;
+    if (auto* input = o.getComponent<PlayerInput>()) o.removeComponent(*input);
+}
+
+// One row per kit: the kit's own template, and the two variants built from it.
+struct KitRow {
+    HeroType type;
+    const Template& (*kitTemplate)();
+    Template main, ally;
+};
+
+KitRow row(HeroType type, const Template& (*kitTemplate)()) {
+    const std::string name = kitTemplate().name;
+    return {type, kitTemplate,
+            Template{name,
+                     [kitTemplate](Object& o) {
+                         kitTemplate().build(o);
+                         addPickupCollector(o);
+                     }},
+            Template{name + "Ally", [kitTemplate](Object& o) {
+                         kitTemplate().build(o);
+                         makeAlly(o);
+                     }}};
+}
+
+const std::vector<KitRow>& rows() {
+    static const std::vector<KitRow> table = [] {
+        std::vector<KitRow> t;
+        t.push_back(row(HeroType::Player1, player1Template));
+        t.push_back(row(HeroType::Player2, player2Template));
+        t.push_back(row(HeroType::Player3, player3Template));
+        return t;
+    }();
+    return table;
+}
+
+const KitRow* find(HeroType type) {
+    for (const KitRow& r : rows())
+        if (r.type == type) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+HeroKitTemplates heroKit(HeroType type) {
+    const KitRow* r = find(type);
+    return r ? HeroKitTemplates{&r->main, &r->ally} : HeroKitTemplates{};
+}
+
+bool hasHeroKit(HeroType type) { return find(type) != nullptr; }
+
+const Template* heroTemplateFor(const HeroInfo& hero, HeroType type) {
+    if (const KitRow* r = find(type)) return &r->main;
+    for (const KitRow& r : rows())
+        if (hero.prefab == r.main.name) return &r.main;
+    return nullptr;
+}
+
+}  // namespace fb

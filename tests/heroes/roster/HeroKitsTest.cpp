@@ -1,0 +1,77 @@
+// The kit registry: each hero type with a kit gives a main template (the kit, its input
+// reader and the pickup collector) and an ally variant (isAI, neither of the two), both
+// of which appear and hand over like any hero.
+#include "heroes/HeroFixture.h"
+#include "heroes/input/PlayerInput.h"
+#include "heroes/rig/HeroRig.h"
+#include "heroes/roster/HeroKits.h"
+#include "platform/physics/Layers.h"
+
+namespace fb::test {
+namespace {
+
+class HeroKitsTest : public HeroWorld {};
+
+const HeroType kKits[] = {HeroType::Player1, HeroType::Player2, HeroType::Player3};
+
+TEST_F(HeroKitsTest, EveryKitHasAMainTemplateAndAnAllyVariant) {
+    for (HeroType type : kKits) {
+        SCOPED_TRACE(heroTypeName(type));
+        ASSERT_TRUE(hasHeroKit(type));
+        const HeroKitTemplates kit = heroKit(type);
+        ASSERT_NE(kit.main, nullptr);
+        ASSERT_NE(kit.ally, nullptr);
+        EXPECT_EQ(kit.main->name, heroTypeName(type));
+        EXPECT_EQ(kit.ally->name, heroTypeName(type) + "Ally");
+        HeroInfo record;
+        EXPECT_EQ(heroTemplateFor(record, type), kit.main);
+        record.prefab = heroTypeName(type);
+        EXPECT_EQ(heroTemplateFor(record, HeroType::None), kit.main);
+
+        Object& main = world.pool().spawn(*kit.main, {-4, 0});
+        Object& ally = world.pool().spawn(*kit.ally, {4, 0});
+        auto* pm = main.getComponent<PlayerControl>();
+        auto* pa = ally.getComponent<PlayerControl>();
+        ASSERT_NE(pm, nullptr);
+        ASSERT_NE(pa, nullptr);
+        EXPECT_EQ(pm->heroType, type);
+        EXPECT_EQ(pa->heroType, type);
+        EXPECT_TRUE(pm->isMain());
+        EXPECT_TRUE(pa->isAI);
+        EXPECT_NE(main.getComponent<PlayerInput>(), nullptr);
+        EXPECT_EQ(ally.getComponent<PlayerInput>(), nullptr);
+        Object* collector = main.findChild("PickupCollector");
+        ASSERT_NE(collector, nullptr);
+        EXPECT_EQ(collector->layer(), Layers::nameToLayer("PickupCollector"));
+        EXPECT_EQ(ally.findChild("PickupCollector"), nullptr);
+        // The body, speed and jump come from the hero's row of tables/HeroesTunables.
+        const HeroTunables& row = heroTunables(heroTypeName(type));
+        EXPECT_EQ(row.id, heroTypeName(type));
+        EXPECT_FLOAT_EQ(pm->moveSpeed2, row.moveSpeed2);
+        EXPECT_FLOAT_EQ(pm->jumpHeight, row.jumpHeight);
+        EXPECT_FLOAT_EQ(pm->forceMoveAndJump.x, row.runJumpPush);
+        EXPECT_FLOAT_EQ(pm->rib()->gravityScale(), row.gravityScale);
+
+        pm->LoadDataHero();
+        pm->StartAppear();
+        pa->StartAppear();
+        for (int i = 0; i < 200 && !(pm->canChangeAni && pa->canChangeAni); ++i) frames(1);
+        EXPECT_TRUE(pm->canChangeAni);
+        EXPECT_TRUE(pa->canChangeAni);
+        EXPECT_NEAR(pm->rib()->mass(), row.mass, 1e-3f);
+        world.destroy(main);
+        world.destroy(ally);
+        frames(1);
+    }
+}
+
+TEST_F(HeroKitsTest, AHeroWithoutAKitHasNoTemplates) {
+    for (HeroType type : {HeroType::None, HeroType::Player4, HeroType::Player5, HeroType::End}) {
+        EXPECT_FALSE(hasHeroKit(type));
+        EXPECT_EQ(heroKit(type).main, nullptr);
+        EXPECT_EQ(heroTemplateFor(HeroInfo{}, type), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace fb::test
