@@ -21,8 +21,10 @@ public:
 
 private:
     void Attack(float now);
+    void attack();  // NormalAttack, answering the current press
     PlayerControl* hero();
     Ref<PlayerControl> player_;
+    bool pressUnanswered_ = false;  // "Attack" went down and has not attacked yet
 };
 
 }  // namespace fb

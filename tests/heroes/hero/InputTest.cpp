@@ -30,6 +30,32 @@ TEST_F(InputTest, AQuickTapAttacksAtOnceAFirstPressOnTheNextFrame) {
     EXPECT_GE(h.countAttack, 1);
 }
 
+// A first press let go before the hold rule saw it still attacks, once: let go inside its
+// own frame (a script tap) or on the next frame (a 30 ms press).
+TEST_F(InputTest, AFirstPressLetGoBeforeTheHoldRuleAttacksOnce) {
+    struct Case {
+        const char* script;
+        int attackFrame;  // the frame the attack starts on
+    } cases[] = {{"5 button tap Attack\n", 5}, {"5 button down Attack\n+1 button up Attack\n", 6}};
+    TestKit& h = spawnHero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        seconds(1.0f);  // long after any release: no quick-tap rule
+        play(c.script);
+        int attacks = 0, firstFrame = -1;
+        for (int i = 0; i < 40; ++i) {
+            bool before = h.isAttacking;
+            frames(1);
+            if (h.isAttacking && !before) {
+                if (firstFrame < 0) firstFrame = static_cast<int>(frame - 1);
+                ++attacks;
+            }
+        }
+        EXPECT_EQ(firstFrame, c.attackFrame);
+        EXPECT_EQ(attacks, 1);
+    }
+}
+
 TEST_F(InputTest, HoldingAttackAddsComboStepsEveryTenthOfASecond) {
     Preferences::global().setInt("IntroStart", 0);  // tutorial: a legendary combo
     TestKit& h = spawnHero();
