@@ -34,7 +34,8 @@ constexpr const char* kScript =
     "+60 key tap U\n"
     "+150 key down J\n"
     "+20 key up J\n"
-    "+60 key tap J\n";
+    "+60 key tap J\n"
+    "+15 wait state playing\n";  // a last look at the hero before the run quits
 
 constexpr long kLost = 10;  // a pose that changes later than this answers something else
 

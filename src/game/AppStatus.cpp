@@ -107,7 +107,7 @@ nlohmann::ordered_json appStatus(const World* world, long frames) {
     }
     if (PlayerControl* hero = world ? PlayerControl::Main() : nullptr) {
         // Centimetres are enough to follow a move; finer would make a line of every drift.
-        auto cm = [](float v) { return std::round(v * 100.0f) / 100.0f; };
+        auto cm = [](float v) { return std::round(double(v) * 100.0) / 100.0; };
         Vec2 at = hero->object().transform().position();
         j["hero"] = {{"animation", hero->CurrentAnimation()},
                      {"x", cm(at.x)},
