@@ -25,6 +25,7 @@ void PlayerInput::onUpdate() {
     };
     const bool left = pressed(buttons::MoveLeft, Key::A);
     const bool right = pressed(buttons::MoveRight, Key::D);
+    heldDirection_ = right ? 1.0f : left ? -1.0f : 0.0f;
     if (!left && !right) {
         p->isPressMove = false;
         p->MoveHorizontal(0);
@@ -46,6 +47,7 @@ void PlayerInput::onUpdate() {
 
 void PlayerInput::attack() {
     pressUnanswered_ = false;
+    hero()->TurnToward(heldDirection_);  // never a swing at empty air after a turn
     hero()->NormalAttack();
 }
 

@@ -25,6 +25,7 @@ private:
     PlayerControl* hero();
     Ref<PlayerControl> player_;
     bool pressUnanswered_ = false;  // "Attack" went down and has not attacked yet
+    float heldDirection_ = 0;       // this frame's move input: -1 left, 1 right, 0 none
 };
 
 }  // namespace fb
