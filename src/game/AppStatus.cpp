@@ -17,6 +17,7 @@
 #include "level/spawner/SpawnManager.h"
 #include "menu/hub/CanvasMenu.h"
 #include "platform/draw/Viewport.h"
+#include "platform/input/Input.h"
 #include "platform/scene/World.h"
 #include "platform/store/SaveFailures.h"
 #include "platform/ui/PointerEvents.h"
@@ -104,6 +105,21 @@ nlohmann::ordered_json appStatus(const World* world, long frames) {
         j["stage"] = map->stage;
         j["level"] = map->level;
     }
+    if (PlayerControl* hero = world ? PlayerControl::Main() : nullptr) {
+        // Centimetres are enough to follow a move; finer would make a line of every drift.
+        auto cm = [](float v) { return std::round(double(v) * 100.0) / 100.0; };
+        Vec2 at = hero->object().transform().position();
+        j["hero"] = {{"animation", hero->CurrentAnimation()},
+                     {"x", cm(at.x)},
+                     {"y", cm(at.y)},
+                     {"facing", hero->object().transform().flipped() ? "left" : "right"},
+                     {"hp", std::ceil(hero->currentHP)}};
+    }
+    // The named buttons that went down this frame: what the hero's changes answer.
+    nlohmann::ordered_json pressed = nlohmann::ordered_json::array();
+    for (std::string_view b : buttons::all)
+        if (Input::global().buttonDown(b)) pressed.push_back(b);
+    if (!pressed.empty()) j["pressed"] = pressed;
     Object* panel = world ? world->find("Win") : nullptr;
     Win* win = panel ? panel->getComponent<Win>() : nullptr;
     if (win && panel->activeInHierarchy()) {

@@ -18,7 +18,9 @@ class World;
 
 // One JSON object: frames, scene, state, wave, time, objects, the top menu popup ("" when
 // none), the wallet (coin, gem), the failed saves so far (saveErrors), the chosen stage and level, and while the win panel is
-// open what it paid ("pay": coin, gem and the coins picked up in the level).
+// open what it paid ("pay": coin, gem and the coins picked up in the level). In a level the
+// main hero ("hero": animation, x, y, facing, hp) and, on a frame a named button went
+// down, those buttons ("pressed").
 nlohmann::ordered_json appStatus(const World* world, long frames);
 
 // True when a button of that name is shown and interactable and a click at `at` (default:

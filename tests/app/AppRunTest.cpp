@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -840,6 +841,48 @@ TEST(AppSaves, KilledAtEveryFileStepOfAWinTheNextStartHasAllOrNone) {
     EXPECT_GT(all, 0) << "no kill came after the win landed";
     std::filesystem::remove_all(work);
     std::filesystem::remove_all(base);
+}
+
+// The real game in level 1, played by zero-length key taps: each press shows in the status
+// file on its frame, and the hero's lines follow what it does (facing, a walk, the attack).
+TEST(AppRun, StatusLinesFollowTheHeroThroughZeroLengthTaps) {
+    auto dir = freshDir("hero-status");
+    std::filesystem::create_directories(dir);
+    const auto script = dir / "taps.txt", status = dir / "status.jsonl";
+    std::ofstream(script) << "0 wait state playing\n+60 key tap A\n+30 key down D\n+30 key up D\n+30 key tap J\n+60 key tap K\n+10 wait state playing\n";
+    RunResult r = runGame("--headless --start-level 0:0 --seed 1 --ads nofill --quit-after-script --data-dir " +
+                          dir.string() + " --input-script " + script.string() + " --status-file " + status.string());
+    ASSERT_EQ(r.exitCode, 0) << r.out;
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(status);
+    for (std::string text; std::getline(in, text);)
+        if (auto j = nlohmann::json::parse(text, nullptr, false); j.is_object() && j.contains("hero")) lines.push_back(j);
+    ASSERT_FALSE(lines.empty());
+    const nlohmann::json& first = lines.front()["hero"];
+    for (const char* field : {"animation", "x", "y", "facing", "hp"}) EXPECT_TRUE(first.contains(field)) << field;
+    // Every tap shows as pressed, and the hero answers within a frame.
+    struct Case {
+        const char* button;
+        std::function<bool(const nlohmann::json& before, const nlohmann::json& now)> answered;
+    } cases[] = {
+        {"MoveLeft", [](const auto&, const auto& now) { return now["facing"] == "left"; }},
+        {"MoveRight", [](const auto& before, const auto& now) { return now["facing"] == "right" && now["x"] > before["x"]; }},
+        {"Attack", [](const auto& before, const auto& now) { return now["animation"] != before["animation"]; }},
+        {"Jump", [](const auto& before, const auto& now) { return now["y"] > before["y"]; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        size_t at = 0;
+        while (at < lines.size() && !(lines[at].contains("pressed") && lines[at]["pressed"][0] == c.button)) ++at;
+        ASSERT_LT(at, lines.size()) << "the press never showed";
+        ASSERT_GT(at, 0u);
+        const long frame = lines[at]["frames"].get<long>();
+        bool answered = false;
+        for (size_t k = at; k < lines.size() && lines[k]["frames"].get<long>() <= frame + 1 + (c.button == std::string("MoveRight") ? 30 : 0); ++k)
+            answered = answered || c.answered(lines[at - 1]["hero"], lines[k]["hero"]);
+        EXPECT_TRUE(answered);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace fb

@@ -19,8 +19,13 @@ void PlayerInput::onUpdate() {
     if (!p || p->isDead || p->isShocked || p->isEnemy || p->isDash || p->isCatching) return;
     const Input& in = Input::global();
 
-    const bool left = in.buttonHeld(buttons::MoveLeft) || in.keyHeld(Key::A);
-    const bool right = in.buttonHeld(buttons::MoveRight) || in.keyHeld(Key::D);
+    // A press let go inside the frame it went down still moves (and turns) the hero once.
+    auto pressed = [&](std::string_view b, Key k) {
+        return in.buttonHeld(b) || in.buttonDown(b) || in.keyHeld(k) || in.keyDown(k);
+    };
+    const bool left = pressed(buttons::MoveLeft, Key::A);
+    const bool right = pressed(buttons::MoveRight, Key::D);
+    heldDirection_ = right ? 1.0f : left ? -1.0f : 0.0f;
     if (!left && !right) {
         p->isPressMove = false;
         p->MoveHorizontal(0);
@@ -40,18 +45,28 @@ void PlayerInput::onUpdate() {
         if (in.buttonDown(skills[i])) p->UseSkill(i);
 }
 
+void PlayerInput::attack() {
+    pressUnanswered_ = false;
+    hero()->TurnToward(heldDirection_);  // never a swing at empty air after a turn
+    hero()->NormalAttack();
+}
+
 void PlayerInput::Attack(float now) {
     PlayerControl* p = hero();
     const Input& in = Input::global();
     if (now - lastTimeAttackDown > kComboReset) p->canResetCombo = true;
     if (in.buttonDown(buttons::Attack)) {
         // A quick tap after a release attacks at once; a first press waits for the hold rule.
-        if (now - lastTimeAttackButtonPress < kTapWindow) p->NormalAttack();
+        pressUnanswered_ = true;
+        if (now - lastTimeAttackButtonPress < kTapWindow) attack();
     } else if (in.buttonHeld(buttons::Attack) && now >= timer) {
         timer = now + kRepeat;
-        p->NormalAttack();
+        attack();
     }
     if (in.buttonUp(buttons::Attack)) {
+        // A press let go before the hold rule saw it (inside its own frame, or on the next
+        // one) still attacks once: no tap is lost.
+        if (pressUnanswered_) attack();
         p->CheckResetCombo();
         lastTimeAttackButtonPress = lastTimeAttackDown = now;
     }

@@ -21,8 +21,11 @@ public:
 
 private:
     void Attack(float now);
+    void attack();  // NormalAttack, answering the current press
     PlayerControl* hero();
     Ref<PlayerControl> player_;
+    bool pressUnanswered_ = false;  // "Attack" went down and has not attacked yet
+    float heldDirection_ = 0;       // this frame's move input: -1 left, 1 right, 0 none
 };
 
 }  // namespace fb

@@ -16,6 +16,11 @@ namespace fb {
 
 // ---------------------------------------------------------------- ground combo
 
+void PlayerControl::TurnToward(float direction) {
+    if (!canFlip || !grounded_ || direction == 0) return;  // no turning in the air
+    FlipCharacter(direction < 0);
+}
+
 void PlayerControl::NormalAttack() {
     if (isSkill || isJumpDownAtk_ || isSkillLoop_ || isDashing_) return;
     if (!grounded_) return AirAttack();

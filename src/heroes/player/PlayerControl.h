@@ -134,6 +134,9 @@ public:
 
     // ---- Fighting (PlayerCombat.cpp)
     void NormalAttack();
+    // Turns to face `direction` (its sign; 0: stays) when the hero may turn now: an attack
+    // pressed while a direction is held goes that way.
+    void TurnToward(float direction);
     void ResetCombo();
     // A combo step cut short (take-off, stun, death, revive, respawn) never completes, so
     // the combo ends here: the counter, the reset requests and the attack's flags.

@@ -90,7 +90,24 @@ bool parseWhen(std::string_view w, ScriptEvent& e, std::string& error) {
 // A word as written: a quoted one loses its mark.
 std::string plain(const std::string& word) { return !word.empty() && word[0] == '"' ? word.substr(1) : word; }
 
-bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const WaitConditions& conditions,
+// The up event that ends a zero-length tap: the same control, let go in the same frame.
+ScriptEvent tapRelease(const ScriptEvent& down) {
+    ScriptEvent up = down;
+    up.when = ScriptEvent::When::FramesAfter;
+    up.frame = 0;
+    up.hasPosition = false;
+    switch (down.kind) {
+        case ScriptEvent::Kind::KeyDown: up.kind = ScriptEvent::Kind::KeyUp; break;
+        case ScriptEvent::Kind::ButtonDown: up.kind = ScriptEvent::Kind::ButtonUp; break;
+        case ScriptEvent::Kind::PadDown: up.kind = ScriptEvent::Kind::PadUp; break;
+        case ScriptEvent::Kind::PointerDown: up.kind = ScriptEvent::Kind::PointerUp; break;
+        default: break;
+    }
+    return up;
+}
+
+// `tap` is set for "tap" events: `e` is then their down half.
+bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, bool& tap, const WaitConditions& conditions,
                 std::string& error) {
     auto need = [&](size_t n, const char* usage) {
         if (words.size() == n) return true;
@@ -98,13 +115,14 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const Wai
         return false;
     };
     const std::string& what = words[1];
-    bool down = words.size() > 2 && words[2] == "down";
+    tap = words.size() > 2 && words[2] == "tap" && what != "wheel" && what != "text" && what != "wait";
+    bool down = words.size() > 2 && (words[2] == "down" || tap);
     bool up = words.size() > 2 && words[2] == "up";
     if (what == "key") {
-        if (!need(4, "key down|up|repeat NAME")) return false;
+        if (!need(4, "key down|up|tap|repeat NAME")) return false;
         bool repeat = words[2] == "repeat";
         if (!down && !up && !repeat) {
-            error = "key takes down, up or repeat, not '" + words[2] + "'";
+            error = "key takes down, up, tap or repeat, not '" + words[2] + "'";
             return false;
         }
         e.kind = down ? ScriptEvent::Kind::KeyDown : up ? ScriptEvent::Kind::KeyUp : ScriptEvent::Kind::KeyRepeat;
@@ -116,9 +134,9 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const Wai
         return true;
     }
     if (what == "button") {
-        if (!need(4, "button down|up NAME")) return false;
+        if (!need(4, "button down|up|tap NAME")) return false;
         if (!down && !up) {
-            error = "button takes down or up, not '" + words[2] + "'";
+            error = "button takes down, up or tap, not '" + words[2] + "'";
             return false;
         }
         e.kind = down ? ScriptEvent::Kind::ButtonDown : ScriptEvent::Kind::ButtonUp;
@@ -131,15 +149,15 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const Wai
     }
     if (what == "pointer") {
         if (words.size() < 3) {
-            error = "expected: pointer down|move|up [X Y] [id=N]";
+            error = "expected: pointer down|move|up|tap [X Y] [id=N]";
             return false;
         }
         const std::string& action = words[2];
-        if (action == "down") e.kind = ScriptEvent::Kind::PointerDown;
+        if (action == "down" || action == "tap") e.kind = ScriptEvent::Kind::PointerDown;
         else if (action == "move") e.kind = ScriptEvent::Kind::PointerMove;
         else if (action == "up") e.kind = ScriptEvent::Kind::PointerUp;
         else {
-            error = "pointer takes down, move or up, not '" + action + "'";
+            error = "pointer takes down, move, up or tap, not '" + action + "'";
             return false;
         }
         std::vector<std::string> rest(words.begin() + 3, words.end());
@@ -185,9 +203,9 @@ bool parseEvent(const std::vector<std::string>& words, ScriptEvent& e, const Wai
             e.value = float(v);
             return true;
         }
-        if (!need(4, "pad down|up BUTTON")) return false;
+        if (!need(4, "pad down|up|tap BUTTON")) return false;
         if (!down && !up) {
-            error = "pad takes down, up or axis, not '" + words[2] + "'";
+            error = "pad takes down, up, tap or axis, not '" + words[2] + "'";
             return false;
         }
         e.kind = down ? ScriptEvent::Kind::PadDown : ScriptEvent::Kind::PadUp;
@@ -267,7 +285,8 @@ InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& 
             errors.push_back({lineNo, "expected a time and an event"});
             continue;
         }
-        if (!parseWhen(words[0], e, error) || !parseEvent(words, e, conditions, error)) {
+        bool tap = false;
+        if (!parseWhen(words[0], e, error) || !parseEvent(words, e, tap, conditions, error)) {
             errors.push_back({lineNo, error});
             continue;
         }
@@ -286,7 +305,8 @@ InputScript InputScript::parse(std::string_view text, std::vector<ScriptError>& 
             }
             lastTime = e.seconds;
         }
-        script.events.push_back(std::move(e));
+        script.events.push_back(e);
+        if (tap) script.events.push_back(tapRelease(e));
     }
     return script;
 }

@@ -14,6 +14,7 @@
 //   +1      pad down A            # a gamepad button (A B X Y Back Start LB RB DpadLeft ...)
 //   +1      pad axis LeftX -0.75  # a gamepad axis (LeftX LeftY LT RT), -1..1
 //   +1      wheel -40             # mouse wheel, canvas units
+//   +1      key tap J             # down and up in one frame (also button, pad and pointer tap)
 //   +0      wait scene 1          # stop here until the host's condition "scene" holds for "1"
 //
 // Events run in file order: each waits for its moment, then the next is considered. A

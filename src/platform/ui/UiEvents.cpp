@@ -151,26 +151,32 @@ void UiEvents::touchButtons(World& world, Input& input) {
     std::vector<TouchButton*> buttons = TouchButton::activeIn(world);
     // Which buttons a held pointer is on now (a finger may slide from one to the next). The
     // drawn graphics are only gathered while some pointer is held.
-    std::vector<TouchButton*> pressed;
+    // A pointer that went down and up inside this frame taps the button it went down on.
+    std::vector<TouchButton*> pressed, tapped;
     std::vector<Drawn> drawn;
     const auto& pointers = input.pointers();
-    if (!buttons.empty() && std::any_of(pointers.begin(), pointers.end(), [](const Pointer& p) { return p.held; }))
-        drawn = topmostFirst(world);
+    auto touching = [](const Pointer& p) { return p.held || p.down; };
+    if (!buttons.empty() && std::any_of(pointers.begin(), pointers.end(), touching)) drawn = topmostFirst(world);
     for (const Pointer& ptr : pointers) {
-        if (!ptr.held) continue;
+        if (!touching(ptr)) continue;
+        Vec2 at = ptr.held ? ptr.position : ptr.pressPosition;
         for (const Drawn& d : drawn) {
-            if (!d.graphic->raycast(ptr.position)) continue;
+            if (!d.graphic->raycast(at)) continue;
             if (auto* b = dynamic_cast<TouchButton*>(findHandler<TouchButton>(&d.graphic->object())))
-                if (b->isInteractable()) pressed.push_back(b);
+                if (b->isInteractable()) (ptr.held ? pressed : tapped).push_back(b);
             break;
         }
     }
+    auto has = [](const std::vector<TouchButton*>& list, TouchButton* b) {
+        return std::find(list.begin(), list.end(), b) != list.end();
+    };
     std::vector<Holder> now;
     for (TouchButton* b : buttons) {
         if (!b->isActiveAndEnabled()) continue;
         int index = static_cast<int>(b->serial() & 0x7fff);
-        bool held = std::find(pressed.begin(), pressed.end(), b) != pressed.end();
-        input.setButtonHeld(b->name(), ButtonSource::Touch, index, held);
+        bool held = has(pressed, b);
+        if (!held && has(tapped, b)) input.setButtonHeld(b->name(), ButtonSource::Touch, index, true);  // goes down...
+        input.setButtonHeld(b->name(), ButtonSource::Touch, index, held);  // ...and up in the same frame
         if (held) now.push_back({b->name(), index});
     }
     // Buttons that went away while held let go.

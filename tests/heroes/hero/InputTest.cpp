@@ -30,6 +30,63 @@ TEST_F(InputTest, AQuickTapAttacksAtOnceAFirstPressOnTheNextFrame) {
     EXPECT_GE(h.countAttack, 1);
 }
 
+// A first press let go before the hold rule saw it still attacks, once: let go inside its
+// own frame (a script tap) or on the next frame (a 30 ms press).
+TEST_F(InputTest, AFirstPressLetGoBeforeTheHoldRuleAttacksOnce) {
+    struct Case {
+        const char* script;
+        int attackFrame;  // the frame the attack starts on
+    } cases[] = {{"5 button tap Attack\n", 5}, {"5 button down Attack\n+1 button up Attack\n", 6}};
+    TestKit& h = spawnHero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        seconds(1.0f);  // long after any release: no quick-tap rule
+        play(c.script);
+        int attacks = 0, firstFrame = -1;
+        for (int i = 0; i < 40; ++i) {
+            bool before = h.isAttacking;
+            frames(1);
+            if (h.isAttacking && !before) {
+                if (firstFrame < 0) firstFrame = static_cast<int>(frame - 1);
+                ++attacks;
+            }
+        }
+        EXPECT_EQ(firstFrame, c.attackFrame);
+        EXPECT_EQ(attacks, 1);
+    }
+}
+
+// An attack pressed on the frame a direction goes down swings that way: a zero-length tap
+// (the hero's movement has not turned it yet on that frame) and a held first press.
+TEST_F(InputTest, AnAttackWithADirectionHeldTurnsFirst) {
+    struct Case {
+        const char* script;
+        const char* direction;
+    } cases[] = {{"30 button down MoveLeft\n+0 button tap Attack\n", "left"},
+                 {"30 button down MoveRight\n+0 button down Attack\n+5 button up Attack\n", "right"}};
+    TestKit& h = spawnHero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        seconds(1.0f);
+        h.FlipCharacter(std::string(c.direction) == "right");  // facing away
+        play(c.script);
+        bool wrongWay = false, attacked = false;
+        for (int i = 0; i < 120 && !attacked; ++i) {
+            bool before = h.isAttacking;
+            frames(1);
+            if (h.isAttacking && !before) {
+                attacked = true;
+                wrongWay = h.object().transform().flipped() != (std::string(c.direction) == "left");
+            }
+        }
+        EXPECT_TRUE(attacked);
+        EXPECT_FALSE(wrongWay);
+        hold("MoveLeft", false);
+        hold("MoveRight", false);
+        frames(1);
+    }
+}
+
 TEST_F(InputTest, HoldingAttackAddsComboStepsEveryTenthOfASecond) {
     Preferences::global().setInt("IntroStart", 0);  // tutorial: a legendary combo
     TestKit& h = spawnHero();

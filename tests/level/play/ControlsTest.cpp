@@ -7,6 +7,7 @@
 #include "heroes/controls/InputControl.h"
 #include "heroes/kit/SkillHud.h"
 #include "LevelFixture.h"
+#include "platform/input/InputScript.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
@@ -35,11 +36,22 @@ protected:
     void frame(std::optional<Vec2> finger = {}) {
         Input& in = Input::global();
         in.beginFrame();
-        if (finger) in.pointerPress(*finger);
+        if (script) script->feed(in, scriptFrame++, 0.0);
+        else if (finger) in.pointerPress(*finger);
         else if (in.pointerHeld()) in.pointerRelease();
         UiEvents::global().process(world, in);
         world.step(kFrame);
     }
+    // Plays an input script from the next frame on.
+    void play(const std::string& text) {
+        std::vector<ScriptError> errors;
+        script.emplace(InputScript::parse(text, errors));
+        scriptFrame = 0;
+        ASSERT_TRUE(errors.empty()) << errors.front().format();
+    }
+    std::optional<ScriptPlayer> script;
+    long scriptFrame = 0;
+
     Object& control(const char* name) {
         Object* o = InputControl::Ins()->object().findChild(name);
         EXPECT_NE(o, nullptr) << name;
@@ -77,6 +89,55 @@ TEST_F(Controls, AFingerOnTheMovePadWalksTheHeroAndOnAttackStrikes) {
     frame(attack);
     frame(attack);
     EXPECT_TRUE(hero()->isAttacking);
+}
+
+// Every control, tapped by every source for zero frames (down and up between two frames),
+// acts: keys, the gamepad, a finger on the on-screen button, a script's named button.
+TEST_F(Controls, AZeroLengthTapOfEveryControlActs) {
+    PlayerControl& h = *hero();
+    h.hp = h.currentHP = 1e9f;  // the waves may come while the test taps
+    auto centre = [&](const char* name) {
+        Vec2 c = control(name).getComponent<RectTransform>()->screenBounds().centre();
+        return "pointer tap " + std::to_string(c.x) + " " + std::to_string(c.y);
+    };
+    auto facingLeft = [&] { return h.object().transform().flipped(); };
+    auto facingRight = [&] { return !h.object().transform().flipped(); };
+    const float y0 = h.object().transform().position().y;
+    auto jumped = [&] { return h.object().transform().position().y > y0 + 0.2f; };
+    auto attacked = [&] { return h.isAttacking; };
+    auto dashed = [&] { return h.isDash; };
+    auto skilled = [&] { return h.isSkill; };
+    struct Case {
+        std::string tap;
+        std::function<bool()> acted;
+    };
+    const Case cases[] = {
+        {"key tap J", attacked},         {"pad tap X", attacked},         {centre("Attack"), attacked},
+        {"button tap Attack", attacked}, {"key tap A", facingLeft},       {"key tap D", facingRight},
+        {"key tap Left", facingLeft},    {"key tap Right", facingRight},  {"pad tap DpadLeft", facingLeft},
+        {"pad tap DpadRight", facingRight}, {centre("MoveLeft"), facingLeft}, {centre("MoveRight"), facingRight},
+        {"key tap K", jumped},           {"key tap Space", jumped},       {"pad tap A", jumped},
+        {centre("Jump"), jumped},        {"key tap L", dashed},           {"pad tap B", dashed},
+        {centre("Dash"), dashed},        {"key tap U", skilled},          {"key tap I", skilled},
+        {"pad tap LB", skilled},         {"pad tap RB", skilled},         {centre("Skill1"), skilled},
+        {centre("Skill2"), skilled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tap);
+        // Back to rest: on the ground, doing nothing, every cooldown over.
+        script.reset();
+        for (int i = 0; i < 600 && (h.isAttacking || h.isSkill || h.isDash || !h.canChangeAni || jumped()); ++i) frame();
+        seconds(PlayerControl::timeDash);
+        for (Skill& s : h.listSkillHero) s.usedTime = -1e9f;
+        ASSERT_FALSE(c.acted()) << "already so before the tap";
+        play("0 " + c.tap + "\n");
+        bool acted = false;
+        for (int i = 0; i < 20 && !acted; ++i) {
+            frame();
+            acted = c.acted();
+        }
+        EXPECT_TRUE(acted);
+    }
 }
 
 TEST_F(Controls, ASkillsCooldownShowsOnItsButtonAndEmpties) {

@@ -29,7 +29,8 @@ TEST(InputScriptTest, ErrorsNameTheirLines) {
     };
     const Case cases[] = {
         {"5 key down Q1", "unknown key 'Q1'"},
-        {"5 key press A", "key takes down, up or repeat, not 'press'"},
+        {"5 key press A", "key takes down, up, tap or repeat, not 'press'"},
+        {"5 wheel tap", "bad wheel amount 'tap'"},
         {"5 pad down Z", "unknown pad button 'Z'"},
         {"5 pad axis LeftX 2", "bad axis value '2' (-1..1)"},
         {"5 wheel far", "bad wheel amount 'far'"},
@@ -110,6 +111,38 @@ TEST(InputScriptTest, PlayerDrivesButtonsOnTheScriptedFrames) {
     const std::vector<std::string> expected = {"2 attack down", "2 attack held", "3 attack held", "4 attack up",
                                                "6 right down",  "9 right up",    "10 pointer down", "10 text",
                                                "11 pointer up"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(player.finished());
+}
+
+// A tap goes down and up inside one frame, for every control that has a tap; the next
+// event's "+N" counts from the tap's frame.
+TEST(InputScriptTest, ATapIsADownAndAnUpInOneFrame) {
+    std::vector<ScriptError> errors;
+    InputScript script = InputScript::parse(
+        "2 key tap J\n"
+        "+1 button tap Jump\n"
+        "+1 pad tap B\n"
+        "+1 pointer tap 100 200 id=2\n"
+        "+1 key tap A\n",
+        errors);
+    ASSERT_TRUE(errors.empty()) << errors[0].format();
+    ASSERT_EQ(script.events.size(), 10u);
+    Input in;
+    ScriptPlayer player(std::move(script));
+    std::vector<std::string> log;
+    for (long f = 0; f < 8; ++f) {
+        in.beginFrame();
+        player.feed(in, f, f / 60.0);
+        for (std::string_view b : {"Attack", "Jump", "Dash", "MoveLeft"}) {
+            if (in.buttonDown(b) && in.buttonUp(b) && !in.buttonHeld(b)) log.push_back(std::to_string(f) + " " + std::string(b));
+            else if (in.buttonDown(b) || in.buttonHeld(b) || in.buttonUp(b)) log.push_back(std::to_string(f) + " not a tap");
+        }
+        const Pointer* p = in.pointer(2);
+        if (p && p->down && p->up && !p->held && p->pressPosition == Vec2{100, 200}) log.push_back(std::to_string(f) + " pointer");
+        if (in.keyDown(Key::A) && in.keyUp(Key::A) && !in.keyHeld(Key::A)) log.push_back(std::to_string(f) + " key A");
+    }
+    const std::vector<std::string> expected = {"2 Attack", "3 Jump", "4 Dash", "5 pointer", "6 MoveLeft", "6 key A"};
     EXPECT_EQ(log, expected);
     EXPECT_TRUE(player.finished());
 }
