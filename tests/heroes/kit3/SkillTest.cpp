@@ -122,13 +122,18 @@ TEST_F(Kit3SkillTest, TheBarrageBurstsAheadThenRainsSixtyArrows) {
 
 TEST_F(Kit3SkillTest, TheFansArrowsThatMissGoAway) {
     Player3Probe& h = spawnPlayer3();
-    const size_t before = world.roots().size();
+    auto activeRoots = [&] {
+        size_t n = 0;
+        for (Object* r : world.roots()) n += r->activeSelf();
+        return n;
+    };
+    const size_t before = activeRoots();
     useSkillType(0);
-    ASSERT_TRUE(waitFor([&] { return world.roots().size() > before + 3; }, 1));  // the detached arrows
+    ASSERT_TRUE(waitFor([&] { return activeRoots() > before + 3; }, 1));  // the detached arrows
     EXPECT_TRUE(hud->shown(SkillHud::Piece::dark2));
     seconds(2);
     EXPECT_FALSE(h.isSkill);
-    EXPECT_LE(world.roots().size(), before + 1);  // nothing left flying or hanging
+    EXPECT_EQ(activeRoots(), before);  // nothing left flying or hanging
     EXPECT_FALSE(hud->shown(SkillHud::Piece::dark2));
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 43);
 }
