@@ -112,17 +112,7 @@ SaleResult sellItems(const std::vector<int>& ids, const DataControl& data) {
     std::vector<int> sold = sellable(ids, bag, data.dataHero);
     if (sold.empty()) return r;
     const int64_t coins = priceOf(sold, bag, data);
-    for (int id : sold) bag.Remove(id);
-    if (!saveBag(bag)) return r;
-    // Nobody wears these; the slots of a hero file that could not be read are cleared
-    // when it is next loaded (HeroInfo::LoadHeroInfo2).
-    for (const HeroInfo& info : data.dataHero.listHeroes) {
-        HeroInfo2 progress;
-        if (info.fileDataHero.empty() || !MyUtils::LoadGameData(info.fileDataHero, progress, kSentinelPassword)) continue;
-        int cleared = 0;
-        for (int id : sold) cleared += clearSlotsOf(progress, id);
-        if (cleared > 0) MyUtils::SaveData(info.fileDataHero, progress, false, kSentinelPassword);
-    }
+    if (!removeBagEntries(sold, data.dataHero)) return r;
     addToWallet(Currency::Coin, coins);
     r.sold = std::move(sold);
     r.coins = coins;
