@@ -62,7 +62,7 @@ P& popup(Object& parent, std::string name, std::string title, std::string yes, s
 }
 
 void buildHeroCard(Object& root, EquipUI& ui, EquipStatic& panel) {
-    Object& card = uiNode(root, "HeroPanel", {215, 410}, {370, 580});
+    Object& card = uiNode(root, "EquipHeroPanel", {215, 410}, {370, 580});
     card.addComponent<UiImage>().sprite = "panel_parchment";
     UiImage& aura = uiImage(card, "Aura", {185, 125}, {236, 236}, "", {1, 1, 1, 0});
     aura.cornerRadius = 118;
