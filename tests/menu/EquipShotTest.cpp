@@ -13,6 +13,7 @@
 #include "platform/draw/Window.h"
 #include "platform/render/Drawable.h"
 #include "platform/ui/Text.h"
+#include "support/LayoutCheck.h"
 
 namespace fb::test {
 
@@ -50,17 +51,32 @@ TEST_F(EquipShots, BothTabsTheUpgradeAndTheSkills) {
     tap(button("Bag1"));
     runSeconds(0.3f);
     shot("equip_items");
+    Object& equip = find("Equip");
+    EXPECT_TRUE(textLayoutIsClean(*equip.findChild("EquipHeroPanel")));
+    EXPECT_TRUE(textLayoutIsClean(*equip.findDescendant("Detail")));
+    EXPECT_TRUE(textLayoutIsClean(*equip.findDescendant("Grid")));
+    EXPECT_TRUE(textLayoutIsClean(equip));
     tap(button("BtnUpgrade"));
     runSeconds(0.5f);
     shot("equip_upgrade");
+    EXPECT_TRUE(textLayoutIsClean(*find("EquipUpgrade").findChild("Content"), {"Title"}));
     tap(button("BtnNo"));
     tap(button("BtnSellSelect"));
     tap(button("Bag1"));
     shot("equip_sale");
+    EXPECT_TRUE(textLayoutIsClean(equip));
     tap(button("BtnUnSelect"));
     tap(button("BtnTabSkills"));
     runSeconds(0.3f);
     shot("equip_skills");
+    EXPECT_TRUE(textLayoutIsClean(*equip.findDescendant("SkillDetail")));
+    EXPECT_TRUE(textLayoutIsClean(equip));
+    tap(button("BtnTabItems"));
+    tap(button("Bag1"));
+    tap(button("BtnSell"));
+    runSeconds(0.5f);
+    shot("equip_sell_item");
+    EXPECT_TRUE(textLayoutIsClean(*find("SellItem").findChild("Content"), {"Title"}));
 }
 
 }  // namespace fb::test

@@ -10,6 +10,7 @@
 #include "data/wallet/DataCoin.h"
 #include "data/wallet/Wallet.h"
 #include "menu/equip/EquipStatic.h"
+#include "menu/equip/GridSlotUI.h"
 #include "menu/equip/EquipUI.h"
 #include "menu/hub/Dialogs.h"
 #include "platform/ui/Text.h"
@@ -146,6 +147,15 @@ TEST_F(EquipScreen, ALockedSlotSellsSlots) {
     EXPECT_EQ(walletBalance(Currency::Gem), 40 - kBagSlotGemPrice);
     EXPECT_FALSE(find("Bag0").findChild("Lock")->activeSelf());
     EXPECT_TRUE(find("Bag5").findChild("Lock")->activeSelf());
+
+    // A swipe to the right over the grid turns back to the first page, and its slots are open.
+    const Vec2 from{600, 400};
+    frame([&](Input& in) { in.pointerPress(from); });
+    for (int i = 1; i <= 6; ++i) frame([&](Input& in) { in.pointerMove(from + Vec2{i * 20.0f, 0}); });
+    frame([](Input& in) { in.pointerRelease(); });
+    run(20);
+    EXPECT_EQ(panel().gridSlotUI->currentStage[1], 0);
+    EXPECT_FALSE(find("Bag5").findChild("Lock")->activeSelf());
 }
 
 }  // namespace fb::test

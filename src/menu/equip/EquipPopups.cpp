@@ -1,5 +1,7 @@
 #include "menu/equip/EquipPopups.h"
 
+#include <algorithm>
+
 #include "core/art/GameArt.h"
 #include "core/save/MyUtils.h"
 #include "core/save/SaveFiles.h"
@@ -34,9 +36,14 @@ const ItemInfo* catalogueItem(const BagItem& s) {
     DataControl* data = DataControl::Ins();
     return data ? data->dataItem.FindItem(s.id2, s.typeItem, s.typeItemDetail) : nullptr;
 }
+// The item's icon, tinted by rarity, and its frame (the icon's parent) in the rarity's frame.
 void setIcon(const Ref<UiImage>& img, const BagItem& s) {
     const ItemInfo* item = catalogueItem(s);
     if (!img || !item) return;
+    static const char* kFrames[] = {"frame_normal", "frame_rare", "frame_legendary"};
+    if (Object* parent = img->object().parent())
+        if (UiImage* frame = parent->getComponent<UiImage>())
+            frame->sprite = kFrames[std::clamp(static_cast<int>(s.typeItemDetail), 1, 3) - 1];
     img->sprite = item->icon;
     img->color = rarityTint(s.typeItemDetail == TypeItemDetail::Legendary ? Rarity::Legendary
                             : s.typeItemDetail == TypeItemDetail::Rare    ? Rarity::Rare

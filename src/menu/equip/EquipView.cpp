@@ -152,8 +152,12 @@ void buildBagTab(Object& content, EquipStatic& panel) {
     grid.btnPre = &uiButton(content, "BtnBagPrev", {560, 608}, {70, 50}, "button_blue", "<", 34);
     grid.btnNext = &uiButton(content, "BtnBagNext", {820, 608}, {70, 50}, "button_blue", ">", 34);
     EquipStatic* self = &panel;
-    onPress(*grid.btnPre, [g, self] { g->PrevPage(), self->LoadData(), self->OnClickSlot(0, false); });
-    onPress(*grid.btnNext, [g, self] { g->NextPage(), self->LoadData(), self->OnClickSlot(0, false); });
+    onPress(*grid.btnPre, [g] { g->PrevPage(); });
+    onPress(*grid.btnNext, [g] { g->NextPage(); });
+    grid.onPageChanged = [self] {
+        self->LoadData();
+        self->OnClickSlot(0, false);
+    };
     for (int p = 0; p < GridSlotUI::kPages; ++p) {
         UiImage& dot = uiImage(content, "Dot" + std::to_string(p), {660.0f + p * 30.0f, 608}, {18, 18}, "", {1, 1, 1, 0.35f});
         dot.cornerRadius = 9;

@@ -9,7 +9,10 @@
 #include "data/hero/DataControl.h"
 #include "data/item/BagSpace.h"
 #include "menu/hub/CanvasMenu.h"
+#include "platform/input/Input.h"
+#include "platform/input/Swipe.h"
 #include "platform/scene/World.h"
+#include "platform/ui/UiEvents.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -159,6 +162,25 @@ void GridSlotUI::showPage(int from) {
     const float dir = currentStage[currTab] > from ? 1.0f : -1.0f;
     rt->anchoredPosition = {home.x + 120.0f * dir, home.y};
     moveAnchored(*rt, home, 0.2f).setEase(Ease::OutQuad).setRealTime();
+    if (onPageChanged) onPageChanged();
+}
+
+void GridSlotUI::onUpdate() {
+    Input& in = Input::global();
+    if (in.pointerDown()) {
+        auto hits = raycastUi(world(), in.pointerPosition());
+        swipeArmed_ = false;
+        for (Object* o = hits.empty() ? nullptr : hits.front().object; o && !swipeArmed_; o = o->parent())
+            swipeArmed_ = o == &object();
+        swiped_ = false;
+        pressAt_ = in.pointerPosition();
+    }
+    if (!swipeArmed_ || swiped_ || !in.pointerHeld()) return;
+    const SwipeDirection d = classifySwipe(in.pointerPosition() - pressAt_);
+    if (d == SwipeDirection::Left || d == SwipeDirection::Right) {
+        swiped_ = true;
+        d == SwipeDirection::Left ? NextPage() : PrevPage();
+    }
 }
 
 void GridSlotUI::NextPage() {

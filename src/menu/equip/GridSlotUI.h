@@ -61,8 +61,8 @@ public:
     std::array<int, 3> currentStage{};   // the page shown for each tab
     int currTab = 0;
     DataItem2 dataItemUpdate;            // the bag as last loaded
-    // Called with a slot when the player taps it.
-    std::function<void(BagItem&)> onTap;
+    // Called after the page changed (arrows or a side swipe over the grid).
+    std::function<void()> onPageChanged;
 
     // True when some tab has no free slot.
     static bool IsFullSlot();
@@ -78,9 +78,14 @@ public:
     // The shown slot holding bag id `id` (ids of 0 never match); null when none.
     BagItem* FindItem(int id, int id2);
     BagItem* slotAt(int i);
+    // Side swipes that start on the grid turn its pages.
+    void onUpdate() override;
 
 private:
     void showPage(int from);
+    bool swipeArmed_ = false;  // the press began on the grid
+    bool swiped_ = false;      // this press already turned a page
+    Vec2 pressAt_;
 };
 
 }  // namespace fb
