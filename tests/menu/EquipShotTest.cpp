@@ -39,7 +39,7 @@ TEST_F(EquipShots, BothTabsTheUpgradeAndTheSkills) {
     bag.Add(5, TypeItem::WeaponSwood, TypeItemDetail::Legendary);
     bag.Add(101, TypeItem::WeaponHammer, TypeItemDetail::Normal);
     bag.Add(1001, TypeItem::Skin, TypeItemDetail::Normal);
-    ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword));
+    ASSERT_TRUE(saveBag(bag));
     ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataCoin, DataCoin(5000, 100), false, kSentinelPassword));
     openMenu();
     hub().selectLevel->setActive(true);

@@ -26,7 +26,7 @@ protected:
         bag.Add(2, TypeItem::WeaponSwood, TypeItemDetail::Rare);      // 1
         bag.Add(1001, TypeItem::Skin, TypeItemDetail::Normal);       // 2
         bag.Add(3, TypeItem::WeaponSwood, TypeItemDetail::Normal);    // 3
-        ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword));
+        ASSERT_TRUE(saveBag(bag));
         ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataCoin, DataCoin(1000, 40), false, kSentinelPassword));
     }
     void openMap() {
@@ -38,7 +38,7 @@ protected:
     EquipStatic& panel() { return *screen().equipStatic; }
     DataItem2 bag() {
         DataItem2 b;
-        MyUtils::LoadGameData(SaveFiles::DataItem, b, kSentinelPassword);
+        loadBag(b);
         return b;
     }
     HeroInfo2 heroFile(const char* file = "DataPlayer1.json") {

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/DataControl.h"
 #include "data/hero/HeroSlots.h"
 #include "data/item/BagSpace.h"
@@ -14,9 +12,6 @@
 namespace fb {
 
 namespace {
-
-bool loadBag(DataItem2& bag) { return MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword); }
-bool saveBag(const DataItem2& bag) { return MyUtils::SaveData(SaveFiles::DataItem, bag, false, kSentinelPassword); }
 
 // The level table and price table of a family at a rarity; null when the table lacks it.
 const ItemUpgrade* familyRow(const ItemInfoUpgrade& table, TypeItem t, TypeItemDetail rarity) {
@@ -42,7 +37,7 @@ HeroType heroWearing(int bagId, const HeroesData& roster) {
     for (const HeroInfo& info : roster.listHeroes) {
         if (info.fileDataHero.empty()) continue;
         HeroInfo2 progress;
-        if (!MyUtils::LoadGameData(info.fileDataHero, progress, kSentinelPassword)) continue;
+        if (!loadHeroFile(info.fileDataHero, progress)) continue;
         for (const SlotItem& slot : progress.slotItems)
             if (slot.isSet && slot.id == bagId) return info.heroType;
     }
@@ -57,13 +52,13 @@ bool wearItem(HeroInfo& hero, int bagId) {
     if (!hero.LoadHeroInfo2()) return false;
     const int family = itemFamily(entry->typeItem);
     hero.heroInfo2.SetSlot(family, entry->typeItem, true, bagId);
-    return MyUtils::SaveData(hero.fileDataHero, hero.heroInfo2, false, kSentinelPassword);
+    return saveHeroFile(hero.fileDataHero, hero.heroInfo2);
 }
 
 bool takeOffItem(HeroInfo& hero, int family) {
     if (!hero.LoadHeroInfo2()) return false;
     hero.heroInfo2.SetSlot(family, TypeItem::WeaponSwood, false, 0);
-    return MyUtils::SaveData(hero.fileDataHero, hero.heroInfo2, false, kSentinelPassword);
+    return saveHeroFile(hero.fileDataHero, hero.heroInfo2);
 }
 
 // ---- The bag

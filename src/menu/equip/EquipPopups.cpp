@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/art/GameArt.h"
-#include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/Armory.h"
 #include "data/hero/DataControl.h"

@@ -2,8 +2,6 @@
 
 #include "core/art/GameArt.h"
 #include "core/events/EventDispatcher.h"
-#include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/Armory.h"
@@ -85,7 +83,7 @@ void EquipStatic::LoadData() {
     if (!hero || !data) return;
     hero->LoadHeroInfo2();  // clears slots whose entry is gone
     DataItem2 bag;
-    MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    loadBag(bag);
     for (int i = 0; i < 3; ++i) {
         SlotInfo& w = slotInfo[i];
         const SlotItem& slot = hero->heroInfo2.slotItems[i];

@@ -1,7 +1,5 @@
 #include "menu/equip/EquipUI.h"
 
-#include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
 #include "data/map/MapControl.h"
@@ -70,7 +68,7 @@ void EquipUI::LoadDataHero(bool isMove) {
     if (!hero) return;
     hero->LoadHeroInfo2();
     DataItem2 bag;
-    MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    loadBag(bag);
     if (UiImage* img = imgHero.get()) {
         img->sprite = hero->iconHero;
         RectTransform* rt = img->rectTransform();

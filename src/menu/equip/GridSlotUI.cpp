@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "core/art/GameArt.h"
-#include "core/save/MyUtils.h"
-#include "core/save/SaveFiles.h"
 #include "data/hero/Armory.h"
 #include "data/hero/DataControl.h"
 #include "data/item/BagSpace.h"
@@ -100,13 +98,13 @@ void BagItem::SetTick(bool shown, bool on) {
 
 bool GridSlotUI::IsFullSlot() {
     DataItem2 bag;
-    MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    loadBag(bag);
     return isBagFull(bag);
 }
 
 int GridSlotUI::FindEmtySlot(int tab) {
     DataItem2 bag;
-    MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword);
+    loadBag(bag);
     return freeBagSlots(bag, tab);
 }
 
@@ -121,7 +119,7 @@ void GridSlotUI::Init(int tab) {
 
 int GridSlotUI::View() {
     dataItemUpdate = {};
-    MyUtils::LoadGameData(SaveFiles::DataItem, dataItemUpdate, kSentinelPassword);
+    loadBag(dataItemUpdate);
     DataControl* data = DataControl::Ins();
     // The shown entries: within the tab's room, known to the catalogue.
     std::vector<std::pair<DataItemInfo2, const ItemInfo*>> entries;

@@ -27,10 +27,10 @@ protected:
     }
     DataItem2 bag() {
         DataItem2 b;
-        EXPECT_TRUE(MyUtils::LoadGameData(SaveFiles::DataItem, b, kSentinelPassword));
+        EXPECT_TRUE(loadBag(b));
         return b;
     }
-    void saveBag(const DataItem2& b) { ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataItem, b, false, kSentinelPassword)); }
+    void saveBag(const DataItem2& b) { ASSERT_TRUE(fb::saveBag(b)); }
     HeroInfo& hero(HeroType t) { return *dc->FindHero(t); }
 
     World world;
