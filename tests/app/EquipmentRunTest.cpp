@@ -36,7 +36,7 @@ constexpr Click kArmorTab{"BtnBagTab1", 675, 200};
 constexpr Click kSell{"BtnSell", 1110, 686};
 constexpr Click kSellYes{"BtnYes", 768, 550};       // the sale popup's SELL
 constexpr Click kAdCorner{"Corner", 1188, 54};      // a full-screen ad's close
-constexpr uint64_t kSeed = 16;                      // level 1 drops a sword, then an armour
+constexpr uint64_t kSeed = 72;                      // level 1 drops an armour, then a sword
 constexpr int kFrameLimit = 20000;
 
 // Bag slot i of the shown page.
@@ -140,8 +140,8 @@ bool clickable(const json& status, const Click& c) {
 TEST(EquipmentRun, HeadlessWinEquipUpgradeSellAndRestart) {
     fs::path work = scratch("equip-headless");
     fs::path data = pastTutorial(work);
-    // The seed's drops, in slot order: a sword (weapons slot 0), an armour (armour slot 0).
-    const Drops d{1, 0, 2, 1, 0};
+    // The seed's drops: an armour (bag id 1, armour slot 0), then a sword (id 2, weapons slot 0).
+    const Drops d{2, 0, 1, 1, 0};
     GameRun run = headless(work, "equip",
                        clickLine(kHomePlay) + clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
                            "+0 wait scene 2\n+0 wait state win\n" + clickLine(kWinHome) + "+0 wait scene 1\n" +
