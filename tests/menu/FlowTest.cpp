@@ -133,7 +133,7 @@ TEST_F(MenuFlow, FullBagAsksFirstAndItsPendingPlayDiesWithEveryClose) {
     DialogSlot& dialog = *hub().dialogSlot;
     ASSERT_TRUE(dialog.object().activeSelf());
     EXPECT_TRUE(dialog.isPlay);
-    EXPECT_FALSE(dialog.btnYes->object().activeSelf());  // no equipment screen to go to
+    EXPECT_TRUE(dialog.btnYes->object().activeSelf());  // BAG leads to the equipment screen
     EXPECT_EQ(gamePlayLoads, 0);
     EXPECT_EQ(MapControl::Ins()->countSlot, 30);
 

@@ -18,6 +18,7 @@ inline std::string join(std::string_view a, int n, std::string_view c = {}) { re
 
 // ---- Flow, tutorial and language ----
 inline constexpr const char* IntroStart = "IntroStart";    // int: tutorial progress 0..3
+inline constexpr const char* IntroUpgradeUsed = "IntroUpgradeUsed";  // int: 1 once the tutorial's free upgrade was taken
 inline constexpr const char* indexTextTip = "indexTextTip";  // int: loading tip shown
 inline constexpr const char* DateEnergy = "DateEnergy";    // timestamp: written at exit
 inline constexpr const char* IsSelectedLanguage = "IsSelectedLanguage";  // int: 1 once chosen

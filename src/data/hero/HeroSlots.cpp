@@ -39,10 +39,18 @@ int clearSlotsOf(HeroInfo2& hero, int bagId) {
 }
 
 bool removeBagEntry(int bagId, const HeroesData& roster) {
+    bool heroes = false;
+    return removeBagEntries({bagId}, roster, &heroes) && heroes;
+}
+
+bool removeBagEntries(const std::vector<int>& bagIds, const HeroesData& roster, bool* heroesSaved) {
+    if (heroesSaved) *heroesSaved = false;
     DataItem2 bag;
     if (!loadBag(bag)) return false;
-    if (!bag.Remove(bagId)) return false;
-    bool ok = saveBag(bag);
+    for (int id : bagIds)
+        if (!bag.Remove(id)) return false;
+    if (!saveBag(bag)) return false;
+    bool ok = true;
     for (const HeroInfo& info : roster.listHeroes) {
         if (info.fileDataHero.empty()) continue;
         HeroInfo2 hero;
@@ -50,10 +58,12 @@ bool removeBagEntry(int bagId, const HeroesData& roster) {
             ok = false;
             continue;
         }
-        if (clearSlotsOf(hero, bagId) > 0)
-            ok = saveHeroFile(info.fileDataHero, hero) && ok;
+        int cleared = 0;
+        for (int id : bagIds) cleared += clearSlotsOf(hero, id);
+        if (cleared > 0) ok = saveHeroFile(info.fileDataHero, hero) && ok;
     }
-    return ok;
+    if (heroesSaved) *heroesSaved = ok;
+    return true;
 }
 
 }  // namespace fb

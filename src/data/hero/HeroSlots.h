@@ -2,6 +2,8 @@
 // follow the last entry, so a removed entry's id may come back for another item: a
 // slot that pointed at the removed entry must be cleared when it goes.
 #pragma once
+#include <vector>
+
 #include "data/hero/HeroInfo.h"
 #include "data/item/Bag.h"
 
@@ -20,5 +22,11 @@ int clearSlotsOf(HeroInfo2& hero, int bagId);
 // of the roster, saving what changed. False when the bag has no such entry or a
 // file could not be loaded or saved.
 bool removeBagEntry(int bagId, const HeroesData& roster);
+
+// The one removal path of the bag: removes every entry of `bagIds` from "DataItem.json"
+// and clears them from every hero file of the roster. True when the bag held them all and
+// was saved (nothing is removed otherwise); `heroesSaved`, when given, tells whether every
+// hero file was updated (a file that could not be is cleared when next loaded).
+bool removeBagEntries(const std::vector<int>& bagIds, const HeroesData& roster, bool* heroesSaved = nullptr);
 
 }  // namespace fb

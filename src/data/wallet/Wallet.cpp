@@ -43,6 +43,13 @@ bool addToWallet(int64_t coins, int64_t gems) {
     return MyUtils::SaveData(SaveFiles::DataCoin, wallet, false, kSentinelPassword);
 }
 
+bool spendThenGrant(Currency currency, int64_t cost, const std::function<bool()>& grant) {
+    if (cost < 0 || !addToWallet(currency, -cost)) return false;
+    if (!grant || grant()) return true;
+    addToWallet(currency, cost);
+    return false;
+}
+
 bool canAfford(Currency currency, int64_t amount) {
     int64_t balance = walletBalance(currency);
     return balance >= 0 && magnitude(amount) <= uint64_t(balance);

@@ -3,6 +3,7 @@
 // loads the file, changes it and saves it at once.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace fb {
@@ -19,6 +20,11 @@ bool addToWallet(int64_t coins, int64_t gems);
 bool canAfford(Currency currency, int64_t amount);
 // The balance (0 when the file cannot be read).
 int64_t walletBalance(Currency currency);
+// A purchase: spends `cost` (refused when negative or above the balance: false, nothing
+// written), then runs `grant`. When `grant` fails (false) the cost is given back and the
+// result is false, so nothing is ever paid for without being delivered. Callers check
+// everything that can fail before calling this.
+bool spendThenGrant(Currency currency, int64_t cost, const std::function<bool()>& grant);
 // Sets that balance to 0 and saves.
 bool resetBalance(Currency currency);
 

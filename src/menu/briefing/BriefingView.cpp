@@ -62,8 +62,9 @@ MissionTargetUI& buildBriefing(Object& parent) {
     // Middle: the equipment slots.
     header(panel, {520, 110}, 220, "EQUIPMENT");
     const char* kinds[] = {"item_sword_weapon", "item_sword_armor", "item_sword_crystal"};
+    Button* slotButtons[3] = {};
     for (int i = 0; i < 3; ++i) {
-        Vec2 c{520, 200.0f + i * 130.0f};
+        Vec2 c{520, 196.0f + i * 122.0f};
         UiImage& frame = uiImage(panel, "Slot" + std::to_string(i), c, {116, 116}, "frame_normal");
         BriefingSlot s;
         s.frame = &frame;
@@ -71,6 +72,22 @@ MissionTargetUI& buildBriefing(Object& parent) {
         s.lock = &uiImage(frame.object(), "Lock", {58, 58}, {54, 54}, "lock", {1, 1, 1, 0.55f});
         s.level = &uiText(frame.object(), "Level", {86, 98}, {60, 30}, "+1", 24, MenuColors::cream);
         ui.slotInfo.push_back(s);
+        slotButtons[i] = &frame.object().addComponent<Button>();
+    }
+    // Change equipment: [0] the button (weapons), [1..3] the slots, each on its own tab.
+    ui.btnChangeEquip.emplace_back(&uiButton(panel, "BtnChangeEquip", {520, 572}, {210, 64}, "button_blue", "CHANGE", 28));
+    for (Button* b : slotButtons) ui.btnChangeEquip.emplace_back(b);
+    for (size_t i = 0; i < ui.btnChangeEquip.size(); ++i) {
+        Button* b = ui.btnChangeEquip[i].get();
+        const int tab = i == 0 ? 0 : static_cast<int>(i) - 1;
+        b->onClick.add([b, tab] {
+            Extension::AnimateBtn(*b, [tab] {
+                CanvasMenu* hub = CanvasMenu::Ins();
+                if (!hub || !hub->equip) return;
+                hub->equipTab = tab;
+                hub->equip->setActive(true);
+            });
+        });
     }
 
     // Right: the mission, its rewards or record, the boosters and Play.

@@ -60,6 +60,12 @@ void MissionTargetUI::onActivated() {
     } else {
         setText(txtTitle, "MISSION");
     }
+    if (CanvasMenu* hub = CanvasMenu::Ins())
+        for (auto& b : btnChangeEquip)
+            if (b) {
+                b->interactable = static_cast<bool>(hub->equip);
+                if (b->object().name() == "BtnChangeEquip") showIfSet(b->object(), hub->equip);
+            }
     takeRestingPlaces();
     if (RectTransform* bg = parentBG.get()) {
         world().tweens().kill(&bg->anchoredPosition);

@@ -54,6 +54,7 @@ public:
     Ref<Object> home;
     Ref<Object> selectLevel;
     Ref<Object> equip;
+    int equipTab = 0;         // the bag tab the equipment screen opens on (then back to 0)
     Ref<Object> giftUI;
     Ref<Object> questUI;
     Ref<Object> shopUI;

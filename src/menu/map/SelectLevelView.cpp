@@ -185,6 +185,16 @@ SelectLevel& buildSelectLevel(Object& parent) {
     Button& survival = uiButton(root, "BtnSurvivalMode", {1120, 640}, {250, 92}, "button_red", "SURVIVAL", 34);
     ui.btnSurvivalMode = &survival;
 
+    // The equipment, with its new-items badge.
+    Button& equip = uiButton(root, "BtnEquipment", {130, 640}, {220, 84}, "button_green", "EQUIP", 34);
+    ui.btnEquipment = &equip;
+    UiImage& badge = uiImage(equip.object(), "NotiEquip", {206, 12}, {36, 36}, "", {0.9f, 0.15f, 0.1f, 1});
+    badge.cornerRadius = 18;
+    badge.raycastTarget = false;
+    uiText(badge.object(), "Mark", {18, 18}, {30, 30}, "!", 26);
+    ui.notiEquip = &badge.object();
+    badge.object().setActive(false);
+
     // The briefing over everything.
     ui.missionTargetUI = &buildBriefing(root);
 
@@ -197,6 +207,11 @@ SelectLevel& buildSelectLevel(Object& parent) {
     });
     ui.btnPre->onClick.add([self] { Extension::AnimateBtn(*self->btnPre, [self] { self->PreStage(); }); });
     ui.btnNext->onClick.add([self] { Extension::AnimateBtn(*self->btnNext, [self] { self->NextStage(); }); });
+    equip.onClick.add([&equip] {
+        Extension::AnimateBtn(equip, [] {
+            if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->equip) hub->equip->setActive(true);
+        });
+    });
     survival.onClick.add([self, &survival] {
         Extension::AnimateBtn(survival, [self] {
             if (MapControl* map = MapControl::Ins()) map->modeGame = ModeGame::Servival;

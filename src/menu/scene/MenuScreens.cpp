@@ -2,6 +2,7 @@
 
 #include "core/flow/LoadingUI.h"
 #include "core/util/MenuWidgets.h"
+#include "menu/equip/EquipUI.h"
 #include "menu/home/HomeUI.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/Dialogs.h"
@@ -30,7 +31,11 @@ void buildMenuScreens(World& world) {
     buildWalletBar(home.object(), {850, 48});
     hub.txtVer = &uiText(home.object(), "TxtVer", {1200, 700}, {140, 30}, "", 22, {1, 1, 1, 0.6f}, Align::Right);
 
-    hub.selectLevel = &buildSelectLevel(screens).object();
+    SelectLevel& map = buildSelectLevel(screens);
+    hub.selectLevel = &map.object();
+    EquipUI& equip = buildEquip(screens);
+    equip.briefing = map.missionTargetUI;
+    hub.equip = &equip.object();
 
     hub.dialogSlot = &buildDialogSlot(screens);
     hub.dialogBuyCoin = &buildDialogBuyCoin(screens);
