@@ -295,6 +295,7 @@ void skyShaman(Painter& p) {
     p.fillEllipse({43, 42}, {4.4f, 3.6f}, Paint::solid(kInk));
     p.fillEllipse({57, 42}, {4.4f, 3.6f}, Paint::solid(kInk));
     glowingEyes(p, {43, 42}, {57, 42}, {2.0f, 1.6f}, hex(0xFFF08A));
+}
 
 void bogShaman(Painter& p) {
     const Color hide = hex(0x5A7450);
