@@ -322,5 +322,25 @@ TEST_F(EnemyControlTest, TheHeroCutsAnEnemyDownWithItsCombo) {
     EXPECT_GE(level->combo, 2);  // combo steps and criticals vary the strikes needed
 }
 
+// A hidden figure is no invisible wall: its body meets only the ground while hidden, and
+// gets its own layer back when it shows again.
+TEST_F(EnemyControlTest, AHiddenEnemyIsNotSolid) {
+    const struct {
+        EnemyType kind;
+        const char* layer;
+    } cases[] = {{EnemyType::enemy1, "Enemy"}, {EnemyType::boss2, "Boss"}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.layer);
+        EnemyControl& e = spawnEnemy(c.kind, {3, 0});
+        e.Hide(true);
+        EXPECT_EQ(e.object().layer(), kLayerDyingEnemy);
+        seconds(0.5f);
+        EXPECT_GT(e.transform().position().y, -0.2f);  // still standing on the ground
+        e.Hide(false);
+        EXPECT_EQ(e.object().layer(), Layers::nameToLayer(c.layer));
+        world.pool().recycle(e.object());
+    }
+}
+
 }  // namespace
 }  // namespace fb::test

@@ -36,7 +36,7 @@ namespace fb::test {
 class TestEnemyLevel : public EnemyLevel {
 public:
     bool survival = false;
-    int coins = 0, combo = 0, shakes = 0, slowmo = 0, extraEnemies = 0;
+    int coins = 0, combo = 0, shakes = 0, bigShakes = 0, slowmo = 0, extraEnemies = 0;
     std::vector<float> numbers;
 
     BaseCharacterController* Hero() const override { return PlayerControl::Main(); }
@@ -45,6 +45,7 @@ public:
     void UpdateComboHit() override { ++combo; }
     void EffectLoseHp(float v, Vec2, bool) override { numbers.push_back(v); }
     void SmallShake() override { ++shakes; }
+    void BigShake() override { ++bigShakes; }
     void DoSlowmotion(float) override { ++slowmo; }
     void AddCountEnemy(int n) override { extraEnemies += n; }
 };

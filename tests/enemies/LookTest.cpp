@@ -3,6 +3,8 @@
 #include "EnemyFixture.h"
 
 #include "core/art/GameArt.h"
+#include "enemies/boss3/Boss3.h"
+#include "enemies/boss4/Boss4.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 
@@ -107,6 +109,53 @@ TEST_F(LookTest, CrowdedWavesOfEachMapsKindsFight) {
         ASSERT_TRUE(window->savePng(file));
         for (EnemyControl* e : wave) world.pool().recycle(e->object());
         world.pool().recycle(h.object());
+    }
+}
+
+// Each boss fighting the hero, caught mid-fight with its effects out
+// (boss_fight_<kind>.png next to the build).
+TEST_F(LookTest, BossesMidFight) {
+    const struct {
+        EnemyType kind;
+        const char* file;
+        float seconds;  // into the fight: a skill or its effects are out
+        std::function<void(EnemyControl&)> setup;
+    } bosses[] = {
+        {EnemyType::boss1, "boss1", 3.0f, {}},
+        {EnemyType::boss2, "boss2", 2.2f, {}},
+        {EnemyType::boss3, "boss3", 1.35f, [](EnemyControl& e) {  // the volley, bolts in flight
+             auto& b = static_cast<Boss3&>(e);
+             b.canUsingSkill3 = true;
+             b.timerSkill1 = b.timerSkill3 = -100;
+             b.offsetSkill11 = 0;
+         }},
+        {EnemyType::boss4, "boss4", 2.6f, [](EnemyControl& e) {  // the shield up, a crescent out
+             auto& b = static_cast<Boss4&>(e);
+             b.timerSkill1 = b.timerSkill2 = 1e6f;
+             b.canUsingSkill3 = true;
+             b.timerSkill3 = -100;
+             b.timerAttack = -100;
+         }},
+    };
+    for (const auto& b : bosses) {
+        SCOPED_TRACE(b.file);
+        spawnHero({0, 0});
+        pinHero();
+        auto& boss = spawnEnemy(b.kind, {4.5f, 0}, 5, false, false);
+        if (b.setup) b.setup(boss);
+        seconds(b.seconds);
+        EXPECT_FALSE(boss.isDead);
+
+        auto window = Window::headless(1280, 720);
+        Renderer renderer(*window);
+        Camera2D cam;
+        cam.centre = {2.5f, 2.6f};
+        cam.halfHeight = 4.0f;
+        Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
+        renderScene(world, p);
+        renderer.endFrame(false);
+        ASSERT_TRUE(window->savePng(FB_BINARY_DIR "/boss_fight_" + std::string(b.file) + ".png"));
+        world.pool().recycleEverything();
     }
 }
 

@@ -152,6 +152,62 @@ EnemyStats magmaGolem() {
     return s;
 }
 
+EnemyStats bogShaman() {
+    EnemyStats s = row(EnemyType::boss2, "Bog Shaman", "boss2");
+    s.attackStart = 70;
+    s.hpStart = 3000;
+    s.exp = 400;
+    s.moveSpeed2 = 1.7f;
+    s.offsetXAtt = 6.5f;
+    s.timeAttack = 2.0f;
+    s.attackBoxes = {"slam"};
+    body(s, 1.6f, 2.9f, 10);
+    s.barHeight = 3.6f;
+    s.barWidth = 2;
+    // The summon and the thorns are ready at once; the slam every 4 s, a 2-unit leap in 0.5 s.
+    s.values = {{"attackSkill1", 60}, {"attackSkill2", 90}, {"cooldownSkill1", 12}, {"cooldownSkill2", 10},
+                {"cooldownAttack2", 4}, {"offsetAtk2", 4}, {"offsetJumpAtk2", 2}, {"timeJump", 0.5f},
+                {"timeShock", 1.5f}};
+    return s;
+}
+
+EnemyStats thunderMinotaur() {
+    EnemyStats s = row(EnemyType::boss3, "Thunder Minotaur", "boss3");
+    s.attackStart = 80;
+    s.hpStart = 3400;
+    s.exp = 500;
+    s.moveSpeed2 = 1.8f;
+    s.offsetXAtt = 1.6f;  // the axe's reach; the grabs and the roar work from farther off
+    s.timeAttack = 1.8f;
+    s.attackBoxes = {"blow", "hook", "gore", "roar"};
+    body(s, 1.7f, 3.2f, 12);
+    s.barHeight = 4.1f;
+    s.barWidth = 2;
+    // Skill 1's near band up to 2, far band up to 4; the roar up to 4 in a 20 x 8 box.
+    s.values = {{"attackSkill1", 80}, {"attackSkill3", 50}, {"cooldownSkill1", 6}, {"cooldownSkill2", 14},
+                {"cooldownSkill3", 8}, {"offsetSkill11", 4}, {"offsetSkill12", 2}, {"offsetSkill2", 4},
+                {"sizeCheckX", 20}, {"sizeCheckY", 8}};
+    return s;
+}
+
+EnemyStats bloodReaver() {
+    EnemyStats s = row(EnemyType::boss4, "Blood Reaver", "boss4");
+    s.attackStart = 90;
+    s.hpStart = 3800;
+    s.exp = 600;
+    s.moveSpeed2 = 2.0f;
+    s.offsetXAtt = 2.6f;  // the crescent from here out to offsetSkill1, the reap inside
+    s.timeAttack = 2.2f;
+    s.attackBoxes = {"reap"};
+    body(s, 1.4f, 3.0f, 10);
+    s.barHeight = 4.0f;
+    s.barWidth = 2;
+    s.values = {{"attackSkill1", 70}, {"cooldownSkill1", 10}, {"cooldownSkill2", 18}, {"cooldownSkill3", 12},
+                {"cooldownAttack2", 1.5f}, {"offsetSkill1", 6}, {"ofssetAtk2", 1.0f}, {"durationSkill2", 10},
+                {"durationSkill3", 8}};
+    return s;
+}
+
 }  // namespace
 
 EnemiesData makeEnemiesTable() {
@@ -168,6 +224,9 @@ EnemiesData makeEnemiesTable() {
     add(skyShaman(), "Storm Caller");
     add(ghostCorsair(), "Ghost Captain");
     add(magmaGolem(), "Magma Titan");
+    add(bogShaman(), "Frost Shaman");
+    add(thunderMinotaur(), "Blood Minotaur");
+    add(bloodReaver(), "Bone Reaver");
     return t;
 }
 

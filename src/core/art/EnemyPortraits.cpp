@@ -1,6 +1,6 @@
 // Enemy portraits for the defeat panel: the orc brute, the hooded caster, the bone knight,
-// the shellback, the crimson duelist, the sky shaman, the ghost corsair and the magma
-// golem, each a menacing head over a dark backdrop in the foe's colour.
+// the shellback, the crimson duelist, the sky shaman, the ghost corsair and the five
+// bosses, each a menacing head over a dark backdrop in the foe's colour.
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -297,6 +297,124 @@ void skyShaman(Painter& p) {
     glowingEyes(p, {43, 42}, {57, 42}, {2.0f, 1.6f}, hex(0xFFF08A));
 }
 
+void bogShaman(Painter& p) {
+    const Color hide = hex(0x5A7450);
+    const Color wood = hex(0x5A4630);
+    const Color hexGlow = hex(0xC060FF);
+    backdrop(p, hex(0x3A1A5A));
+    // Antlers of dead wood, branching up out of the skull.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        Path antler;
+        antler.moveTo({50 + s * 14, 30}).lineTo({50 + s * 30, 14}).lineTo({50 + s * 28, 4}).lineTo({50 + s * 34, 12})
+            .lineTo({50 + s * 44, 4}).lineTo({50 + s * 40, 16}).lineTo({50 + s * 46, 24}).lineTo({50 + s * 34, 22})
+            .lineTo({50 + s * 20, 36}).close();
+        shape(p, antler, Paint::vertical(4, 36, shade(wood, 0.25f), shade(wood, -0.4f)), kInk, kLine);
+    }
+    // Hunched mossy shoulders and a necklace of skulls.
+    Path body;
+    body.moveTo({6, 100}).quadTo({10, 70}, {30, 66}).lineTo({70, 66}).quadTo({90, 70}, {94, 100}).close();
+    shape(p, body, Paint::vertical(66, 100, hex(0x3A5A22), hex(0x1E3010)), kInk, kLine);
+    for (int i = 0; i < 3; ++i) {
+        Vec2 c{36 + i * 14.0f, 86 - std::fabs(i - 1.0f) * 4};
+        p.fillCircle(c, 5.5f, Paint::vertical(c.y - 5, c.y + 5, hex(0xE8DCC0), hex(0xA89878)));
+        p.fillCircle(c + Vec2{-1.8f, -1}, 1.2f, Paint::solid(kInk));
+        p.fillCircle(c + Vec2{1.8f, -1}, 1.2f, Paint::solid(kInk));
+    }
+    // A broad troll head with a heavy underbite and tusks.
+    Path head;
+    head.moveTo({28, 44}).quadTo({28, 22}, {50, 22}).quadTo({72, 22}, {72, 44}).quadTo({76, 66}, {62, 74}).lineTo({38, 74})
+        .quadTo({24, 66}, {28, 44}).close();
+    shape(p, head, Paint::radial({46, 38}, 2, 40, shade(hide, 0.3f), shade(hide, -0.4f)), kInk, kLine);
+    for (int side = -1; side <= 1; side += 2) {
+        Vec2 tusk[] = {{50 + side * 10.0f, 68}, {50 + side * 13.0f, 56}, {50 + side * 6.0f, 66}};
+        p.fillPolygon(tusk, Paint::solid(hex(0xE8DCC0)));
+    }
+    // A hex rune glowing on the brow.
+    {
+        PainterScope s(p);
+        p.setBlend(BlendMode::Additive);
+        const Paint glow = Paint::solid(hexGlow.withAlpha(0.9f));
+        p.stroke(Path().moveTo({50, 28}).lineTo({46, 34}).lineTo({50, 40}).lineTo({54, 34}).close(), {1.8f}, glow);
+        p.glow({50, 34}, 10, hexGlow.withAlpha(0.4f));
+    }
+    p.line({34, 44}, {46, 48}, 3.0f, Paint::solid(shade(hide, -0.6f)));
+    p.line({66, 44}, {54, 48}, 3.0f, Paint::solid(shade(hide, -0.6f)));
+    glowingEyes(p, {41, 51}, {59, 51}, {3.4f, 2.2f}, hex(0xD8FF4A));
+}
+
+void thunderMinotaur(Painter& p) {
+    const Color fur = hex(0x7A4A2E);
+    const Color horn = hex(0xF0E6CC);
+    const Color bolt = hex(0x6AE0FF);
+    backdrop(p, hex(0x1A3A6A));
+    // Great curved horns sweeping out and up.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        Path h;
+        h.moveTo({50 + s * 16, 30}).quadTo({50 + s * 44, 30}, {50 + s * 46, 6}).quadTo({50 + s * 36, 20}, {50 + s * 18, 40})
+            .close();
+        shape(p, h, Paint::linear({50, 30}, {50 + s * 46, 6}, horn, shade(horn, -0.4f)), kInk, kLine);
+    }
+    // Bronze-plated shoulders.
+    Path body;
+    body.moveTo({8, 100}).quadTo({12, 72}, {32, 68}).lineTo({68, 68}).quadTo({88, 72}, {92, 100}).close();
+    shape(p, body, Paint::vertical(68, 100, hex(0xC8963A), hex(0x5A3A10)), kInk, kLine);
+    // The bull's head: a broad brow narrowing to a long muzzle with a bronze ring.
+    Path head;
+    head.moveTo({30, 30}).quadTo({50, 22}, {70, 30}).lineTo({66, 56}).quadTo({62, 80}, {50, 82}).quadTo({38, 80}, {34, 56})
+        .close();
+    shape(p, head, Paint::radial({46, 40}, 2, 44, shade(fur, 0.25f), shade(fur, -0.45f)), kInk, kLine);
+    Path muzzle;
+    muzzle.moveTo({38, 64}).quadTo({50, 58}, {62, 64}).quadTo({62, 80}, {50, 82}).quadTo({38, 80}, {38, 64}).close();
+    shape(p, muzzle, Paint::solid(hex(0xB08A6A)), kInk, kLine);
+    p.fillCircle({44, 72}, 2.2f, Paint::solid(kInk));
+    p.fillCircle({56, 72}, 2.2f, Paint::solid(kInk));
+    p.stroke(Path().moveTo({45, 76}).quadTo({50, 88}, {55, 76}), {2.6f}, Paint::solid(hex(0xE8C860)));
+    // A lightning rune on the brow.
+    {
+        PainterScope s(p);
+        p.setBlend(BlendMode::Additive);
+        p.stroke(Path().moveTo({52, 26}).lineTo({47, 34}).lineTo({53, 34}).lineTo({48, 42}), {2.0f}, Paint::solid(bolt.withAlpha(0.95f)));
+        p.glow({50, 34}, 10, bolt.withAlpha(0.4f));
+    }
+    p.line({34, 44}, {46, 49}, 3.2f, Paint::solid(shade(fur, -0.6f)));
+    p.line({66, 44}, {54, 49}, 3.2f, Paint::solid(shade(fur, -0.6f)));
+    glowingEyes(p, {42, 52}, {58, 52}, {3.4f, 2.0f}, hex(0xFF3A20));
+}
+
+void bloodReaver(Painter& p) {
+    const Color plate = hex(0x3A3440);
+    const Color blood = hex(0xFF2A3A);
+    backdrop(p, hex(0x5A0A14));
+    // Swept-back horns of bone.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        Path h;
+        h.moveTo({50 + s * 14, 26}).quadTo({50 + s * 30, 8}, {50 + s * 44, 4}).quadTo({50 + s * 32, 20}, {50 + s * 22, 38}).close();
+        shape(p, h, Paint::solid(hex(0xE0D8D0)), kInk, kLine);
+    }
+    // A crimson cloak over spiked black pauldrons.
+    Path body;
+    body.moveTo({6, 100}).quadTo({10, 70}, {30, 66}).lineTo({70, 66}).quadTo({90, 70}, {94, 100}).close();
+    shape(p, body, Paint::vertical(66, 100, hex(0x9A1A2A), hex(0x3A0610)), kInk, kLine);
+    for (int side = -1; side <= 1; side += 2) {
+        Vec2 spike[] = {{50 + side * 24.0f, 70}, {50 + side * 40.0f, 54}, {50 + side * 36.0f, 74}};
+        p.fillPolygon(spike, Paint::solid(shade(plate, 0.4f)));
+    }
+    // A narrow helm with a burning visor slit.
+    Path helm;
+    helm.moveTo({34, 30}).quadTo({50, 16}, {66, 30}).lineTo({64, 64}).lineTo({50, 78}).lineTo({36, 64}).close();
+    shape(p, helm, Paint::linear({34, 16}, {66, 78}, shade(plate, 0.35f), shade(plate, -0.5f)), kInk, kLine);
+    {
+        PainterScope s(p);
+        p.setBlend(BlendMode::Additive);
+        p.glow({50, 46}, 16, blood.withAlpha(0.5f));
+        p.fillRoundRect({38, 43, 24, 5}, 2, Paint::solid(shade(blood, 0.4f)));
+    }
+    p.line({50, 52}, {50, 70}, 2.0f, Paint::solid(shade(plate, -0.7f)));
+}
+
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
     framedPortrait(p, r, tint, kInk, Fn);
@@ -313,6 +431,9 @@ void registerEnemyPortraits() {
     registerSprite("icon_enemy6", portrait<skyShaman>);
     registerSprite("icon_enemy7", portrait<ghostCorsair>);
     registerSprite("icon_boss1", portrait<magmaGolem>);
+    registerSprite("icon_boss2", portrait<bogShaman>);
+    registerSprite("icon_boss3", portrait<thunderMinotaur>);
+    registerSprite("icon_boss4", portrait<bloodReaver>);
 }
 
 }  // namespace fb::sprites

@@ -418,7 +418,13 @@ void EnemyControl::BuffDamage(float time, float ratio) {
             if (Object* o = ref.get()) o->world().pool().recycle(*o);
         });
     }
-    invoke(time, [this] { bonusAttack = 0; });
+    // A new buff restarts the reset: an older one must not end it early.
+    startRoutine("buff", EndBuff(time));
+}
+
+Routine EnemyControl::EndBuff(float seconds) {
+    co_await WaitSeconds{seconds};
+    bonusAttack = 0;
 }
 
 // ---------------------------------------------------------------- death and leaving
@@ -462,6 +468,8 @@ void EnemyControl::Hide(bool hide) {
     isHide = hide;
     if (SkeletonAnimation* f = ani(); f && f->skeleton()) f->skeleton()->visible = !hide;
     notTakeHit = !hide;
+    // Hidden, the body is no wall: it keeps meeting the ground only.
+    object().setLayer(hide ? kLayerDyingEnemy : isBoss ? kLayerBoss : kLayerEnemy);
 }
 
 }  // namespace fb

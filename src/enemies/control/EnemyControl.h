@@ -139,6 +139,7 @@ private:
     Routine Appear();
     Routine ResetFall();
     Routine ShowBar();
+    Routine EndBuff(float seconds);
     Routine Flash();
     Routine Stun(float seconds);
     static Routine FadeAndRecycle(LifeRef<EnemyControl> self);

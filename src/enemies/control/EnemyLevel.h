@@ -21,6 +21,7 @@ public:
     const Template* ememyBlood = nullptr;   // blood effect spawned on every hit (optional)
     const Template* txtBuff = nullptr;      // label shown by a damage buff (optional)
     const Template* effectDark = nullptr;   // the dark burst of a heavy enemy blow (optional)
+    const Template* efectSpawnEnemy = nullptr;  // shown where a boss summons a minion (optional)
 
     // The hero every enemy chases (default: none).
     virtual BaseCharacterController* Hero() const { return nullptr; }

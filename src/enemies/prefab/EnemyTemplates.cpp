@@ -10,6 +10,11 @@
 #include "data/item/LoadTable.h"
 #include "enemies/boss1/Boss1.h"
 #include "enemies/boss1/Boss1Parts.h"
+#include "enemies/boss2/Boss2.h"
+#include "enemies/boss2/Boss2Parts.h"
+#include "enemies/boss3/Boss3.h"
+#include "enemies/boss3/Boss3Bullet.h"
+#include "enemies/boss4/Boss4.h"
 #include "enemies/control/EnemyRig.h"
 #include "enemies/prefab/PlayOnceEffect.h"
 #include "enemies/projectiles/BulletEnemy.h"
@@ -22,6 +27,7 @@
 #include "enemies/variants/Enemy7.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Layers.h"
 #include "platform/store/Resources.h"
 
 namespace fb {
@@ -163,6 +169,100 @@ void buildBoss1(Object& o, bool mini) {
             enemyPointObject(o, *b.ani(), "posSkill1_" + std::to_string(i), {-5.0f + 2.0f * i, 0}));
 }
 
+void buildBoss2(Object& o, bool mini) {
+    auto& b = o.addComponent<Boss2>();
+    const EnemyTemplates& t = enemyTemplates();
+    const EnemyStats& s = stats(EnemyType::boss2, mini);
+    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
+    b.attackSkill2 = enemyValue(s, "attackSkill2", b.attackSkill2);
+    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
+    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
+    b.cooldownAttack2 = enemyValue(s, "cooldownAttack2", b.cooldownAttack2);
+    b.offsetAtk2 = enemyValue(s, "offsetAtk2", b.offsetAtk2);
+    b.offsetJumpAtk2 = enemyValue(s, "offsetJumpAtk2", b.offsetJumpAtk2);
+    b.timeJump = enemyValue(s, "timeJump", b.timeJump);
+    b.timeShock = enemyValue(s, "timeShock", 1.5f);
+    b.effectSkill1 = &t.boss2Minion;
+    b.effSkill2 = &t.boss2Thorns;
+    b.bulletAtk1 = &t.boss2Orb;
+    buildEnemy(o, b, s);
+    b.posAtk1 = enemyPointObject(o, *b.ani(), "posAtk1", {-3.4f, 3.6f});
+    b.posSkill.clear();
+    for (int i = 0; i < 3; ++i)
+        b.posSkill.push_back(
+            enemyPointObject(o, *b.ani(), "posSkill_" + std::to_string(i), {-3.0f - 2.6f * i, 0}));
+}
+
+void buildBoss3(Object& o, bool mini) {
+    auto& b = o.addComponent<Boss3>();
+    const EnemyStats& s = stats(EnemyType::boss3, mini);
+    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
+    b.attackSkill3 = enemyValue(s, "attackSkill3", b.attackSkill3);
+    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
+    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
+    b.cooldownSkill3 = enemyValue(s, "cooldownSkill3", b.cooldownSkill3);
+    b.offsetSkill11 = enemyValue(s, "offsetSkill11", b.offsetSkill11);
+    b.offsetSkill12 = enemyValue(s, "offsetSkill12", b.offsetSkill12);
+    b.offsetSkill2 = enemyValue(s, "offsetSkill2", b.offsetSkill2);
+    b.sizeCheck = {enemyValue(s, "sizeCheckX", b.sizeCheck.x), enemyValue(s, "sizeCheckY", b.sizeCheck.y)};
+    b.layerEnemy = layerBit(kLayerEnemy) | layerBit(kLayerBoss);
+    b.bulletSkill3 = &enemyTemplates().boss3Bolt;
+    buildEnemy(o, b, s);
+    b.posGun = enemyPointObject(o, *b.ani(), "posGun", {-0.4f, 5.6f});
+}
+
+// Boss 4, or one of its copies (no skills, no shield, the "copy" skin).
+void buildBoss4(Object& o, bool mini, bool copy) {
+    auto& b = o.addComponent<Boss4>();
+    const EnemyTemplates& t = enemyTemplates();
+    EnemyStats s = stats(EnemyType::boss4, mini);
+    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
+    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
+    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
+    b.cooldownSkill3 = enemyValue(s, "cooldownSkill3", b.cooldownSkill3);
+    b.cooldownAttack2 = enemyValue(s, "cooldownAttack2", b.cooldownAttack2);
+    b.offsetSkill1 = enemyValue(s, "offsetSkill1", b.offsetSkill1);
+    b.ofssetAtk2 = enemyValue(s, "ofssetAtk2", b.ofssetAtk2);
+    b.durationSkill2 = enemyValue(s, "durationSkill2", b.durationSkill2);
+    b.durationSkill3 = enemyValue(s, "durationSkill3", b.durationSkill3);
+    b.isEnemyChild = copy;
+    if (copy) {
+        s.skin = "copy";
+        s.nameEnemy += " Shade";
+    }
+    b.effectSkill1 = &t.boss4Spike;
+    b.effectAtk1 = &t.boss4Slash;
+    b.EnemySkill2 = mini ? &t.boss4MiniCopy : &t.boss4Copy;
+    buildEnemy(o, b, s);
+    b.posEffectAtk1 = enemyPointObject(o, *b.ani(), "posEffectAtk1", {-2.0f, 0});
+    b.posSkill.clear();
+    for (int i = 0; i < 6; ++i)
+        b.posSkill.push_back(enemyPointObject(o, *b.ani(), "posSkill_" + std::to_string(i), {5.0f - 2.0f * i, 0}));
+    // The rift of the teleport, and (for the boss itself) the shield.
+    Object& rift = o.world().createObject("teleport", &o);
+    b.effectSkill2 = Ref<SkeletonAnimation>(&figure(rift, "skeletons/boss4_fx", false, "rift"));
+    rift.setActive(false);
+    if (!copy) {
+        Object& shield = o.world().createObject("shield", &o);
+        figure(shield, "skeletons/boss4_fx", false, "shield");
+        shield.setActive(false);
+        b.effectSkill3 = Ref<Object>(&shield);
+    }
+}
+
+// The bog thrall: the orc brute's body in the thrall skin, reporting its death to
+// boss 2. Its attack and hit points come from the boss's summon.
+void buildBoss2Minion(Object& o) {
+    auto& e = o.addComponent<EnemyCloseFight>();
+    e.typeClipAtk = TypeClip::enemy1;
+    e.typeEventWhenDie = EventID::KillEnemyBoss2;
+    EnemyStats s = stats(EnemyType::enemy1, false);
+    s.nameEnemy = "Bog Thrall";
+    s.skin = "thrall";
+    s.exp = 10;
+    buildEnemy(o, e, s);
+}
+
 // ---------------------------------------------------------------- projectiles and effects
 
 void buildBolt(Object& o) {
@@ -255,6 +355,40 @@ void buildDeath(Object& o) {
     o.addComponent<PlayOnceEffect>().animation = "erupt";
 }
 
+void buildOrb(Object& o) {
+    enemyAttack(o);
+    o.addComponent<CircleCollider2D>(0.35f).setTrigger(true);
+    source(o);
+    o.addComponent<Boss2EffectAtk1>();
+    figure(o, "skeletons/boss2_orb", false, "fly");
+}
+
+void buildThorns(Object& o) {
+    figure(o, "skeletons/boss2_thorns");
+    o.addComponent<Boss2Skill2>();
+    boxHitbox(o, "thorns");
+}
+
+void buildBoss3Bolt(Object& o) {
+    enemyAttack(o);
+    o.addComponent<CircleCollider2D>(0.25f).setTrigger(true);
+    source(o);
+    o.addComponent<Boss3Bullet>();
+    figure(o, "skeletons/boss3_bolt", false, "fly");
+}
+
+void buildBoss4Slash(Object& o) {
+    figure(o, "skeletons/boss4_fx", true);
+    o.addComponent<PlayOnceEffect>().animation = "slash";
+    boxHitbox(o, "slash");
+}
+
+void buildBoss4Spike(Object& o) {
+    figure(o, "skeletons/boss4_fx");
+    o.addComponent<PlayOnceEffect>().animation = "spike";
+    boxHitbox(o, "spike");
+}
+
 EnemyTemplates make() {
     EnemyTemplates t;
     t.enemy1 = {"enemy1", [](Object& o) { buildEnemy1(o, false); }};
@@ -273,6 +407,20 @@ EnemyTemplates make() {
     t.enemy7Mini = {"enemy7_miniboss", [](Object& o) { buildEnemy7(o, true); }};
     t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
     t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
+    t.boss2 = {"boss2", [](Object& o) { buildBoss2(o, false); }};
+    t.boss2Mini = {"boss2_miniboss", [](Object& o) { buildBoss2(o, true); }};
+    t.boss2Minion = {"boss2_minion", buildBoss2Minion};
+    t.boss2Orb = {"boss2_orb", buildOrb};
+    t.boss2Thorns = {"boss2_thorns", buildThorns};
+    t.boss3 = {"boss3", [](Object& o) { buildBoss3(o, false); }};
+    t.boss3Mini = {"boss3_miniboss", [](Object& o) { buildBoss3(o, true); }};
+    t.boss3Bolt = {"boss3_bolt", buildBoss3Bolt};
+    t.boss4 = {"boss4", [](Object& o) { buildBoss4(o, false, false); }};
+    t.boss4Mini = {"boss4_miniboss", [](Object& o) { buildBoss4(o, true, false); }};
+    t.boss4Copy = {"boss4_copy", [](Object& o) { buildBoss4(o, false, true); }};
+    t.boss4MiniCopy = {"boss4_miniboss_copy", [](Object& o) { buildBoss4(o, true, true); }};
+    t.boss4Slash = {"boss4_slash", buildBoss4Slash};
+    t.boss4Spike = {"boss4_spike", buildBoss4Spike};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
     t.enemy5Block = {"enemy5_block", buildBlock};
     t.enemy6Cloud = {"enemy6_cloud", buildCloud};
@@ -304,6 +452,9 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     prefab.listEnemy.push_back({&t.enemy6, &t.enemy6Mini, EnemyType::enemy6, "icon_enemy6"});
     prefab.listEnemy.push_back({&t.enemy7, &t.enemy7Mini, EnemyType::enemy7, "icon_enemy7"});
     prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
+    prefab.listEnemy.push_back({&t.boss2, &t.boss2Mini, EnemyType::boss2, "icon_boss2"});
+    prefab.listEnemy.push_back({&t.boss3, &t.boss3Mini, EnemyType::boss3, "icon_boss3"});
+    prefab.listEnemy.push_back({&t.boss4, &t.boss4Mini, EnemyType::boss4, "icon_boss4"});
 }
 
 }  // namespace fb

@@ -15,6 +15,9 @@ struct EnemyTemplates {
     Template enemy6, enemy6Mini;   // sky shaman (Enemy6)
     Template enemy7, enemy7Mini;   // ghost corsair (Enemy7)
     Template boss1, boss1Mini;     // magma golem (Boss1)
+    Template boss2, boss2Mini;     // bog shaman (Boss2)
+    Template boss3, boss3Mini;     // thunder minotaur (Boss3)
+    Template boss4, boss4Mini;     // blood reaver (Boss4)
     Template enemy2Bolt;           // the caster's bolt
     Template enemy5Block;          // the spark of a blow the duelist blocks
     Template enemy6Cloud;          // the shaman's storm cloud (a FollowTarget)
@@ -22,6 +25,11 @@ struct EnemyTemplates {
     Template enemy7Shot;           // the corsair's flintlock ball
     Template effectDark;           // the dark burst of a heavy blow (EnemyLevel::effectDark)
     Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;
+    Template boss2Minion;          // the bog thrall boss 2 summons (enemy1's figure, "thrall" skin)
+    Template boss2Orb, boss2Thorns;
+    Template boss3Bolt;
+    Template boss4Copy, boss4MiniCopy;  // boss 4's copies (isEnemyChild, the "copy" skin)
+    Template boss4Slash, boss4Spike;
 };
 
 const EnemyTemplates& enemyTemplates();

@@ -173,6 +173,7 @@ void buildGamePlayScene(World& w) {
     enemyLevel.ememyBlood = prefabs.ememyBlood;
     enemyLevel.txtBuff = prefabs.txtBuff;
     enemyLevel.effectDark = &enemyTemplates().effectDark;
+    enemyLevel.efectSpawnEnemy = prefabs.efectSpawnEnemy;
     if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
 
     // Camera and the world around the arena.

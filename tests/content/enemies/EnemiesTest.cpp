@@ -1,4 +1,4 @@
-// The enemy skeletons (enemy1 to enemy7, boss1 and their projectiles): every name the enemy
+// The enemy skeletons (enemy1 to enemy7, bosses 1 to 4 and their projectiles): every name the enemy
 // controllers read exists, strikes hit inside their hitbox windows, shot origins sit where
 // the art releases the shot, and each committed runtime file is what the tool makes.
 #include <cmath>
@@ -58,7 +58,7 @@ const std::vector<Required> kRequired = {
      {"idle", "run", "attack", "hurt", "fall", "up", "die", "start"},
      {"atk", "atk_end", "move", "move_end", "die"},
      {"posShowLostHp", "posBlood", "parentHeal", "effectStun"},
-     {"default", "miniboss"},
+     {"default", "miniboss", "thrall"},
      {"body"}},
     {"enemy2",
      {"idle", "run", "attack", "hurt", "fall", "up", "die", "start"},
@@ -115,6 +115,29 @@ const std::vector<Required> kRequired = {
     {"boss1_blast", {"on", "off"}, {"atk"}, {}, {"default"}, {}},
     {"boss1_rock", {"fall"}, {"atk"}, {}, {"default"}, {}},
     {"boss1_eruption", {"warn", "erupt", "fade"}, {"atk"}, {}, {"default"}, {}},
+    {"boss2",
+     {"idle", "run", "attack", "attack2_jump", "attack2_land", "skill1", "skill2", "die", "start"},
+     {"atk", "atk_end", "move_end"},
+     {"posShowLostHp", "posBlood", "parentHeal", "posAtk1", "posSkill_0", "posSkill_1", "posSkill_2"},
+     {"default", "miniboss"},
+     {"body"}},
+    {"boss2_orb", {"fly", "cling"}, {}, {}, {"default"}, {"orb"}},
+    {"boss2_thorns", {"erupt"}, {"atk"}, {}, {"default"}, {}},
+    {"boss3",
+     {"idle", "run", "attack2", "skill1_far", "skill1_near", "skill2", "skill3", "die", "start"},
+     {"atk", "move_end"},
+     {"posShowLostHp", "posBlood", "parentHeal", "posGun"},
+     {"default", "miniboss"},
+     {"body"}},
+    {"boss3_bolt", {"fly"}, {}, {}, {"default"}, {"bolt"}},
+    {"boss4",
+     {"idle", "run", "attack", "attack2", "skill1", "skill3", "die", "start"},
+     {"atk", "move_end"},
+     {"posShowLostHp", "posBlood", "parentHeal", "posEffectAtk1", "posSkill_0", "posSkill_1", "posSkill_2",
+      "posSkill_3", "posSkill_4", "posSkill_5"},
+     {"default", "miniboss", "copy"},
+     {"body"}},
+    {"boss4_fx", {"slash", "spike", "shield", "rift"}, {"atk"}, {}, {"default"}, {}},
 };
 
 // The events one animation fires, in order, with their times.
@@ -200,6 +223,22 @@ TEST(EnemySkeletons, EventsComeInTheOrderTheControllersExpect) {
         {"boss1", "skill1_end", {"atk"}},
         // The whole boss's death must not start the fade: its end starts the split.
         {"boss1", "die", {}},
+        // The take-off starts the leap; the landing strikes.
+        {"boss2", "attack", {"atk"}},
+        {"boss2", "attack2_jump", {"atk_end"}},
+        {"boss2", "attack2_land", {"atk"}},
+        {"boss2", "skill1", {"atk"}},
+        {"boss2", "skill2", {"atk"}},
+        {"boss2", "die", {}},
+        {"boss3", "attack2", {"atk"}},
+        {"boss3", "skill2", {"atk"}},
+        {"boss3", "skill3", {"atk"}},
+        {"boss3", "die", {}},
+        {"boss4", "attack", {"atk"}},
+        {"boss4", "attack2", {"atk"}},
+        {"boss4", "skill1", {"atk"}},
+        {"boss4", "skill3", {"atk"}},
+        {"boss4", "die", {}},
         {"enemy3", "attack_down", {"move", "move_end", "atk", "atk_end"}},
         {"enemy3", "die", {"move", "die"}},
         {"enemy4", "attack", {"move", "move_end", "atk", "atk_end"}},
@@ -243,6 +282,13 @@ TEST(EnemySkeletons, EveryStrikeHitsInsideItsWindow) {
         {"boss1_blast", "on", "atk", "blast", ""},
         {"boss1_rock", "fall", "atk", "rock", ""},
         {"boss1_eruption", "erupt", "atk", "eruption", ""},
+        {"boss2", "attack2_land", "atk", "slam", ""},
+        {"boss2_thorns", "erupt", "atk", "thorns", ""},
+        {"boss3", "attack2", "atk", "blow", ""},
+        {"boss3", "skill2", "atk", "roar", ""},
+        {"boss4", "attack2", "atk", "reap", ""},
+        {"boss4_fx", "slash", "atk", "slash", ""},
+        {"boss4_fx", "spike", "atk", "spike", ""},
     };
     for (const auto& s : strikes) {
         auto d = load(s.skeleton);
@@ -286,6 +332,7 @@ TEST(EnemySkeletons, ShotsLeaveFromTheArt) {
         {"enemy2", "attack", "posGun", "staff", {141, 0}, 20},
         {"boss1", "attack", "posAtk1", "fist_f", {60, 0}, 40},
         {"enemy7", "skill", "posCallBullet0", "pistol", {44, -2}, 16},
+        {"boss2", "attack", "posAtk1", "fist_f", {56, 0}, 40},
     };
     for (const auto& s : shots) {
         auto d = load(s.skeleton);

@@ -1,0 +1,245 @@
+#include "enemies/boss3/Boss3.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "combat/damage/DamageController.h"
+#include "core/flow/Config.h"
+#include "core/flow/GameManager.h"
+#include "core/sound/SoundManager.h"
+#include "enemies/boss3/Boss3Bullet.h"
+#include "enemies/control/EnemyLevel.h"
+#include "platform/base/Log.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
+
+namespace fb {
+
+namespace {
+
+void play(TypeClip clip) {
+    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f);
+}
+
+Vec2 at(const Ref<Object>& p, const Object& fallback) {
+    return p ? p->transform().position() : fallback.transform().position();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void Boss3::Init(int lv, EnemyType type, float attack1, float hp1, bool isMiniboss) {
+    EnemyCloseFight::Init(lv, type, attack1, hp1, isMiniboss);
+    atkSkill1Level = GameManager::GetDamage(lv, attackSkill1);
+    atkSkill3Level = GameManager::GetDamage(lv, attackSkill3);
+    atkSkill2Level = 0;
+}
+
+void Boss3::onActivated() {
+    EnemyCloseFight::onActivated();
+    Hide(false);
+    timerSkill1 = now() - 10;
+    timerSkill2 = now();
+    timerSkill3 = now() - 10;
+    isShock = false;
+    canUsingSkill3 = false;
+    ArmHitboxes();
+}
+
+void Boss3::onDeactivated() {
+    if (parentHeal) parentHeal->setActive(false);
+    EnemyCloseFight::onDeactivated();
+}
+
+void Boss3::onStart() {
+    EnemyCloseFight::onStart();
+    if (SkeletonAnimation* f = ani())
+        f->listen(*this, AnimationEventType::Start, [this](const AnimationNotification& n) {
+            if (n.entry->animationName() == aniDie) play(TypeClip::boss3Die);
+        });
+}
+
+void Boss3::ArmHitboxes() {
+    for (Ref<Object>& t : triggerAtt)
+        if (t) t->setActive(true);
+}
+
+void Boss3::Hide(bool hide) {
+    EnemyCloseFight::Hide(hide);
+    if (parentHeal) parentHeal->setActive(!hide);
+}
+
+void Boss3::AttackTrigger(Collider& other) {
+    if (isDead || isHide || !other.object().compareTag(Config::TAG_PLAYER_ATT)) return;
+    auto* source = other.object().getComponent<DamageControllerBase>();
+    if (!source) {
+        logLine("missing damagecontroler");
+        return;
+    }
+    TakeDamage(source->GetDamage());
+}
+
+// ---------------------------------------------------------------- decision
+
+void Boss3::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
+
+void Boss3::MovementAndAttack() {
+    if (currentAnimation == aniNormal) isAttacking = false;
+    if (isDamage || isDead || isAttacking || isFall || isHide || !canStart) return;
+    const float d = std::fabs(transform().position().x - heroX());
+    if (d < offsetXAtt) {
+        FaceHero();
+        if (now() >= timerAttack + timeAttack) {
+            timerAttack = now();
+            SetAnimation(aniAtk2);
+            isAttacking = true;
+        } else {
+            Idle();
+        }
+        return;
+    }
+    const bool skill1Ready = now() >= timerSkill1 + cooldownSkill1;
+    if (d <= offsetSkill2 && now() >= timerSkill2 + cooldownSkill2) {
+        FaceHero();
+        timerSkill2 = now();
+        attack = atkSkill2Level;
+        // The ring's box opens a moment before the shake: it already stuns.
+        isShock = true;
+        timeShock = kRoarStun;
+        play(TypeClip::boss3Skill2);
+        SetAnimation(aniSkill2);
+        isAttacking = true;
+    } else if (skill1Ready && d <= offsetSkill11) {
+        FaceHero();
+        isAttacking = true;
+        attack = atkSkill1Level;
+        timerSkill1 = now();
+        SetAnimation(d <= offsetSkill12 ? aniSkill1[1] : aniSkill1[0]);
+        play(TypeClip::boss3Skill1);
+    } else if (canUsingSkill3 && now() >= timerSkill3 + cooldownSkill3) {
+        FaceHero();
+        attack = atkSkill3Level;
+        timerSkill3 = now();
+        isAttacking = true;
+        SetAnimation(aniSkill3);
+        play(TypeClip::boss3Skill3);
+        canUsingSkill3 = false;
+    } else {
+        RunToPlayer(-1.2f, true);
+        Move();
+    }
+}
+
+// ---------------------------------------------------------------- attacks
+
+void Boss3::BuffAllEnemy() {
+    attack = 0;
+    std::vector<Collider*> found;
+    Physics::of(world()).overlapBoxAll(transform().position(), sizeCheck, found, QueryFilter(layerEnemy));
+    // An enemy with several colliders is found several times: it gets one buff.
+    std::unordered_set<EnemyControl*> buffed;
+    for (Collider* c : found) {
+        EnemyControl* e = c->object().getComponent<EnemyControl>();
+        if (!e || e == this || e->isDead || !buffed.insert(e).second) continue;
+        e->BuffDamage(timeBuff, ratioBuff);
+    }
+}
+
+void Boss3::Throw() {
+    isChangeTurn = !isChangeTurn;
+    if (!bulletSkill3) return;
+    const Vec2 centre = at(posGun, object());
+    for (int i = 0; i < numberBullet; ++i) {
+        const float a = VolleyAngle(i, isChangeTurn) * kDegToRad;
+        const Vec2 dir{std::sin(a), std::cos(a)};
+        Object& b = world().pool().spawn(*bulletSkill3, centre + dir, false, std::atan2(dir.y, dir.x) / kDegToRad + 180.0f);
+        std::vector<DamageControllerBase*> sources;
+        b.getComponentsInChildren(sources, true);
+        for (DamageControllerBase* s : sources) s->characterController = Ref<BaseCharacterController>(this);
+        if (auto* flight = b.getComponent<Boss3Bullet>())
+            flight->Launch(dir, timeMoveBullet, transform().position(), {kVolleyRangeX, kVolleyRangeY});
+    }
+}
+
+void Boss3::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
+    if (isDead) return;
+    const std::string& anim = entry.animationName();
+    if (e.name == eventAtt1) {
+        EnemyLevel& lvl = enemy_level::get();
+        if (anim == aniAtk2) {
+            attack = attackLevel;
+            play(TypeClip::boss3Atk);
+            lvl.SmallShake();
+        } else if (anim == aniSkill2) {
+            lvl.BigShake();
+            BuffAllEnemy();
+            isShock = true;
+            timeShock = kRoarStun;
+        } else if (anim == aniSkill3) {
+            Throw();
+        }
+    } else if (e.name == eventMoveEnd) {
+        world().tweens().kill(&transform());
+    }
+}
+
+void Boss3::State_Complete(const TrackEntry& entry) {
+    const std::string& anim = entry.animationName();
+    if (anim == aniDie) {
+        if (parentHeal) parentHeal->setActive(false);
+        EnemyDie();
+        return;
+    }
+    if (isDead) return;
+    if (anim == aniAtt) {
+        timerAttack = now();
+        AttackToIdle();
+    } else if (anim == aniAtk2) {
+        isShock = false;
+        timerAttack2 = now();
+        AttackToIdle();
+    } else if (anim == aniSkill1[0] || anim == aniSkill1[1]) {
+        timerSkill1 = now();
+        AttackToIdle();
+    } else if (anim == aniSkill2) {
+        isShock = false;
+        timerSkill2 = now();
+        AttackToIdle();
+        canUsingSkill3 = true;  // every roar unlocks one volley
+    } else if (anim == aniSkill3) {
+        timerSkill3 = now();
+        AttackToIdle();
+    }
+}
+
+// ---------------------------------------------------------------- hits and death
+
+Routine Boss3::OnTakeDamage(DamageAttack damage) {
+    EnemyLevel& lvl = enemy_level::get();
+    if (!damage.isSkill) lvl.UpdateComboHit();
+    if (!damage.canHurt) co_return;
+    currentHP -= damage.damage;
+    if (currentHP <= 0) {
+        currentHP = 0;
+        isDead = true;
+    }
+    if (currentHP < kVolleyHealth * hp) canUsingSkill3 = true;
+    if (damage.damage > 0) {
+        UpdateBarHeal();
+        GetHurtColor();
+        lvl.EffectLoseHp(damage.damage, at(posShowLostHp, object()), damage.isCrit);
+    }
+    if (!isDead) co_return;
+    world().tweens().kill(&transform());
+    isShock = false;
+    lvl.DoSlowmotion(2.0f);
+    SetAnimation(aniDie);
+    HideTriggers();
+    lvl.ThrowCoinInMap(*this);
+    PostKillEvents();
+}
+
+}  // namespace fb
