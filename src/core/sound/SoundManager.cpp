@@ -6,6 +6,7 @@
 #include "core/sound/AudioService.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
+#include "platform/store/Preferences.h"
 #include "platform/store/Resources.h"
 
 namespace fb {
@@ -22,6 +23,22 @@ void SoundManager::onCreated() {
         musicSource_ = &device->createSource();
         musicSource_->setLoop(true);
     }
+    // The switches as the player left them last time.
+    const Preferences& prefs = Preferences::global();
+    if (prefs.hasKey(kMuteSoundKey)) isMuteSound = prefs.getInt(kMuteSoundKey) != 0;
+    if (prefs.hasKey(kMuteMusicKey)) isMuteMusic = prefs.getInt(kMuteMusicKey) != 0;
+    MuteMusic(isMuteMusic);
+}
+
+void SoundManager::SetMuteSound(bool mute) {
+    isMuteSound = mute;
+    Preferences::global().setInt(kMuteSoundKey, mute ? 1 : 0);
+}
+
+void SoundManager::SetMuteMusic(bool mute) {
+    isMuteMusic = mute;
+    Preferences::global().setInt(kMuteMusicKey, mute ? 1 : 0);
+    if (SoundManager* s = Ins()) s->MuteMusic(mute);
 }
 
 // Every synthesized clip gets an entry; the table in content/sound sets volumes and

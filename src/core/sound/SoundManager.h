@@ -34,10 +34,15 @@ class SoundManager : public Component {
 public:
     static SoundManager* Ins() { return ins().get(); }
 
-    // Mute switches for the running process (not saved).
+    // Mute switches. The sound and music ones are saved in the preferences (kMuteSoundKey,
+    // kMuteMusicKey) by SetMuteSound / SetMuteMusic and read back when the manager is made.
     static inline bool isMuteSound = false;
     static inline bool isMuteMusic = false;
     static inline bool isMuteAll = false;
+    static constexpr const char* kMuteSoundKey = "MuteSound";
+    static constexpr const char* kMuteMusicKey = "MuteMusic";
+    static void SetMuteSound(bool mute);
+    static void SetMuteMusic(bool mute);  // also mutes the playing music
 
     std::vector<ClipModel> clips;
     std::vector<AudioSourceInfo> audioSource;

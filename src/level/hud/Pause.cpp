@@ -109,14 +109,13 @@ void Pause::OnClickRestart() {
 
 void Pause::OnClickMusic() {
     click();
-    SoundManager::isMuteMusic = !SoundManager::isMuteMusic;
-    if (SoundManager* s = SoundManager::Ins()) s->MuteMusic(SoundManager::isMuteMusic);
+    SoundManager::SetMuteMusic(!SoundManager::isMuteMusic);
     showIcons();
 }
 
 void Pause::OnClickSound() {
     click();
-    SoundManager::isMuteSound = !SoundManager::isMuteSound;
+    SoundManager::SetMuteSound(!SoundManager::isMuteSound);
     showIcons();
 }
 

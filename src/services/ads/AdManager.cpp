@@ -35,6 +35,7 @@ void AdManager::onCreated() {
     bannerUnitId = s.bannerUnitId;
     interstitialUnitId = s.interstitialUnitId;
     testDevices = s.testDevices;
+    interstitialMinGap = s.interstitialMinGapSeconds;
 }
 
 AdNetwork& AdManager::network() {
@@ -143,6 +144,12 @@ void AdManager::ShowInterstitialAd() {
         logLine("Interstitial ad is not ready yet.");
         return;
     }
+    const double now = world().time().realTime;
+    if (now - lastInterstitialAt_ < interstitialMinGap) {
+        logLine("Interstitial ad skipped: the last one was less than " + std::to_string(int(interstitialMinGap)) + " s ago.");
+        return;
+    }
+    lastInterstitialAt_ = now;
     logLine("Showing interstitial ad.");
     interstitialAd_->show();
 }

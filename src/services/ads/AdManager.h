@@ -32,6 +32,7 @@ public:
     std::string bannerUnitId;
     std::string interstitialUnitId;
     std::vector<std::string> testDevices;
+    float interstitialMinGap = 60.0f;  // seconds of real time between two interstitials shown
 
     int amountReward = 0;            // reward earned during the current rewarded showing
     bool isLoadingRewardAd = false;  // a rewarded load is in flight
@@ -77,6 +78,7 @@ private:
 
     std::shared_ptr<BannerView> bannerView_;
     std::shared_ptr<InterstitialAd> interstitialAd_;
+    double lastInterstitialAt_ = -1e18;  // real time the last interstitial was shown
     std::shared_ptr<RewardedAd> rewardedAd_;
     OwnedAction actRewardSuccess;
 };

@@ -19,6 +19,7 @@ std::vector<std::string> adsSettingsProblems(const AdsSettings& s) {
     unit("bannerUnitId", s.bannerUnitId);
     unit("interstitialUnitId", s.interstitialUnitId);
     unit("rewardedUnitId", s.rewardedUnitId);
+    seconds("interstitialMinGapSeconds", s.interstitialMinGapSeconds);
     const AdNetworkSettings& n = s.network;
     seconds("network.loadSeconds", n.loadSeconds);
     seconds("network.interstitialSeconds", n.interstitialSeconds);

@@ -61,11 +61,12 @@ struct AdsSettings {
     std::string storeHost = "https://play.google.com";  // the app store's web address
     ApiInfor apiInfor;
     bool IsRemoteFetchCompleted = false;  // remote settings count as fetched from the start
+    float interstitialMinGapSeconds = 60.0f;  // no interstitial within this long (real time) of the last one shown
     AdNetworkSettings network;
     ConsentSettings consent;
 };
 FB_RECORD(AdsSettings, appId, bannerUnitId, interstitialUnitId, rewardedUnitId, testDevices, storeHost,
-          apiInfor, IsRemoteFetchCompleted, network, consent)
+          apiInfor, IsRemoteFetchCompleted, interstitialMinGapSeconds, network, consent)
 
 inline constexpr const char* kAdsSettingsResource = "AdsSettings";
 

@@ -4,6 +4,7 @@
 #include "core/sound/SoundManager.h"
 #include "platform/audio/SilentAudioDevice.h"
 #include "platform/scene/World.h"
+#include "platform/store/Preferences.h"
 
 namespace fb {
 
@@ -72,6 +73,27 @@ TEST_F(SoundTest, TableVolumeWinsOverTheCallersUnlessZero) {
     sound->PlayClip(TypeClip::enemyHit, 0.3f);  // no table volume
     EXPECT_FLOAT_EQ(sound->audioSource[0].audioSource->volume(), 0.8f);
     EXPECT_FLOAT_EQ(sound->audioSource[1].audioSource->volume(), 0.3f);
+}
+
+// The switches are saved as they change and come back with the next launch's manager.
+TEST_F(SoundTest, MuteSwitchesAreSavedAndComeBackAtTheNextLaunch) {
+    SoundManager::SetMuteMusic(true);
+    SoundManager::SetMuteSound(true);
+    EXPECT_EQ(Preferences::global().getInt(SoundManager::kMuteMusicKey), 1);
+    EXPECT_EQ(Preferences::global().getInt(SoundManager::kMuteSoundKey), 1);
+    EXPECT_TRUE(sound->musicSource()->mute());
+    // The next launch: the switches start off, the new manager reads them back.
+    world.reset();
+    SoundManager::isMuteSound = SoundManager::isMuteMusic = false;
+    world = std::make_unique<World>();
+    sound = &world->createObject("SoundManager").addComponent<SoundManager>();
+    EXPECT_TRUE(SoundManager::isMuteMusic);
+    EXPECT_TRUE(SoundManager::isMuteSound);
+    EXPECT_TRUE(sound->musicSource()->mute());
+    SoundManager::SetMuteMusic(false);
+    SoundManager::SetMuteSound(false);
+    EXPECT_FALSE(sound->musicSource()->mute());
+    EXPECT_EQ(Preferences::global().getInt(SoundManager::kMuteMusicKey, -1), 0);
 }
 
 TEST_F(SoundTest, UnknownClipAndMutedEffectsAreIgnoredButMusicPlays) {

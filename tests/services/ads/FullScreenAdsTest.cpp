@@ -108,6 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
                       FullCase{AdsOutcome::fail, false, 0, 0, "Interstitial ad " + kShowFailed}),
     [](const auto& info) { return std::string(adsOutcomeName(info.param.outcome)); });
 
+// A second interstitial within the gap is not shown, and its caller goes on at once; once
+// the gap has passed the next one shows.
+TEST_F(AdsTest, InterstitialsKeepTheirMinimumGap) {
+    AdManager& ads = startAds();
+    EXPECT_EQ(ads.interstitialMinGap, 60.0f);
+    int closed = 0;
+    API::Instance()->ShowFull([&] { ++closed; });
+    EXPECT_NE(overlay(ads), nullptr);
+    run(7.0f);  // played, closed, the next one loaded
+    ASSERT_EQ(overlay(ads), nullptr);
+    ASSERT_TRUE(ads.interstitialAd() && ads.interstitialAd()->canShowAd());
+    API::Instance()->ShowFull([&] { ++closed; });
+    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(overlay(ads), nullptr);
+    EXPECT_EQ(count("Showing interstitial ad."), 1);
+    run(54.0f);
+    API::Instance()->ShowFull();
+    EXPECT_NE(overlay(ads), nullptr);
+    EXPECT_EQ(count("Showing interstitial ad."), 2);
+}
+
 TEST_F(AdsTest, AnInterstitialThatIsNotReadySaysSo) {
     AdNetwork::setOutcome(AdsOutcome::nofill);
     startAds();
