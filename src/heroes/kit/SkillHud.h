@@ -4,7 +4,6 @@
 // skills skip these steps.
 #pragma once
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
 #include "platform/scene/SceneSlot.h"
 
 namespace fb {
