@@ -3,7 +3,7 @@
 #include "combat/damage/DamageController.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
-#include "enemies/projectiles/BulletControl.h"
+#include "combat/damage/BulletControl.h"
 #include "platform/base/Random.h"
 
 namespace fb {
