@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/save/AES.h"
+#include "core/save/GameFolders.h"
 #include "core/save/MyUtils.h"
 #include "data/check/ContentCheck.h"
 #include "platform/store/Resources.h"
@@ -54,7 +55,7 @@ int check(const std::vector<std::string>& args) {
         }
     }
     if (folders.size() > 1) return usage();
-    const std::filesystem::path dir = folders.empty() ? fb::Resources::findContentRoot() : std::filesystem::path(folders[0]);
+    const std::filesystem::path dir = folders.empty() ? fb::Resources::findContentRoot(fb::kGameContentMarker) : std::filesystem::path(folders[0]);
     if (!std::filesystem::is_directory(dir)) {
         std::cerr << "fiveblades-data: " << dir.string() << " is not a folder\n";
         return 2;

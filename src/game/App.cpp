@@ -14,6 +14,7 @@
 #include "core/art/GameArt.h"
 #include "core/flow/GameManager.h"
 #include "core/layers/GameLayers.h"
+#include "core/save/GameFolders.h"
 #include "core/sound/AudioService.h"
 #include "game/AppStatus.h"
 #include "game/DemoScene.h"
@@ -34,6 +35,7 @@
 #include "platform/render/MainCamera.h"
 #include "platform/scene/World.h"
 #include "platform/store/DataStore.h"
+#include "platform/store/Resources.h"
 #include "platform/store/SaveFailures.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
@@ -158,6 +160,7 @@ void App::startFlightRecorder(const std::string& dataDir) {
 }
 
 bool App::setUp() {
+    Resources::setGlobalRoot(Resources::findContentRoot(kGameContentMarker));
     installGameArt();
     nameGameLayers();
     if (!options_.replay.empty()) {
@@ -168,7 +171,7 @@ bool App::setUp() {
     std::optional<std::filesystem::path> dir;
     if (!options_.dataDir.empty()) dir = options_.dataDir;
     std::string error;
-    fs::path dataDir = resolveDataDir(dir);
+    fs::path dataDir = resolveDataDir(dir, kGameDataFolder);
     if (!openDataStore(dataDir, &error)) {
         logLine("could not open the data folder: " + error);
         return false;

@@ -4,13 +4,8 @@
 
 namespace fb {
 
-Ref<EventDispatcher>& EventDispatcher::slot() {
-    static Ref<EventDispatcher> current;
-    return current;
-}
-
 EventDispatcher& EventDispatcher::Instance() {
-    if (EventDispatcher* bus = slot().get()) return *bus;
+    if (EventDispatcher* bus = Slot::get()) return *bus;
     World* world = World::current();
     if (!world) {
         // Between worlds (a late call from a routine or a callback after its scene went)
@@ -26,17 +21,11 @@ EventDispatcher& EventDispatcher::Instance() {
     return bus;
 }
 
-bool EventDispatcher::HasInstance() { return slot().get() != nullptr; }
+bool EventDispatcher::HasInstance() { return Slot::get() != nullptr; }
 
 void EventDispatcher::onCreated() {
-    EventDispatcher* current = slot().get();
-    if (current && current != this) {
-        // Another bus is live: this one removes itself (whether or not it is kept).
-        world().destroy(object());
-        return;
-    }
-    slot() = Ref<EventDispatcher>(this);
-    if (dontDestroy) object().keepAcrossLoads();
+    // Another live bus keeps the slot: this one removes itself (whether or not it is kept).
+    if (Slot::claim(*this) && dontDestroy) object().keepAcrossLoads();
 }
 
 void EventDispatcher::onDestroyed() {

@@ -8,6 +8,7 @@
 
 #include "core/events/EventID.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -50,7 +51,7 @@ private:
         Ref<Component> owner;
     };
 
-    static Ref<EventDispatcher>& slot();
+    using Slot = SceneSlot<EventDispatcher, SlotRule::unique>;
 
     std::map<EventID, Listener> _listeners;
     std::vector<GamePlayListener> _listenerGamePlay;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/flow/Singleton.h"
 #include "platform/scene/World.h"
 
 namespace fb {
@@ -48,12 +47,7 @@ void UpdateControl::onUpdate() {
 
 // ---------------------------------------------------------------- manager
 
-Ref<ManagerUpdate>& ManagerUpdate::ins() {
-    static Ref<ManagerUpdate> slot;
-    return slot;
-}
-
-void ManagerUpdate::onCreated() { claimProcessSingleton(ins(), *this); }
+void ManagerUpdate::onCreated() { Slot::claim(*this); }
 
 void ManagerUpdate::AddScript(OverridableTicker1& c) {
     for (auto& page : updateControl)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -33,7 +34,7 @@ public:
 // The process-wide manager of the pages.
 class ManagerUpdate : public Component {
 public:
-    static ManagerUpdate* Ins() { return ins().get(); }
+    static ManagerUpdate* Ins() { return Slot::get(); }
 
     void AddScript(OverridableTicker1& c);
     void RemoveScript(OverridableTicker1& c);
@@ -42,7 +43,7 @@ public:
     std::vector<Ref<UpdateControl>> updateControl;
 
 private:
-    static Ref<ManagerUpdate>& ins();
+    using Slot = SceneSlot<ManagerUpdate, SlotRule::process>;
 };
 
 // An optional scene component: when destroyed it restores the time scale and the

@@ -6,13 +6,8 @@
 
 namespace fb {
 
-Ref<CameraControl>& CameraControl::ins() {
-    static Ref<CameraControl> slot;
-    return slot;
-}
-
 void CameraControl::onCreated() {
-    ins() = Ref<CameraControl>(this);
+    Slot::claim(*this);
     if (!mainCamera) mainCamera = Ref<CameraRig>(object().getComponent<CameraRig>());
 }
 

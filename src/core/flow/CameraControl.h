@@ -5,6 +5,7 @@
 
 #include "platform/camera/CameraRig.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -14,7 +15,7 @@ public:
     // Preset index of the rig's shakes (the names are the game's own).
     enum class TypeShake : int { small = 0, huge = 1, big = 2 };
 
-    static CameraControl* Ins() { return ins().get(); }
+    static CameraControl* Ins() { return Slot::get(); }
 
     Ref<CameraRig> mainCamera;           // the rig on this object (found when empty)
     TypeShake typeShake = TypeShake::small;  // preset of the last shake
@@ -59,7 +60,7 @@ public:
     void onCreated() override;
 
 private:
-    static Ref<CameraControl>& ins();
+    using Slot = SceneSlot<CameraControl, SlotRule::newest>;
     void shake(TypeShake type);
     void takeTransitionTimes();
 

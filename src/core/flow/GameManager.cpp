@@ -1,6 +1,5 @@
 #include "core/flow/GameManager.h"
 
-#include "core/flow/Singleton.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
 
@@ -18,13 +17,8 @@ const char* gameStateName(GameState s) {
     return "menu";
 }
 
-Ref<GameManager>& GameManager::ins() {
-    static Ref<GameManager> slot;
-    return slot;
-}
-
 void GameManager::onCreated() {
-    claimSceneSingleton(ins(), *this);
+    Slot::claim(*this);
     gameState = GameState::menu;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/flow/GameState.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -14,7 +15,7 @@ enum SceneIndex : int { kSceneSplash = 0, kSceneMenu = 1, kSceneGamePlay = 2 };
 
 class GameManager : public Component {
 public:
-    static GameManager* Ins() { return ins().get(); }
+    static GameManager* Ins() { return Slot::get(); }
 
     bool isTest = false;  // a scene flag; no game logic reads it
     GameState gameState = GameState::menu;
@@ -39,7 +40,7 @@ public:
     static int GetResultItem(int level, int start, const std::vector<int>& ratio);
 
 private:
-    static Ref<GameManager>& ins();
+    using Slot = SceneSlot<GameManager, SlotRule::firstLive>;
 };
 
 }  // namespace fb

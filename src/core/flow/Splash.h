@@ -1,6 +1,7 @@
 // The splash scene's component: it moves on to the menu as soon as it starts.
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -13,12 +14,12 @@ public:
 // whenever it is disabled (also at quit) it writes the time under "DateEnergy".
 class DontDestroy : public Component {
 public:
-    static DontDestroy* Ins() { return ins().get(); }
+    static DontDestroy* Ins() { return Slot::get(); }
     void onCreated() override;
     void onDeactivated() override;
 
 private:
-    static Ref<DontDestroy>& ins();
+    using Slot = SceneSlot<DontDestroy, SlotRule::process>;
 };
 
 }  // namespace fb

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/flow/Singleton.h"
 #include "core/sound/AudioService.h"
 #include "platform/base/Log.h"
 #include "platform/scene/World.h"
@@ -11,13 +10,8 @@
 
 namespace fb {
 
-Ref<SoundManager>& SoundManager::ins() {
-    static Ref<SoundManager> slot;
-    return slot;
-}
-
 void SoundManager::onCreated() {
-    if (!claimProcessSingleton(ins(), *this)) return;
+    if (!Slot::claim(*this)) return;
     loadClipTable();
     if (AudioDevice* device = AudioService::global().device()) {
         musicSource_ = &device->createSource();

@@ -7,6 +7,7 @@
 #include "core/sound/TypeClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 #include "platform/scene/Tween.h"
 
 namespace fb {
@@ -32,7 +33,7 @@ struct AudioSourceInfo {
 
 class SoundManager : public Component {
 public:
-    static SoundManager* Ins() { return ins().get(); }
+    static SoundManager* Ins() { return Slot::get(); }
 
     // Mute switches. The sound and music ones are saved in the preferences (kMuteSoundKey,
     // kMuteMusicKey) by SetMuteSound / SetMuteMusic and read back when the manager is made.
@@ -61,7 +62,7 @@ public:
     AudioSource* musicSource() const { return musicSource_; }
 
 private:
-    static Ref<SoundManager>& ins();
+    using Slot = SceneSlot<SoundManager, SlotRule::process>;
     const ClipModel* findModel(TypeClip clip) const;
     void loadClipTable();
 

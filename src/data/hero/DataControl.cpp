@@ -1,6 +1,5 @@
 #include "data/hero/DataControl.h"
 
-#include "core/flow/Singleton.h"
 #include "core/save/PrefsKeys.h"
 #include "data/wallet/Wallet.h"
 #include "platform/base/Log.h"
@@ -8,13 +7,8 @@
 
 namespace fb {
 
-Ref<DataControl>& DataControl::ins() {
-    static Ref<DataControl> slot;
-    return slot;
-}
-
 void DataControl::onCreated() {
-    if (!claimProcessSingleton(ins(), *this)) return;
+    if (!Slot::claim(*this)) return;
     setTables(loadGameTables(Resources::global()));
     for (const std::string& e : loadErrors) logLine("DataControl: " + e);
     LoadAllHeroProgress();

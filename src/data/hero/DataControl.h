@@ -9,12 +9,13 @@
 #include "data/hero/GameTables.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
 class DataControl : public Component {
 public:
-    static DataControl* Ins() { return ins().get(); }
+    static DataControl* Ins() { return Slot::get(); }
 
     std::vector<float> listNextExp;
     ItemInfoUpgrade dataItemUpgrade;
@@ -66,7 +67,7 @@ public:
     void UpdateDataExp();
 
 private:
-    static Ref<DataControl>& ins();
+    using Slot = SceneSlot<DataControl, SlotRule::process>;
     DataItemDrop dataItemDrop_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/flow/Singleton.h"
 #include "core/save/PrefsKeys.h"
 #include "data/item/LoadTable.h"
 #include "platform/base/Log.h"
@@ -10,13 +9,8 @@
 
 namespace fb {
 
-Ref<MapControl>& MapControl::ins() {
-    static Ref<MapControl> slot;
-    return slot;
-}
-
 void MapControl::onCreated() {
-    if (!claimProcessSingleton(ins(), *this)) return;
+    if (!Slot::claim(*this)) return;
     modeGame = ModeGame::Campaign;
     heroType = equippedHero();
     updateDataMapOnce();

@@ -7,12 +7,13 @@
 #include "data/map/ModeGame.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
 class MapControl : public Component {
 public:
-    static MapControl* Ins() { return ins().get(); }
+    static MapControl* Ins() { return Slot::get(); }
 
     HeroType heroType = HeroType::Player1;  // the hero of the next play
     DataListMap dataMap;                     // as last loaded
@@ -34,7 +35,7 @@ public:
     void GetMapCurrent(int& stage, int& level) const;
 
 private:
-    static Ref<MapControl>& ins();
+    using Slot = SceneSlot<MapControl, SlotRule::process>;
 };
 
 // The hero chosen for play, "DataHeroEquip"; a number outside Player1..Player5 is

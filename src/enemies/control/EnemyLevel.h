@@ -6,6 +6,7 @@
 #include "data/enemy/EnemyType.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -15,7 +16,7 @@ struct Template;
 
 class EnemyLevel : public Component {
 public:
-    static EnemyLevel* Ins() { return ins().get(); }
+    static EnemyLevel* Ins() { return Slot::get(); }
 
     int ratioDamageSurvival = 0;            // survival: percent added to hp and attack
     const Template* ememyBlood = nullptr;   // blood effect spawned on every hit (optional)
@@ -48,14 +49,11 @@ public:
     virtual bool ArenaWalls(float& left, float& right) const { return false; }
 
     void onCreated() override {
-        if (!ins() || ins().get() == this) ins() = Ref<EnemyLevel>(this);
+        Slot::claim(*this);
     }
 
 private:
-    static Ref<EnemyLevel>& ins() {
-        static Ref<EnemyLevel> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<EnemyLevel, SlotRule::firstLive>;
 };
 
 // Shorthands that fall back to the defaults when no level is installed.

@@ -1,15 +1,9 @@
 #include "enemies/control/EnemyPrefab.h"
 
-#include "core/flow/Singleton.h"
 
 namespace fb {
 
-Ref<EnemyPrefab>& EnemyPrefab::ins() {
-    static Ref<EnemyPrefab> slot;
-    return slot;
-}
-
-void EnemyPrefab::onCreated() { claimSceneSingleton(ins(), *this); }
+void EnemyPrefab::onCreated() { Slot::claim(*this); }
 
 const Template* EnemyPrefab::GetEnemy(EnemyType typeEnemy, bool isMiniboss) const {
     for (const DictionaryEnemy& row : listEnemy)

@@ -7,6 +7,7 @@
 
 #include "data/enemy/EnemyType.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -21,7 +22,7 @@ struct DictionaryEnemy {
 
 class EnemyPrefab : public Component {
 public:
-    static EnemyPrefab* Ins() { return ins().get(); }
+    static EnemyPrefab* Ins() { return Slot::get(); }
 
     std::vector<DictionaryEnemy> listEnemy;
 
@@ -34,7 +35,7 @@ public:
     void onCreated() override;
 
 private:
-    static Ref<EnemyPrefab>& ins();
+    using Slot = SceneSlot<EnemyPrefab, SlotRule::firstLive>;
 };
 
 }  // namespace fb

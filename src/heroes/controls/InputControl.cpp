@@ -1,19 +1,13 @@
 #include "heroes/controls/InputControl.h"
 
 #include "core/flow/GameManager.h"
-#include "core/flow/Singleton.h"
 #include "core/save/PrefsKeys.h"
 #include "platform/input/Input.h"
 #include "platform/store/Preferences.h"
 
 namespace fb {
 
-Ref<InputControl>& InputControl::ins() {
-    static Ref<InputControl> slot;
-    return slot;
-}
-
-void InputControl::onCreated() { claimSceneSingleton(ins(), *this); }
+void InputControl::onCreated() { Slot::claim(*this); }
 
 void InputControl::LoadSkill(int levelHero, const std::vector<Skill>& listHeroes, const std::string& iconAtk,
                              const std::string& iconDash, const std::string& iconJump) {

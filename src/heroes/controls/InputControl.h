@@ -6,13 +6,14 @@
 
 #include "data/hero/HeroSkill.h"
 #include "heroes/controls/ButtonCooldown.h"
+#include "platform/scene/SceneSlot.h"
 #include "platform/ui/UiImage.h"
 
 namespace fb {
 
 class InputControl : public Component {
 public:
-    static InputControl* Ins() { return ins().get(); }
+    static InputControl* Ins() { return Slot::get(); }
 
     Ref<ButtonCooldown> btnSkills[4];  // skill slots 0..3 ("Skill1".."Skill4")
     Ref<ButtonCooldown> btnDash;
@@ -32,7 +33,7 @@ public:
     void onCreated() override;
 
 private:
-    static Ref<InputControl>& ins();
+    using Slot = SceneSlot<InputControl, SlotRule::firstLive>;
 };
 
 }  // namespace fb

@@ -4,7 +4,7 @@
 // skills skip these steps.
 #pragma once
 #include "platform/scene/Component.h"
-#include "platform/scene/Ref.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -18,7 +18,7 @@ public:
     };
     static constexpr int kPieces = 4;
 
-    static SkillHud* Ins() { return ins().get(); }
+    static SkillHud* Ins() { return Slot::get(); }
 
     virtual void Show(Piece piece, bool show) { shown_[static_cast<int>(piece)] = show; }
     bool shown(Piece piece) const { return shown_[static_cast<int>(piece)]; }
@@ -27,16 +27,11 @@ public:
     void ShowXich(bool show) { Show(Piece::xich, show); }
     void ShowBuff(bool show) { Show(Piece::buff, show); }
 
-    void onCreated() override {
-        if (!ins() || ins().get() == this) ins() = Ref<SkillHud>(this);
-    }
+    void onCreated() override { Slot::claim(*this); }
 
 private:
     bool shown_[kPieces] = {};
-    static Ref<SkillHud>& ins() {
-        static Ref<SkillHud> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<SkillHud, SlotRule::firstLive>;
 };
 
 }  // namespace fb

@@ -9,12 +9,13 @@
 #include "data/hero/HeroInfo.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
 class HeroLevel : public Component {
 public:
-    static HeroLevel* Ins() { return ins().get(); }
+    static HeroLevel* Ins() { return Slot::get(); }
 
     // Whether the revive offer of this life was used (the level's UIMoreLive.isRevied).
     bool isRevied = false;
@@ -40,14 +41,11 @@ public:
     virtual void UpdateExp(float exp, float nextExp) {}
 
     void onCreated() override {
-        if (!ins() || ins().get() == this) ins() = Ref<HeroLevel>(this);
+        Slot::claim(*this);
     }
 
 private:
-    static Ref<HeroLevel>& ins() {
-        static Ref<HeroLevel> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<HeroLevel, SlotRule::firstLive>;
 };
 
 }  // namespace fb

@@ -11,11 +11,6 @@
 
 namespace fb {
 
-Ref<PlayerControl>& PlayerControl::mainSlot() {
-    static Ref<PlayerControl> slot;
-    return slot;
-}
-
 PlayerControl* PlayerControl::mainHero() const {
     PlayerControl* m = Main();
     return m ? m : const_cast<PlayerControl*>(this);
@@ -89,7 +84,7 @@ void PlayerControl::onStart() {
     findAni();
     BaseCharacterController::onStart();
     if (isMain()) {
-        if (!Main()) mainSlot() = Ref<PlayerControl>(this);
+        if (!Main()) Slot::claim(*this);
         if (SkeletonAnimation* a = ani()) durationAniStart_ = a->animationDuration(aniStart);
         EventDispatcher::Instance().RegisterListener(
             EventID::LevelUp,

@@ -20,6 +20,7 @@
 #include "heroes/player/HeroShares.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Layers.h"
+#include "platform/scene/SceneSlot.h"
 #include "platform/scene/World.h"
 
 namespace fb {
@@ -35,7 +36,7 @@ public:
     static constexpr float timeDash = 2.5f;  // dash cooldown, seconds
 
     // The main hero of the running level (empty when there is none).
-    static PlayerControl* Main() { return mainSlot().get(); }
+    static PlayerControl* Main() { return Slot::get(); }
 
     // ---- Template: identity and looks
     HeroType heroType = HeroType::Player1;
@@ -208,7 +209,7 @@ protected:
     bool isDashing_ = false;
 
 private:
-    static Ref<PlayerControl>& mainSlot();
+    using Slot = SceneSlot<PlayerControl, SlotRule::newest>;
     void AirAttack();
     Routine Shock(float seconds);
     Routine Dashing(float direction);

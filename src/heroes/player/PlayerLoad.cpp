@@ -22,7 +22,7 @@ constexpr int kTutorialLevel = 39;
 bool PlayerControl::tutorial() const { return Preferences::global().getInt(PrefsKeys::IntroStart) == 0; }
 
 void PlayerControl::LoadDataHero() {
-    mainSlot() = Ref<PlayerControl>(this);
+    Slot::claim(*this);
     Preferences& prefs = Preferences::global();
     DataControl* dc = DataControl::Ins();
     skillIndex = 0;

@@ -6,17 +6,17 @@
 #include "level/hud/BagRoom.h"
 #include "level/spawner/SpawnManager.h"
 #include "platform/scene/Object.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
 namespace {
-Ref<Object>& overlaySlot() {
-    static Ref<Object> slot;
-    return slot;
-}
+// The level's exit overlay, shown while the next scene loads.
+struct ExitOverlay;
+using OverlaySlot = SceneSlot<Object, SlotRule::newest, ExitOverlay>;
 
 void leave(bool next) {
-    if (Object* o = overlaySlot().get()) o->setActive(true);
+    if (Object* o = OverlaySlot::get()) o->setActive(true);
     if (SoundManager* s = SoundManager::Ins()) {
         if (next) s->StopClip(TypeClip::win);
         else s->Stop(TypeAudioGroup::fx);
@@ -30,10 +30,10 @@ void leave(bool next) {
 }
 }  // namespace
 
-void setLevelExitOverlay(Object* overlay) { overlaySlot() = Ref<Object>(overlay); }
+void setLevelExitOverlay(Object* overlay) { OverlaySlot::set(overlay); }
 
 void showLevelExitOverlay() {
-    if (Object* o = overlaySlot().get()) o->setActive(true);
+    if (Object* o = OverlaySlot::get()) o->setActive(true);
 }
 
 void exitToMenu() { leave(false); }

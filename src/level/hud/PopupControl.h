@@ -5,6 +5,7 @@
 // full-screen ad after the tutorial; the others open the panel at once.
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -12,7 +13,7 @@ class Button;
 
 class PopupControl : public Component {
 public:
-    static PopupControl* Ins() { return ins().get(); }
+    static PopupControl* Ins() { return Slot::get(); }
 
     Ref<Object> win, gameover, goMoreLive, pause;  // the panels
     Ref<Button> btnPause;
@@ -25,15 +26,12 @@ public:
     void ShowPause();
     bool pauseOpen() const;
 
-    void onCreated() override { ins() = Ref<PopupControl>(this); }
+    void onCreated() override { Slot::claim(*this); }
     void onStart() override;
     void onUpdate() override;
 
 private:
-    static Ref<PopupControl>& ins() {
-        static Ref<PopupControl> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<PopupControl, SlotRule::newest>;
     void freeze();
 };
 

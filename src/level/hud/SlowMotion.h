@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -14,7 +15,7 @@ public:
     static constexpr float kSlowScale = 0.2f;
     static constexpr float kBaseFixedStep = 0.02f;
 
-    static SlowMotion* Ins() { return ins().get(); }
+    static SlowMotion* Ins() { return Slot::get(); }
 
     float duration = 0;  // length in slowed game time × 5 (about real seconds)
     float timer = 0;     // progress towards `duration`
@@ -31,14 +32,11 @@ public:
     // Ends slow motion at once without its callback (a restart, the win panel).
     void Cancel();
 
-    void onCreated() override { ins() = Ref<SlowMotion>(this); }
+    void onCreated() override { Slot::claim(*this); }
     void onLateUpdate() override;
 
 private:
-    static Ref<SlowMotion>& ins() {
-        static Ref<SlowMotion> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<SlowMotion, SlotRule::newest>;
     std::function<void()> callback_;
     bool showing_ = false;
     bool paused_ = false;

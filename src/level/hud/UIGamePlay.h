@@ -6,6 +6,7 @@
 
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -18,7 +19,7 @@ public:
     static constexpr float kComboShownX = 514;   // the counter's local x while counting
     static constexpr float kComboHiddenX = 783;  // where it slides to when the combo ends
 
-    static UIGamePlay* Ins() { return ins().get(); }
+    static UIGamePlay* Ins() { return Slot::get(); }
 
     Ref<UiImage> imgHp;               // health bar (fill amount)
     Ref<UiImage> imgHero;             // portrait
@@ -40,14 +41,11 @@ public:
     void EffectLoseHp(float value, Vec2 pos, bool isCrit, bool isPlayer);
     void Crit(Vec2 pos);
 
-    void onCreated() override { ins() = Ref<UIGamePlay>(this); }
+    void onCreated() override { Slot::claim(*this); }
     void onStart() override;
 
 private:
-    static Ref<UIGamePlay>& ins() {
-        static Ref<UIGamePlay> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<UIGamePlay, SlotRule::newest>;
     void EndCombo();
     void setComboX(float x);
 

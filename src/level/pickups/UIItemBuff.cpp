@@ -6,12 +6,7 @@
 
 namespace fb {
 
-Ref<UIItemBuff>& UIItemBuff::ins() {
-    static Ref<UIItemBuff> slot;
-    return slot;
-}
-
-void UIItemBuff::onCreated() { ins() = Ref<UIItemBuff>(this); }
+void UIItemBuff::onCreated() { Slot::claim(*this); }
 
 void UIItemBuff::onActivated() { showDamage = showShield = false; }
 

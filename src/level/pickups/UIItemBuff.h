@@ -3,6 +3,7 @@
 // (invulnerable for 8 s). A second pickup of a kind restarts its 8 s.
 #pragma once
 #include "platform/render/Drawable.h"
+#include "platform/scene/SceneSlot.h"
 #include "platform/scene/Tween.h"
 
 namespace fb {
@@ -12,7 +13,7 @@ class PlayerControl;
 class UIItemBuff : public Drawable {
 public:
     static constexpr float kBuffTime = 8.0f;
-    static UIItemBuff* Ins() { return ins().get(); }
+    static UIItemBuff* Ins() { return Slot::get(); }
 
     // Badge fills, 1 at the start of a buff down to 0; a badge shows while its buff runs.
     float fillDamage = 0, fillShield = 0;
@@ -27,7 +28,7 @@ public:
     void draw(Painter& painter) override;
 
 private:
-    static Ref<UIItemBuff>& ins();
+    using Slot = SceneSlot<UIItemBuff, SlotRule::newest>;
     static PlayerControl* hero();
     TweenHandle damageTween_, shieldTween_;
 };

@@ -155,11 +155,7 @@ void Win::payAndSave() {
     countRandItem = static_cast<int>(drops_.size());
 
     SaveBatch batch;
-    DataItem2 bag;
-    if (MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) {
-        fillBag(bag);
-        batch.add(SaveFiles::DataItem, bag);
-    }
+    batchBag(batch);
     DataCoin wallet;
     if (MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword)) {
         wallet.coin = addCapped(wallet.coin, coin);
@@ -175,9 +171,11 @@ void Win::payAndSave() {
     batch.commit();
 }
 
-// Puts the held items into the bag in slot order while there is room, and takes the
-// sold ones back out.
-void Win::fillBag(DataItem2& bag) {
+// Adds the saved bag to `batch` (nothing when it cannot be read) with the held items
+// put in, in slot order while there is room, and the sold ones taken back out.
+void Win::batchBag(SaveBatch& batch) {
+    DataItem2 bag;
+    if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return;
     const int room = MapControl::Ins() ? MapControl::Ins()->countSlot : 0;
     for (size_t i = 0; i < drops_.size(); ++i)
         if (bagIds_[i] && sold_[i]) {
@@ -196,6 +194,7 @@ void Win::fillBag(DataItem2& bag) {
         any = true;
     }
     if (any) Preferences::global().setInt(PrefsKeys::Noti(10), 10);
+    batch.add(SaveFiles::DataItem, bag);
 }
 
 void Win::onDeactivated() {
@@ -291,11 +290,7 @@ void Win::SellItem(int i, int64_t price) {
     --countRandItem;
     // The price and the bag change land together: a kill never pays for an item that stays.
     SaveBatch batch;
-    DataItem2 bag;
-    if (MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) {
-        fillBag(bag);
-        batch.add(SaveFiles::DataItem, bag);
-    }
+    batchBag(batch);
     DataCoin wallet;
     if (price > 0 && MyUtils::LoadGameData(SaveFiles::DataCoin, wallet, kSentinelPassword)) {
         wallet.coin = addCapped(wallet.coin, price);

@@ -22,10 +22,10 @@ namespace fb {
 class Button;
 class DetailItemWin;
 class ItemCollectInfo;
+class SaveBatch;
 class Text;
 class UiImage;
 class UiSkeleton;
-struct DataItem2;
 struct ItemInfo;
 
 class Win : public Component {
@@ -72,7 +72,7 @@ public:
 
 private:
     void payAndSave();
-    void fillBag(DataItem2& bag);
+    void batchBag(SaveBatch& batch);
     void countCoin(int64_t from, int64_t to, float delay);
     void showEndButtons(bool show);
     Routine StarRoutine();

@@ -7,6 +7,7 @@
 #include "data/enemy/EnemyType.h"
 #include "data/hero/HeroInfo.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -28,7 +29,7 @@ using HeroTemplateLookup = std::function<const Template*(const HeroInfo& hero, H
 // defaults do nothing (and run the loading completion at once).
 class LevelHud : public Component {
 public:
-    static LevelHud* Ins() { return ins().get(); }
+    static LevelHud* Ins() { return Slot::get(); }
 
     // Shows the loading overlay, waits, runs `done`, hides the overlay.
     virtual void Loading(std::function<void()> done) { done(); }
@@ -46,13 +47,10 @@ public:
     // Pauses or resumes every scrolling band of the HUD.
     virtual void PlayBands(bool play) {}
 
-    void onCreated() override { ins() = Ref<LevelHud>(this); }
+    void onCreated() override { Slot::claim(*this); }
 
 private:
-    static Ref<LevelHud>& ins() {
-        static Ref<LevelHud> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<LevelHud, SlotRule::newest>;
 };
 
 }  // namespace fb

@@ -1,6 +1,7 @@
 // The level's shared effect and pickup templates, spawned through the object pool.
 #pragma once
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -8,7 +9,7 @@ struct Template;
 
 class PrefabControl : public Component {
 public:
-    static PrefabControl* Ins() { return ins().get(); }
+    static PrefabControl* Ins() { return Slot::get(); }
 
     const Template* posPlayer = nullptr;
     const Template* effectDark = nullptr;
@@ -28,13 +29,10 @@ public:
     const Template* effectCoin = nullptr;
     const Template* txtShock = nullptr;
 
-    void onCreated() override { ins() = Ref<PrefabControl>(this); }
+    void onCreated() override { Slot::claim(*this); }
 
 private:
-    static Ref<PrefabControl>& ins() {
-        static Ref<PrefabControl> slot;
-        return slot;
-    }
+    using Slot = SceneSlot<PrefabControl, SlotRule::newest>;
 };
 
 }  // namespace fb

@@ -44,11 +44,6 @@ std::string firstOf(const std::vector<std::string>& faults) {
 }
 }  // namespace
 
-Ref<SpawnManager>& SpawnManager::ins() {
-    static Ref<SpawnManager> slot;
-    return slot;
-}
-
 int currentWave() {
     SpawnManager* s = SpawnManager::Ins();
     if (!s) return 0;
@@ -65,7 +60,7 @@ bool SpawnManager::survival() const {
 // ---- Start and restart
 
 void SpawnManager::onCreated() {
-    ins() = Ref<SpawnManager>(this);
+    Slot::claim(*this);
     EventDispatcher::Instance().RegisterListener(EventID::SpawnWave, [this](const std::any&) { SpawnWave(); }, this);
     Checkpoint::onCloseWave = [](Checkpoint& cp) {
         if (SpawnManager* s = SpawnManager::Ins()) s->StartSpawnEmemy(cp);

@@ -19,6 +19,7 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -36,7 +37,7 @@ struct DropSource {
 
 class SpawnManager : public Component {
 public:
-    static SpawnManager* Ins() { return ins().get(); }
+    static SpawnManager* Ins() { return Slot::get(); }
 
     // ---- Scene values
     std::vector<Ref<Checkpoint>> checkpoints;  // element 0 gives the camera bounds
@@ -86,7 +87,7 @@ public:
     void onStart() override;
 
 private:
-    static Ref<SpawnManager>& ins();
+    using Slot = SceneSlot<SpawnManager, SlotRule::newest>;
     bool loadLevelFile(int number);
     void chooseSurvivalLevel();
     void prewarm();

@@ -5,7 +5,6 @@
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
 #include "core/flow/GameManager.h"
-#include "core/flow/Singleton.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "data/hero/DataControl.h"
@@ -20,12 +19,7 @@
 
 namespace fb {
 
-Ref<CanvasMenu>& CanvasMenu::ins() {
-    static Ref<CanvasMenu> slot;
-    return slot;
-}
-
-void CanvasMenu::onCreated() { claimSceneSingleton(ins(), *this); }
+void CanvasMenu::onCreated() { Slot::claim(*this); }
 
 void CanvasMenu::onStart() {
     if (Text* v = txtVer.get()) v->text = "v" + appVersion;

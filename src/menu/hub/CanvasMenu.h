@@ -14,6 +14,7 @@
 #include "data/item/ItemTypes.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSlot.h"
 
 namespace fb {
 
@@ -37,7 +38,7 @@ struct ItemGiftCodeData {
 
 class CanvasMenu : public Component {
 public:
-    static CanvasMenu* Ins() { return ins().get(); }
+    static CanvasMenu* Ins() { return Slot::get(); }
     // Set the first time the menu scene starts in this process.
     static inline bool isStartScene = false;
     // The application's store page (RateGame) and the maker's page (MoreGame).
@@ -113,7 +114,7 @@ public:
     void RateGame();
 
 private:
-    static Ref<CanvasMenu>& ins();
+    using Slot = SceneSlot<CanvasMenu, SlotRule::firstLive>;
     std::vector<Ref<Object>> listPopup_;
 };
 

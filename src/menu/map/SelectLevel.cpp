@@ -4,7 +4,6 @@
 #include <any>
 
 #include "core/events/EventDispatcher.h"
-#include "core/flow/Singleton.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "data/hero/DataControl.h"
@@ -38,12 +37,7 @@ void showButton(const Ref<Button>& b, bool on) {
 }
 }  // namespace
 
-Ref<SelectLevel>& SelectLevel::ins() {
-    static Ref<SelectLevel> slot;
-    return slot;
-}
-
-void SelectLevel::onCreated() { claimSceneSingleton(ins(), *this); }
+void SelectLevel::onCreated() { Slot::claim(*this); }
 
 StageInfo* SelectLevel::page(int i) const {
     Object* pages = listStage.get();

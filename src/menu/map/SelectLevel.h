@@ -8,6 +8,7 @@
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/SceneSlot.h"
 #include "platform/scene/Tween.h"
 
 namespace fb {
@@ -24,7 +25,7 @@ class UiParticles;
 class SelectLevel : public Component {
 public:
     // The screen of the running menu scene (empty without one).
-    static SelectLevel* Ins() { return ins().get(); }
+    static SelectLevel* Ins() { return Slot::get(); }
 
     Ref<MissionTargetUI> missionTargetUI;
     Ref<Button> btnBack, btnSurvivalMode, btnNext, btnPre;
@@ -71,7 +72,7 @@ public:
     float trailDuration() const { return trailDuration_; }
 
 private:
-    static Ref<SelectLevel>& ins();
+    using Slot = SceneSlot<SelectLevel, SlotRule::firstLive>;
     StageInfo* page(int i) const;
     void showPage(int i);
     void drawTrail(int i);

@@ -11,8 +11,8 @@ namespace fb {
 
 namespace fs = std::filesystem;
 
-fs::path resolveDataDir(const std::optional<fs::path>& fromCommandLine) {
-    return fromCommandLine && !fromCommandLine->empty() ? *fromCommandLine : defaultDataDir();
+fs::path resolveDataDir(const std::optional<fs::path>& fromCommandLine, std::string_view appName) {
+    return fromCommandLine && !fromCommandLine->empty() ? *fromCommandLine : defaultDataDir(appName);
 }
 
 bool openDataStore(const fs::path& dataDir, std::string* error) {

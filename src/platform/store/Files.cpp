@@ -312,7 +312,7 @@ std::optional<std::string> Files::moveAside(std::string_view name, std::string* 
 
 Files& Files::global() {
     // Never destroyed: the preferences flush into it from their own exit-time destructor.
-    static Files* files = new Files(defaultDataDir());
+    static Files* files = new Files(fs::path());
     return *files;
 }
 
@@ -321,12 +321,13 @@ void Files::setGlobalRoot(fs::path root) {
     global().pending_.clear();  // a group of the old folder
 }
 
-fs::path defaultDataDir() {
+fs::path defaultDataDir(std::string_view appName) {
+    const std::string name(appName);
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg == '/') return fs::path(xdg) / "fiveblades";
+    if (xdg && *xdg == '/') return fs::path(xdg) / name;
     const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local/share/fiveblades";
-    return fs::path("fiveblades-data");
+    if (home && *home) return fs::path(home) / ".local/share" / name;
+    return fs::path(name + "-data");
 }
 
 }  // namespace fb

@@ -61,8 +61,8 @@ public:
     // The name of the previous good version kept by writeAll.
     static std::string backupName(std::string_view name) { return std::string(name) + ".bak"; }
 
-    // The process-wide data folder. Until setGlobalRoot is called its root is
-    // defaultDataDir(); references to it stay valid when the root changes.
+    // The process-wide data folder. Until setGlobalRoot is called its root is the
+    // working folder; references to it stay valid when the root changes.
     static Files& global();
     static void setGlobalRoot(std::filesystem::path root);
 
@@ -77,8 +77,8 @@ private:
     std::vector<FileText> pending_;  // an unfinished group write (its journal is on disk)
 };
 
-// "$XDG_DATA_HOME/fiveblades", else "$HOME/.local/share/fiveblades", else
-// "./fiveblades-data" when neither variable is set.
-std::filesystem::path defaultDataDir();
+// The data folder of the application `appName`: "$XDG_DATA_HOME/<appName>", else
+// "$HOME/.local/share/<appName>", else "./<appName>-data" when neither variable is set.
+std::filesystem::path defaultDataDir(std::string_view appName);
 
 }  // namespace fb

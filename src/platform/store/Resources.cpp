@@ -24,19 +24,14 @@ std::optional<std::string> Resources::loadText(std::string_view path, std::strin
     return std::nullopt;
 }
 
-namespace {
-constexpr const char* kContentMarker = "fiveblades-content.txt";
-}  // namespace
-
-fs::path Resources::findContentRoot() {
+fs::path Resources::findContentRoot(std::string_view marker) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
+    if (!ec && !marker.empty()) {
         fs::path dir = exe.parent_path();
         for (int up = 0; up < 4 && !dir.empty(); ++up) {
-            // The marker file tells the real folder from others named "content" (the
-            // build tree has one for the content tests).
-            if (fs::exists(dir / "content" / kContentMarker, ec)) return dir / "content";
+            // The build tree has a folder named "content" for the content tests.
+            if (fs::exists(dir / "content" / std::string(marker), ec)) return dir / "content";
             if (dir == dir.parent_path()) break;
             dir = dir.parent_path();
         }
@@ -45,7 +40,7 @@ fs::path Resources::findContentRoot() {
 }
 
 Resources& Resources::global() {
-    static Resources resources(findContentRoot());
+    static Resources resources(findContentRoot({}));
     return resources;
 }
 

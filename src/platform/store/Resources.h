@@ -20,11 +20,14 @@ public:
     std::optional<std::string> loadText(std::string_view path, std::string* error = nullptr) const;
 
     // The shipped content folder: "content" next to the executable or in one of a
-    // few folders above it, else FB_SOURCE_DIR/content.
-    static std::filesystem::path findContentRoot();
+    // few folders above it, the one that holds the file `marker` (which tells it from
+    // other folders named "content"), else FB_SOURCE_DIR/content. With no marker, only
+    // the source tree's folder.
+    static std::filesystem::path findContentRoot(std::string_view marker);
 
-    // The process-wide store, on findContentRoot() until setGlobalRoot is called;
-    // references to it stay valid when the root changes.
+    // The process-wide store, on FB_SOURCE_DIR/content until setGlobalRoot is called
+    // (the game points it at findContentRoot at start-up); references to it stay valid
+    // when the root changes.
     static Resources& global();
     static void setGlobalRoot(std::filesystem::path contentRoot);
 

@@ -1,6 +1,5 @@
 #include "services/ads/API.h"
 
-#include "core/flow/Singleton.h"
 #include "core/save/PrefsKeys.h"
 #include "platform/base/Log.h"
 #include "platform/device/Device.h"
@@ -10,18 +9,13 @@
 
 namespace fb {
 
-Ref<API>& API::instance() {
-    static Ref<API> slot;
-    return slot;
-}
-
 OwnedCallbacks& API::OnFetchCompleted() {
     static OwnedCallbacks listeners;
     return listeners;
 }
 
 void API::onCreated() {
-    if (!claimProcessSingleton(instance(), *this)) return;
+    if (!Slot::claim(*this)) return;
     AdsSettings s = loadAdsSettings();
     apiInfor = s.apiInfor;
     storeHost = s.storeHost;

@@ -10,6 +10,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Routine.h"
+#include "platform/scene/SceneSlot.h"
 #include "services/ads/AdsSettings.h"
 #include "services/ads/OwnedCallbacks.h"
 
@@ -17,7 +18,7 @@ namespace fb {
 
 class API : public Component {
 public:
-    static API* Instance() { return instance().get(); }
+    static API* Instance() { return Slot::get(); }
 
     ApiInfor apiInfor;                    // the store pages (from the settings file)
     std::string storeHost;                // the app store's web address
@@ -62,7 +63,7 @@ public:
     static bool IsIOS() { return false; }
 
 private:
-    static Ref<API>& instance();
+    using Slot = SceneSlot<API, SlotRule::process>;
     Routine WaitForRemoteSettings();
 };
 

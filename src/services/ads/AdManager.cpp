@@ -3,7 +3,6 @@
 #include <sstream>
 #include <utility>
 
-#include "core/flow/Singleton.h"
 #include "platform/base/Log.h"
 #include "services/ads/API.h"
 #include "services/ads/AdsSettings.h"
@@ -22,13 +21,8 @@ std::string shortNumber(double v) {
 }
 }  // namespace
 
-Ref<AdManager>& AdManager::instance() {
-    static Ref<AdManager> slot;
-    return slot;
-}
-
 void AdManager::onCreated() {
-    if (!claimProcessSingleton(instance(), *this)) return;
+    if (!Slot::claim(*this)) return;
     AdsSettings s = loadAdsSettings();
     appId = s.appId;
     rewardedUnitId = s.rewardedUnitId;

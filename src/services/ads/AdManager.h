@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/SceneSlot.h"
 #include "services/ads/OwnedCallbacks.h"
 #include "services/ads/sdk/AdTypes.h"
 
@@ -24,7 +25,7 @@ class RewardedAd;
 
 class AdManager : public Component {
 public:
-    static AdManager* Instance() { return instance().get(); }
+    static AdManager* Instance() { return Slot::get(); }
 
     // Service settings, from the settings file when created.
     std::string appId;
@@ -73,7 +74,7 @@ public:
     RewardedAd* rewardedAd() const { return rewardedAd_.get(); }
 
 private:
-    static Ref<AdManager>& instance();
+    using Slot = SceneSlot<AdManager, SlotRule::process>;
     void onRewardedClosed();
 
     std::shared_ptr<BannerView> bannerView_;

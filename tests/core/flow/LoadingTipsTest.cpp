@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "core/flow/LoadingUI.h"
+#include "core/save/GameFolders.h"
 #include "core/save/PrefsKeys.h"
 #include "platform/base/Random.h"
 #include "platform/scene/World.h"
@@ -26,7 +27,7 @@ protected:
         Random::global().setSeed(5);
     }
     void TearDown() override {
-        Resources::setGlobalRoot(Resources::findContentRoot());
+        Resources::setGlobalRoot(Resources::findContentRoot(kGameContentMarker));
         std::filesystem::remove_all(root);
     }
     std::filesystem::path root;

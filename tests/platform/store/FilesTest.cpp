@@ -183,9 +183,9 @@ TEST(Files, DefaultDataFolderFollowsXdgThenHome) {
     std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
     setenv("XDG_DATA_HOME", "/xdg/data", 1);
     setenv("HOME", "/home/player", 1);
-    EXPECT_EQ(defaultDataDir(), "/xdg/data/fiveblades");
+    EXPECT_EQ(defaultDataDir("fiveblades"), "/xdg/data/fiveblades");
     unsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(defaultDataDir(), "/home/player/.local/share/fiveblades");
+    EXPECT_EQ(defaultDataDir("fiveblades"), "/home/player/.local/share/fiveblades");
     if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
     if (oldHome) setenv("HOME", savedHome.c_str(), 1);
 }

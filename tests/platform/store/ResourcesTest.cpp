@@ -35,7 +35,7 @@ TEST(Resources, MissingOrEscapingPathIsAClearError) {
 
 TEST(Resources, FindsAContentFolder) {
     // Either next to the test executable or the source tree's: it must be a folder named content.
-    EXPECT_EQ(Resources::findContentRoot().filename(), "content");
+    EXPECT_EQ(Resources::findContentRoot("fiveblades-content.txt").filename(), "content");
 }
 
 }  // namespace
