@@ -162,6 +162,43 @@ TEST_F(ProjectileTest, AFollowingShotWithNoEnemyInReachHoversByTheHero) {
     EXPECT_FALSE(f->canMove);
 }
 
+// An enemy within reach of a following shot becomes its target on either side (the
+// search covers what already lies inside its circle, not only what its short sweep
+// meets), and the shot turns onto it and strikes it.
+TEST_F(ProjectileTest, AFollowingShotHomesOnANearbyEnemyAndHitsIt) {
+    TestHero& h = spawnHero({-10, 0});
+    pinHero();
+    Template boom{"boom", [](Object&) {}};
+    Template t{"follow", [&](Object& o) {
+                   o.setTag("AttackPlayer");
+                   o.setLayer(Layers::nameToLayer("PlayerAttack"));
+                   o.addComponent<CircleCollider2D>(0.2f).setTrigger(true);
+                   o.addComponent<DamageController>().characterController = Ref<BaseCharacterController>(hero);
+                   o.addComponent<BulletPlayer>().boomb = &boom;
+                   auto& f = o.addComponent<BulletFollow>();
+                   f.radius = 4;
+                   f.speedMove = 6;
+               }};
+    for (float side : {1.0f, -1.0f}) {
+        auto& e = spawnEnemy(EnemyType::enemy1, {3.5f * side, 0});
+        e.moveSpeed2 = 0;
+        Object& shot = world.pool().spawn(t, {0, 0.8f});
+        auto* f = shot.getComponent<BulletFollow>();
+        f->canMove = true;
+        const float hp = e.currentHP;
+        const size_t booms = spawned(boom);
+        frames(1);
+        ASSERT_TRUE(f->target) << side;
+        EXPECT_NE(f->target.get(), &h.object()) << side;
+        EXPECT_LT(distance(f->target->transform().position(), e.transform().position()), 1.0f) << side;
+        EXPECT_EQ(f->randPos, (Vec2{})) << side;
+        ASSERT_TRUE(until([&] { return !shot.activeInHierarchy(); }, 3.0f)) << side;
+        EXPECT_EQ(spawned(boom), booms + 1) << side;
+        EXPECT_LT(e.currentHP, hp) << side;
+        world.pool().recycle(e.object());
+    }
+}
+
 // In follow mode the shot's nose points along its flight.
 TEST_F(ProjectileTest, AFollowCurveTurnsTheNoseAlongTheVelocity) {
     Template t{"lob", [](Object& o) {

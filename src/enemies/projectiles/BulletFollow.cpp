@@ -28,16 +28,24 @@ void BulletFollow::onDeactivated() {
     canMove = false;
 }
 
-void BulletFollow::UpdateMe1() {
-    if (!canMove) return;
+Collider* BulletFollow::search(LayerMask mask) {
+    // The reach is everything the circle covers where it starts and along its short sweep.
+    // A cast alone skips what already lies inside the circle, which is every enemy in reach.
     Physics& physics = Physics::of(world());
     Vec2 p = transform().position();
-    CastHit enemy = physics.circleCast(p, radius, {1, 1}, 0.1f, QueryFilter(LayerEnemy));
-    CastHit boss = physics.circleCast(p, radius, {1, 1}, 0.1f, QueryFilter(LayerBoss));
+    if (Collider* inside = physics.overlapCircle(p, radius, QueryFilter(mask))) return inside;
+    return physics.circleCast(p, radius, {1, 1}, 0.1f, QueryFilter(mask)).collider;
+}
+
+void BulletFollow::UpdateMe1() {
+    if (!canMove) return;
+    Vec2 p = transform().position();
+    Collider* enemy = search(LayerEnemy);
+    Collider* boss = enemy ? nullptr : search(LayerBoss);
     auto free = [this] { return !target || !target->activeInHierarchy(); };
     if (enemy) {
         if (free()) {
-            target = Ref<Object>(&enemy.collider->object());
+            target = Ref<Object>(&enemy->object());
             randPos = {};
         }
     } else if (!boss) {
@@ -45,7 +53,7 @@ void BulletFollow::UpdateMe1() {
         target = hero ? Ref<Object>(&hero->object()) : Ref<Object>();
         randPos = pos[Random::global().range(0, int(pos.size()))];
     } else if (free()) {
-        target = Ref<Object>(&boss.collider->object());
+        target = Ref<Object>(&boss->object());
         randPos = {};
     }
     Object* t = target.get();

@@ -10,6 +10,8 @@
 
 namespace fb {
 
+class Collider;
+
 class BulletFollow : public OverridableTicker1 {
 public:
     Ref<Object> target;
@@ -25,6 +27,10 @@ public:
     void UpdateMe1() override;
     void onActivated() override;
     void onDeactivated() override;
+
+private:
+    // The first collider on `mask` within reach of the shot.
+    Collider* search(LayerMask mask);
 };
 
 // Turns an angle (degrees) towards another by the shortest way, by share `t` of the gap.

@@ -230,7 +230,8 @@ void PlayerControl::TakeDamage(const DamageAttack& record) {
             ShowBloodScreen();
         }
     }
-    if (dealt > 0 && lv) {
+    if (isEnemy) UpdateCopyBar();  // a copy shows its bar, not damage numbers
+    if (dealt > 0 && lv && !isEnemy) {
         const Vec2 at = posHeal ? posHeal->transform().position() : transform().position();
         lv->EffectLoseHp(std::clamp(dealt, 0.0f, currHpBackup_), at, record.isCrit, true);
     }

@@ -93,6 +93,7 @@ void PlayerControl::onStart() {
             },
             this);
     }
+    if (isEnemy) SetLayer();
     if (SkeletonAnimation* a = ani())
         a->listen(*this, AnimationEventType::Start, [this](const AnimationNotification& n) { State_Start(*n.entry); });
 }
@@ -241,7 +242,11 @@ void PlayerControl::SetDrive(float vx) {
     body->setVelocity(v);
 }
 
-void PlayerControl::FlipCharacter(bool isFlip) { BaseCharacterController::FlipCharacter(isFlip); }
+void PlayerControl::FlipCharacter(bool isFlip) {
+    BaseCharacterController::FlipCharacter(isFlip);
+    // A copy's bar is its child: mirror it back so that it keeps reading left to right.
+    if (CopyHealthBar* bar = barCopy_.get()) bar->transform().setLocalScale({isFlip ? -1.0f : 1.0f, 1.0f});
+}
 
 void PlayerControl::AddForce(Vec2 velocity1, Vec2 velocity2) {
     if (rib()) rib()->addImpulse(transform().flipped() ? velocity2 : velocity1);

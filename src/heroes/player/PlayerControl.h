@@ -17,6 +17,7 @@
 #include "core/sound/TypeClip.h"
 #include "data/hero/HeroInfo.h"
 #include "data/item/ItemTypes.h"
+#include "heroes/player/CopyHealthBar.h"
 #include "heroes/player/HeroShares.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Layers.h"
@@ -114,6 +115,12 @@ public:
     void LoadDataHero();
     void StartAppear();
     void ReSpawn();
+    // A summoned ally's statistics: half the main hero's hit points and base attack, its
+    // combo length, skill count, weapon rarity and weapon skin.
+    void InitAI();
+    // A hostile copy's set-up: its floating health bar, and 35% of the main hero's hit
+    // points, base attack and running speed, in the main hero's weapon skin.
+    void SetLayer();
 
     // ---- Moves (PlayerControl.cpp)
     void Jump();
@@ -175,6 +182,8 @@ public:
     // 4 reverse damage, 5 power.
     bool usingBooster(int id) const;
     bool isMain() const { return !isAI && !isEnemy; }
+    // A hostile copy's floating health bar (none before SetLayer).
+    CopyHealthBar* healthBarCopy() const { return barCopy_.get(); }
 
     // ---- Engine hooks
     void onActivated() override;
@@ -252,6 +261,9 @@ private:
     float drive_ = 0;  // horizontal speed the body has from running or the dash
     DelayedCall resetProtect_;
     HeroShares shares_;
+    Ref<CopyHealthBar> barCopy_;  // a hostile copy's floating bar
+    void UpdateCopyBar();
+    void WearMainSkin(const PlayerControl& m);
 };
 
 }  // namespace fb

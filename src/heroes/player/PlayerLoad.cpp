@@ -160,4 +160,43 @@ void PlayerControl::UpdateHud() const {
     if (HeroLevel* lv = HeroLevel::Ins()) lv->UpdateHpBar(hudFraction());
 }
 
+// ---------------------------------------------------------------- copies
+
+// The main hero's weapon skin, from this copy's own table of skins.
+void PlayerControl::WearMainSkin(const PlayerControl& m) {
+    const int i = m.skillIndex;
+    if (i >= 0 && i < static_cast<int>(skinPlayer.size())) SetSkin(skinPlayer[i]);
+}
+
+void PlayerControl::InitAI() {
+    const PlayerControl* m = Main();
+    if (!m || m == this) return;
+    hp = currentHP = 0.5f * m->hp;
+    attackStart = 0.5f * m->attackStart;
+    maxSkill = m->maxSkill;
+    maxComboAttack = m->maxComboAttack;
+    typeItemDetail = m->typeItemDetail;
+    WearMainSkin(*m);
+}
+
+void PlayerControl::SetLayer() {
+    const PlayerControl* m = Main();
+    if (!isEnemy || !m || m == this) return;
+    if (!barCopy_) {
+        Object& bar = world().createObject("HealthBarCopy", &object());
+        bar.transform().setLocalPosition({0, -0.23f});
+        barCopy_ = Ref<CopyHealthBar>(&bar.addComponent<CopyHealthBar>());
+        barCopy_->transform().setLocalScale({isFlipChar ? -1.0f : 1.0f, 1.0f});
+    }
+    hp = currentHP = 0.35f * m->hp;
+    barCopy_->fill = 1;
+    attackStart = 0.35f * m->attackStart;
+    WearMainSkin(*m);
+    moveSpeed2 = 0.35f * m->moveSpeed2;
+}
+
+void PlayerControl::UpdateCopyBar() {
+    if (CopyHealthBar* bar = barCopy_.get()) bar->fill = hp > 0 ? currentHP / hp : 0;
+}
+
 }  // namespace fb

@@ -2,6 +2,7 @@
 // and stats on the left, the mission, rewards and boosters on the right.
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
+#include "menu/briefing/MissionSkillUI.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/UiParticles.h"
@@ -111,7 +112,11 @@ MissionTargetUI& buildBriefing(Object& parent) {
         UiImage& slot = uiImage(panel, "Booster" + std::to_string(i), {700.0f + i * 100.0f, 410}, {88, 88}, "",
                                 {0.25f, 0.14f, 0.06f, 0.25f});
         slot.cornerRadius = 44;
-        ui.listSkill.push_back(&uiImage(slot.object(), "Icon", {44, 44}, {84, 84}, ""));
+        auto& booster = slot.object().addComponent<MissionSkillUI>();
+        booster.imgIcon = &uiImage(slot.object(), "Icon", {44, 44}, {84, 84}, "");
+        booster.go = &booster.imgIcon->object();
+        booster.SetEmpty();
+        ui.listSkill.push_back(&booster);
     }
 
     Button& play = uiButton(panel, "BtnPlay", {850, 530}, {300, 104}, "button_green", "PLAY", 50);

@@ -8,6 +8,7 @@
 #include "data/map/MapControl.h"
 #include "data/wallet/Wallet.h"
 #include "menu/briefing/BriefingData.h"
+#include "menu/briefing/MissionSkillUI.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/Dialogs.h"
 #include "platform/scene/World.h"
@@ -125,18 +126,14 @@ void MissionTargetUI::LoadDataReward() {
 
 void MissionTargetUI::LoadDataSkill() {
     for (auto& slot : listSkill)
-        if (slot) {
-            slot->sprite.clear();
-            slot->object().setActive(false);
-        }
+        if (slot) slot->SetEmpty();
     DataControl* data = DataControl::Ins();
     if (!data) return;
     for (const DataSkillInfo& booster : data->dataItem.listSkillItem) {
         if (Preferences::global().getInt(PrefsKeys::SkillUse(booster.id)) != 2) continue;
         for (auto& slot : listSkill)
-            if (slot && slot->sprite.empty()) {
-                slot->sprite = booster.icon;
-                slot->object().setActive(true);
+            if (slot && !slot->isSet) {
+                slot->SetData(booster.nameItem, booster.icon);
                 break;
             }
     }

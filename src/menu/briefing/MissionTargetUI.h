@@ -12,6 +12,7 @@
 namespace fb {
 
 class Button;
+class MissionSkillUI;
 class RectTransform;
 class Text;
 class UiImage;
@@ -32,7 +33,7 @@ public:
     Ref<Button> btnPlay, btnCancel, btnChangeHero;
     Ref<Text> txtNameHero, txtDamage, txtHp, txtCrit, txtRate, txtLevel, txtTitle, txtWave;
     Ref<UiImage> imgHero;         // the hero preview
-    std::vector<Ref<UiImage>> listSkill;  // booster slots
+    std::vector<Ref<MissionSkillUI>> listSkill;  // booster slots
     std::vector<BriefingSlot> slotInfo;   // weapon, armour, crystal
     // Slot frames: [0] empty, [1] normal, [2] rare, [3] legendary.
     std::vector<std::string> iconItem = {"frame_normal", "frame_normal", "frame_rare", "frame_legendary"};
