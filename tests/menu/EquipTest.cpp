@@ -9,6 +9,7 @@
 #include "data/item/BagSpace.h"
 #include "data/wallet/DataCoin.h"
 #include "data/wallet/Wallet.h"
+#include "menu/equip/DataItemBag.h"
 #include "menu/equip/EquipStatic.h"
 #include "menu/equip/GridSlotUI.h"
 #include "menu/equip/EquipUI.h"
@@ -156,6 +157,44 @@ TEST_F(EquipScreen, ALockedSlotSellsSlots) {
     run(20);
     EXPECT_EQ(panel().gridSlotUI->currentStage[1], 0);
     EXPECT_FALSE(find("Bag5").findChild("Lock")->activeSelf());
+}
+
+// The grid's list source: one tab's entries that the catalogue knows, as rows with their
+// family names; a removal through the bag's one removal path; requests that answer a second
+// of game time later.
+TEST_F(EquipScreen, TheListSourceListsItsTabAndAnswersRequestsASecondLater) {
+    openMap();
+    DataItem2 b = bag();
+    b.Add(999999, TypeItem::WeaponSwood, TypeItemDetail::Legendary);  // unknown: stays in the bag, not listed
+    ASSERT_TRUE(saveBag(b));
+    DataItemBag source;
+    source.LoadData();
+    source.DoRefreshDataSource();
+    ASSERT_EQ(source.count(), 2);  // the two swords
+    EXPECT_EQ(source.GetItemDataByIndex(0)->id, 1);
+    EXPECT_FALSE(source.GetItemDataByIndex(0)->nameItem.empty());
+    EXPECT_EQ(source.GetItemDataByIndex(2), nullptr);
+    ASSERT_NE(source.GetItemDataById(TypeItemDetail::Normal), nullptr);
+    EXPECT_EQ(source.GetItemDataById(TypeItemDetail::Normal)->id, 3);
+    EXPECT_EQ(source.GetItemDataById(TypeItemDetail::Legendary), nullptr);
+    source.typeTab = 1;
+    source.LoadData();
+    source.DoRefreshDataSource();
+    EXPECT_EQ(source.count(), 1);  // the armour
+
+    source.typeTab = 0;
+    source.LoadData();
+    EXPECT_TRUE(source.RemoveItem({3}));
+    EXPECT_EQ(source.count(), 1);
+    EXPECT_EQ(bag().FindItem(3), nullptr);
+    EXPECT_NE(bag().FindItem(4), nullptr) << "the unknown entry is kept";
+
+    bool answered = false;
+    source.RequestRefreshDataList(hub(), [&] { answered = true; });
+    runSeconds(0.9f);
+    EXPECT_FALSE(answered);
+    runSeconds(0.2f);
+    EXPECT_TRUE(answered);
 }
 
 }  // namespace fb::test

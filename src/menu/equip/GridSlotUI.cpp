@@ -120,12 +120,10 @@ void GridSlotUI::Init(int tab) {
 int GridSlotUI::View() {
     dataItemUpdate = {};
     loadBag(dataItemUpdate);
-    DataControl* data = DataControl::Ins();
     // The shown entries: within the tab's room, known to the catalogue.
-    std::vector<std::pair<DataItemInfo2, const ItemInfo*>> entries;
-    for (const DataItemInfo2& e : shownBagEntries(dataItemUpdate, currTab))
-        if (const ItemInfo* item = data ? data->dataItem.FindItem(e.id2, e.typeItem, e.typeItemDetail) : nullptr)
-            entries.emplace_back(e, item);
+    source.typeTab = currTab;
+    source.LoadData();
+    source.DoRefreshDataSource();
     const int usable = usableBagSlots(currTab);
     const int pageIndex = currentStage[currTab];
     int filled = 0;
@@ -139,8 +137,8 @@ int GridSlotUI::View() {
             continue;
         }
         s->UnLock();
-        if (global < static_cast<int>(entries.size())) {
-            s->Init(entries[global].first, *entries[global].second, pageIndex, j);
+        if (global < source.count()) {
+            s->Init(*source.GetEntryByIndex(global), *source.GetItemDataByIndex(global)->itemInfo, pageIndex, j);
             ++filled;
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/item/Bag.h"
+#include "menu/equip/DataItemBag.h"
 #include "platform/base/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
@@ -61,6 +62,7 @@ public:
     std::array<int, 3> currentStage{};   // the page shown for each tab
     int currTab = 0;
     DataItem2 dataItemUpdate;            // the bag as last loaded
+    DataItemBag source;                  // the listed entries of the current tab
     // Called after the page changed (arrows or a side swipe over the grid).
     std::function<void()> onPageChanged;
 
