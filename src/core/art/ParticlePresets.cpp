@@ -98,4 +98,26 @@ ParticleSettings coinSparkle() {
     return s;
 }
 
+ParticleSettings riseBurst(Color c) {
+    ParticleSettings s = coinSparkle();
+    s.playOnAwake = false;
+    s.direction = 90;
+    s.spread = 60;
+    s.radius = 0.4f;
+    s.gravity = {0, 1.5f};
+    s.startColor = c;
+    s.endColor = {c.r, c.g, c.b, 0};
+    return s;
+}
+
+ParticleSettings risingMotes() {
+    ParticleSettings s = glow();
+    s.looping = true;
+    s.space = SimulationSpace::Local;
+    s.direction = 90;
+    s.lifetime = {0.6f, 1.0f};
+    s.look = ParticleLook::Sparkle;
+    return s;
+}
+
 }  // namespace fb::particles

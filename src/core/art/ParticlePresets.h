@@ -14,5 +14,11 @@ ParticleSettings blood();
 ParticleSettings glow();
 // Coin burst: golden sparkles flung out and falling.
 ParticleSettings coinSparkle();
+// Sparkles of colour `c` bursting up round a hero and fading (a heal, a pickup); played
+// by the caller, not on awake.
+ParticleSettings riseBurst(Color c);
+// Sparkling motes rising round a hero while a buff lasts, looping in its own space. The
+// caller sets the reach, rate, sizes and colours of its kit.
+ParticleSettings risingMotes();
 
 }  // namespace fb::particles

@@ -2,6 +2,7 @@
 
 #include "combat/base/CharacterRig.h"
 #include "core/art/ParticlePresets.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit1/Kit1Templates.h"
 #include "platform/scene/Object.h"
 
@@ -12,14 +13,6 @@ namespace {
 // A child point at the setup position of the bone `name`, else at `fallback`.
 Ref<Object> bonePoint(Object& root, SkeletonAnimation& figure, const std::string& name, Vec2 fallback) {
     return pointObject(root, name, SetupPose(figure).bone(name).value_or(fallback));
-}
-
-// A hidden child carrying a particle system.
-Ref<Object> effect(Object& root, const char* name, const ParticleSettings& settings, bool active = false) {
-    Object& o = root.world().createObject(name, &root);
-    o.addComponent<ParticleSystem>(settings);
-    o.setActive(active);
-    return Ref<Object>(&o);
 }
 
 // The shadow streaming behind the vanished hero.
@@ -42,32 +35,14 @@ ParticleSettings trail() {
 
 // The golden aura of the attack buff.
 ParticleSettings aura() {
-    ParticleSettings s = particles::glow();
-    s.looping = true;
-    s.space = SimulationSpace::Local;
+    ParticleSettings s = particles::risingMotes();
     s.radius = 0.5f;
-    s.direction = 90;
     s.spread = 40;
     s.speed = {0.6f, 1.4f};
     s.rate = 14;
-    s.lifetime = {0.6f, 1.0f};
     s.size = {0.12f, 0.3f};
-    s.look = ParticleLook::Sparkle;
     s.startColor = {1.0f, 0.8f, 0.3f, 0.8f};
     s.endColor = {1.0f, 0.5f, 0.1f, 0.0f};
-    return s;
-}
-
-// Green sparkles rising from the healed hero (restarted by each heal).
-ParticleSettings healBurst(Color c) {
-    ParticleSettings s = particles::coinSparkle();
-    s.playOnAwake = false;
-    s.direction = 90;
-    s.spread = 60;
-    s.radius = 0.4f;
-    s.gravity = {0, 1.5f};
-    s.startColor = c;
-    s.endColor = {c.r, c.g, c.b, 0};
     return s;
 }
 
@@ -101,15 +76,15 @@ void buildPlayer1(Object& root, Player1Control& kit) {
 
     SkeletonAnimation* figure = kit.ani();
     kit.posAtk5 = figure ? bonePoint(root, *figure, "posAtk5", {1.2f, 0}) : Ref<Object>();
-    kit.effectSkill2 = effect(root, "effectSkill2", trail());
+    kit.effectSkill2 = Ref<Object>(&particleChild(root, "effectSkill2", trail()));
     kit.effectSkill2->transform().setLocalPosition({0, 0.9f});
-    kit.effectSkill3 = effect(root, "effectSkill3", aura());
+    kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", aura()));
     kit.effectSkill3->transform().setLocalPosition({0, 0.8f});
     kit.hpItem = Ref<ParticleSystem>(
-        effect(root, "hpItem", healBurst({0.4f, 1.0f, 0.5f, 1.0f}), true)->getComponent<ParticleSystem>());
+        particleChild(root, "hpItem", particles::riseBurst({0.4f, 1.0f, 0.5f, 1.0f}), {}, true).getComponent<ParticleSystem>());
     kit.hpItem->object().transform().setLocalPosition({0, 0.8f});
     kit.parHeal = Ref<ParticleSystem>(
-        effect(root, "parHeal", healBurst({1.0f, 0.35f, 0.35f, 1.0f}), true)->getComponent<ParticleSystem>());
+        particleChild(root, "parHeal", particles::riseBurst({1.0f, 0.35f, 0.35f, 1.0f}), {}, true).getComponent<ParticleSystem>());
     kit.parHeal->object().transform().setLocalPosition({0, 1.2f});
     kit.listObjectSkill = {&player1WaveTemplate(), &player1SwordTemplate()};
     kit.effectDark = &player1DarkBlastTemplate();

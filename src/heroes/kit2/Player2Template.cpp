@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/damage/EffectSkill.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit2/Kit2Effects.h"
 #include "heroes/kit2/Kit2Templates.h"
 #include "core/art/ParticlePresets.h"
@@ -13,15 +14,6 @@
 namespace fb {
 
 namespace {
-
-// A child carrying a particle system, hidden unless `active`.
-Object& effect(Object& root, const char* name, const ParticleSettings& settings, Vec2 at, bool active = false) {
-    Object& o = root.world().createObject(name, &root);
-    o.addComponent<ParticleSystem>(settings);
-    o.transform().setLocalPosition(at);
-    o.setActive(active);
-    return o;
-}
 
 // Sparks swept round the hero while he whirls.
 ParticleSettings whirlSparks() {
@@ -42,17 +34,13 @@ ParticleSettings whirlSparks() {
 
 // Embers rising round the hero during the aura.
 ParticleSettings embers() {
-    ParticleSettings s = particles::glow();
-    s.looping = true;
-    s.space = SimulationSpace::Local;
+    ParticleSettings s = particles::risingMotes();
     s.radius = 0.6f;
-    s.direction = 90;
     s.spread = 30;
     s.speed = {0.8f, 1.6f};
     s.rate = 18;
     s.lifetime = {0.6f, 1.1f};
     s.size = {0.1f, 0.25f};
-    s.look = ParticleLook::Sparkle;
     s.startColor = {1.0f, 0.55f, 0.15f, 0.9f};
     s.endColor = {1.0f, 0.2f, 0.0f, 0.0f};
     return s;
@@ -115,17 +103,17 @@ void buildPlayer2(Object& root, Player2Control& kit) {
                               [](const Ref<Object>& t) { return t && t->name() == "hitbox_whirl"; });
     if (whirl != kit.triggerAtt.end()) std::rotate(kit.triggerAtt.begin(), whirl, whirl + 1);
 
-    kit.effectSkill1 = Ref<Object>(&effect(root, "effectSkill1", whirlSparks(), {0, 0.9f}));
+    kit.effectSkill1 = Ref<Object>(&particleChild(root, "effectSkill1", whirlSparks(), {0, 0.9f}));
     kit.effectSkill2 = guard(root);
     kit.effectSkill21 = Ref<ParticleSystem>(
-        effect(root, "effectSkill21", flare({1.0f, 0.8f, 0.4f, 1.0f}), {0.4f, 1.0f}, true).getComponent<ParticleSystem>());
-    kit.effectSkill3 = Ref<Object>(&effect(root, "effectSkill3", embers(), {0, 0.8f}));
+        particleChild(root, "effectSkill21", flare({1.0f, 0.8f, 0.4f, 1.0f}), {0.4f, 1.0f}, true).getComponent<ParticleSystem>());
+    kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", embers(), {0, 0.8f}));
     kit.effectSkill32 = Ref<ParticleSystem>(
-        effect(root, "effectSkill32", flare({1.0f, 0.5f, 0.1f, 1.0f}), {0, 1.0f}, true).getComponent<ParticleSystem>());
+        particleChild(root, "effectSkill32", flare({1.0f, 0.5f, 0.1f, 1.0f}), {0, 1.0f}, true).getComponent<ParticleSystem>());
     kit.hpItem = Ref<ParticleSystem>(
-        effect(root, "hpItem", flare({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
+        particleChild(root, "hpItem", flare({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
     kit.parHeal = Ref<ParticleSystem>(
-        effect(root, "parHeal", flare({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+        particleChild(root, "parHeal", flare({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
     kit.effectSkill4 = &player2WaveTemplate();
     kit.effectDark = &player2ImpactTemplate();
     kit.listObjectSkill = {&player2WaveTemplate(), &player2QuakeTemplate(), &player2ImpactTemplate(),

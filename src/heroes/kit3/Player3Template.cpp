@@ -2,6 +2,7 @@
 
 #include "combat/base/CharacterRig.h"
 #include "core/art/ParticlePresets.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit3/Kit3Templates.h"
 #include "platform/scene/Object.h"
 
@@ -9,41 +10,16 @@ namespace fb {
 
 namespace {
 
-Object& effect(Object& root, const char* name, const ParticleSettings& settings, Vec2 at, bool active) {
-    Object& o = root.world().createObject(name, &root);
-    o.addComponent<ParticleSystem>(settings);
-    o.transform().setLocalPosition(at);
-    o.setActive(active);
-    return o;
-}
-
 // Green motes drifting up round the archer during the buff.
 ParticleSettings focus() {
-    ParticleSettings s = particles::glow();
-    s.looping = true;
-    s.space = SimulationSpace::Local;
+    ParticleSettings s = particles::risingMotes();
     s.radius = 0.5f;
-    s.direction = 90;
     s.spread = 40;
     s.speed = {0.5f, 1.2f};
     s.rate = 16;
-    s.lifetime = {0.6f, 1.0f};
     s.size = {0.1f, 0.25f};
-    s.look = ParticleLook::Sparkle;
     s.startColor = {0.6f, 1.0f, 0.5f, 0.9f};
     s.endColor = {0.2f, 0.9f, 0.3f, 0.0f};
-    return s;
-}
-
-ParticleSettings burst(Color c) {
-    ParticleSettings s = particles::coinSparkle();
-    s.playOnAwake = false;
-    s.direction = 90;
-    s.spread = 60;
-    s.radius = 0.4f;
-    s.gravity = {0, 1.5f};
-    s.startColor = c;
-    s.endColor = {c.r, c.g, c.b, 0};
     return s;
 }
 
@@ -97,11 +73,11 @@ void buildPlayer3(Object& root, Player3Control& kit) {
         flash.load("skeletons/player3_gun");
         kit.posGunJump.push_back(p);
     }
-    kit.effectSkill3 = Ref<Object>(&effect(root, "effectSkill3", focus(), {0, 0.8f}, false));
+    kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", focus(), {0, 0.8f}, false));
     kit.hpItem = Ref<ParticleSystem>(
-        effect(root, "hpItem", burst({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
+        particleChild(root, "hpItem", particles::riseBurst({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
     kit.parHeal = Ref<ParticleSystem>(
-        effect(root, "parHeal", burst({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+        particleChild(root, "parHeal", particles::riseBurst({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
     kit.listObjectSkill = player3Projectiles();
 }
 
