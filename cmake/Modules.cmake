@@ -19,10 +19,11 @@ function(fb_module name)
   set_property(GLOBAL APPEND PROPERTY FB_MODULES ${name})
 endfunction()
 
-# fb_test(NAME DEPS ...): one GoogleTest executable from every .cpp in the calling
-# folder; each test case is registered with CTest.
+# fb_test(NAME [SERIAL] DEPS ...): one GoogleTest executable from every .cpp in the calling
+# folder; each test case is registered with CTest. SERIAL runs its cases alone (runs of the
+# real game in a window, clicked at wall-clock moments, must not share the machine).
 function(fb_test name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no test sources yet")
@@ -34,5 +35,9 @@ function(fb_test name)
   target_compile_definitions(${name} PRIVATE FB_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              FB_BINARY_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  set(serial "")
+  if(ARG_SERIAL)
+    set(serial RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${serial})
 endfunction()

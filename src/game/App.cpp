@@ -264,6 +264,12 @@ void App::pollEvents() {
     } else {
         input.setScreen(window_->width(), window_->height(), window_->width(), window_->height());
     }
+    // A report asked for last frame is written before this frame's input comes in: its exit
+    // line then shows what a replay of the frames so far shows.
+    if (reportRequested_) {
+        reportRequested_ = false;
+        writeBugReport("report");
+    }
     input.beginFrame();
     if (!options_.headless) {
         SDL_Event e;
@@ -278,10 +284,6 @@ void App::pollEvents() {
     }
     if (script_) script_->feed(input, frames_, world_->time().realTime);
     flight_.endIntake();
-    if (reportRequested_) {
-        reportRequested_ = false;
-        writeBugReport("report");
-    }
     UiEvents::global().process(*world_, input);
 }
 
