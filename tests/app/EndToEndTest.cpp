@@ -315,7 +315,9 @@ TEST(EndToEnd, RealWindowRealClicksFromAnEmptyFolderToLevelTwosBriefing) {
     // A full-screen ad may come first: the player closes it.
     ASSERT_TRUE(game.waitFor([](const json& l) { return showsClickable(l, kWinNext) || showsClickable(l, kAdCorner); }))
         << last();
-    if (!showsClickable(statusLines(game.statusFile()).back(), kWinNext)) ASSERT_TRUE(clickWhenReady(kAdCorner)) << last();
+    if (!showsClickable(statusLines(game.statusFile()).back(), kWinNext)) {
+        ASSERT_TRUE(clickWhenReady(kAdCorner)) << last();
+    }
     ASSERT_TRUE(clickWhenReady(kWinNext)) << last();
     ASSERT_TRUE(game.waitFor([](const json& l) { return l["scene"] == 1 && l["popup"] == "MissionTarget"; }))
         << "no briefing after Next: " << last();

@@ -102,8 +102,9 @@ TEST_F(ProjectileTest, ShooterLobsAtAFarHeroAndTheBoltHurtsIt) {
     frames(2);
     // The bolt that struck went back to the pool (others may be on their way or landed).
     for (Object* r : world.roots())
-        if (r->poolTemplate() == &bolt && r->activeInHierarchy())
+        if (r->poolTemplate() == &bolt && r->activeInHierarchy()) {
             EXPECT_GT(distance(r->transform().position(), h.transform().position() + Vec2{0, 0.9f}), 0.6f);
+        }
 }
 
 TEST_F(ProjectileTest, ShooterFiresDiagonallyAtANearHero) {

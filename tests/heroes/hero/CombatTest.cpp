@@ -98,7 +98,9 @@ TEST_F(CombatTest, CriticalRollIsCritRateAtLeastADrawOf0To99) {
         for (int i = 0; i < 2000; ++i) {
             h.initAttack(0);
             crits += h.isCrit;
-            if (h.isCrit) EXPECT_FLOAT_EQ(h.attack, h.attackStartValue() * 1.5f);
+            if (h.isCrit) {
+                EXPECT_FLOAT_EQ(h.attack, h.attackStartValue() * 1.5f);
+            }
         }
         EXPECT_GE(crits, c.lo) << c.rate;
         EXPECT_LE(crits, c.hi) << c.rate;

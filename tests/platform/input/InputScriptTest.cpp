@@ -179,8 +179,12 @@ TEST(InputScriptTest, WaitHoldsTheScriptUntilTheHostsConditionHolds) {
         mark("right up", in.buttonUp("MoveRight"));
         mark("attack", in.buttonDown("Attack"));
         const ScriptEvent* w = player.waitingAt();
-        if (f == 1 || f == 6) EXPECT_TRUE(w && w->line == 2) << f;
-        if (f == 7 || f == 14) EXPECT_EQ(w, nullptr) << f;
+        if (f == 1 || f == 6) {
+            EXPECT_TRUE(w && w->line == 2) << f;
+        }
+        if (f == 7 || f == 14) {
+            EXPECT_EQ(w, nullptr) << f;
+        }
     }
     const std::vector<std::string> expected = {"1 left down", "9 left up", "15 right down", "15 right up"};
     EXPECT_EQ(log, expected);

@@ -51,7 +51,9 @@ TEST_P(ConsentOutcome, TheConsentStepStartsTheAdsAsTheAnswersSay) {
         EXPECT_EQ(count(c.nonPersonalized ? "Using NON-PERSONALIZED ads" : "Using PERSONALIZED ads"), 3);
     }
     EXPECT_EQ(consent.information()->formsShown(), c.formShown ? 1 : 0);
-    if (!c.line.empty()) EXPECT_TRUE(logged(c.line));
+    if (!c.line.empty()) {
+        EXPECT_TRUE(logged(c.line));
+    }
 }
 
 namespace {
