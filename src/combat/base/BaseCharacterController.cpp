@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/Assert.h"
 #include "platform/scene/Object.h"
 
 namespace fb {
@@ -75,7 +76,8 @@ void BaseCharacterController::TakeDamage(const DamageAttack& damageValue) {
 
 void BaseCharacterController::SetAnimation(std::string_view nameAni, bool loop, bool isMix, float timeMix) {
     SkeletonAnimation* a = ani();
-    if (nameAni.empty() || !a || nameAni == currentAnimation) return;
+    FB_ASSERT(a, "a character plays animations on the figure its rig built");
+    if (nameAni.empty() || nameAni == currentAnimation) return;
     if (isMix) {
         a->setAnimation(0, nameAni, loop, timeMix);
     } else {
@@ -87,7 +89,8 @@ void BaseCharacterController::SetAnimation(std::string_view nameAni, bool loop, 
 
 void BaseCharacterController::SetAnimation(std::string_view nameAni) {
     SkeletonAnimation* a = ani();
-    if (nameAni.empty() || !a) return;
+    FB_ASSERT(a, "a character plays animations on the figure its rig built");
+    if (nameAni.empty()) return;
     if (a->state()) a->state()->clearTracks();
     a->setAnimation(0, nameAni, false, 0.0f);
     currentAnimation = std::string(nameAni);
@@ -95,7 +98,8 @@ void BaseCharacterController::SetAnimation(std::string_view nameAni) {
 
 void BaseCharacterController::SetSkin(std::string_view skin) {
     SkeletonAnimation* a = findAni();
-    if (skin.empty() || skin == currentSkin || !a || !a->skeleton()) return;
+    FB_ASSERT(a, "a character wears skins on the figure its rig built");
+    if (skin.empty() || skin == currentSkin || !a->skeleton()) return;
     a->skeleton()->setSkin(skin);
     a->skeleton()->setSlotsToSetupPose();
     currentSkin = std::string(skin);

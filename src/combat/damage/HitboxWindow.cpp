@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/base/Assert.h"
 #include "platform/scene/Object.h"
 
 namespace fb {
@@ -41,7 +42,7 @@ void HitboxWindow::onLateUpdate() {
 void HitboxWindow::apply(bool open, Vec2 min, Vec2 max) {
     open_ = open;
     Collider* c = object().getComponent<Collider>();
-    if (!c) return;
+    FB_ASSERT(c, "a hitbox window sits beside the collider it opens");
     if (open) {
         Vec2 size = max - min;
         Vec2 centre = (min + max) * 0.5f;

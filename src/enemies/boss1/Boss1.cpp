@@ -9,6 +9,7 @@
 #include "enemies/boss1/Boss1Parts.h"
 #include "enemies/control/EnemyLevel.h"
 #include "enemies/control/EnemyPrefab.h"
+#include "platform/base/Assert.h"
 #include "platform/scene/World.h"
 
 namespace fb {
@@ -119,7 +120,7 @@ void Boss1::Own(Object& o) {
 
 void Boss1::Shoot() {
     attack = attackLevel;
-    if (!bulletAkt1) return;
+    FB_ASSERT(bulletAkt1, "the boss template names its shot");
     Object& shot = world().pool().spawn(*bulletAkt1, at(posAtk1, object()));
     shot.transform().setLocalScale({PieceScale(), PieceScale()});
     Own(shot);
@@ -133,7 +134,7 @@ void Boss1::Shoot() {
 
 void Boss1::Blast() {
     attack = attackLevel;
-    if (!bulletAkt2) return;
+    FB_ASSERT(bulletAkt2, "the boss template names its blast");
     Object& blast = world().pool().spawn(*bulletAkt2, at(posAtk2, object()), isFlipChar);
     blast.transform().setLocalScale({PieceScale(), PieceScale()});
     Own(blast);

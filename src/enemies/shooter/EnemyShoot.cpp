@@ -7,6 +7,7 @@
 #include "core/util/Utilities.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Physics.h"
 
@@ -35,7 +36,7 @@ void EnemyShoot::Fire() {
     // The cooldown counts from each shot, so the shooter keeps its own pace.
     timerAttack = now();
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::enemy2, 0.7f);
-    if (!bullet) return;
+    FB_ASSERT(bullet, "a shooter's template names its bullet");
     Vec2 from = posGun ? posGun->transform().position() : transform().position();
     Object& shot = world().pool().spawn(*bullet, from);
     auto* curve = shot.getComponent<MovementCurve>();

@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "heroes/controls/InputControl.h"
 #include "heroes/player/HeroLevel.h"
+#include "platform/base/Assert.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/scene/Object.h"
@@ -179,7 +180,7 @@ void PlayerControl::Movement() {
 void PlayerControl::Jump() {
     if (!grounded_ || isSkillLoop_ || isJumpDownAtk_ || isSkill || isAttacking || isDashing_ || isDead) return;
     Rigidbody2D* body = rib();
-    if (!body) return;
+    FB_ASSERT(body, "the hero's rig gives it a body");
     // The take-off speed that reaches jumpHeight under the body's gravity: v² = 2 g h,
     // plus the half step the physics' integration loses (v dt / 2 of height).
     const float g = std::abs(Physics::of(world()).gravity().y) * body->gravityScale();
@@ -231,7 +232,7 @@ Routine PlayerControl::Dashing(float direction) {
 
 void PlayerControl::SetDrive(float vx) {
     Rigidbody2D* body = rib();
-    if (!body) return;
+    FB_ASSERT(body, "the hero's rig gives it a body");
     Vec2 v = body->velocity();
     // What is left of the old drive (a wall may have taken it), never turned around.
     float rest = v.x - drive_;
@@ -333,7 +334,7 @@ Routine PlayerControl::Freeze(float seconds, bool PlayerControl::*flag) {
 // (an air attack waits for the ground), so it slides off to the nearer side.
 void PlayerControl::SlideOffHeads(Vec2 probe) {
     Rigidbody2D* body = rib();
-    if (!body) return;
+    FB_ASSERT(body, "the hero's rig gives it a body");
     Physics& physics = Physics::of(world());
     Collider* under = physics.overlapBox(probe, {0.6f, 0.12f}, QueryFilter(layerSlideOff, false));
     if (!under) return;

@@ -19,6 +19,7 @@
 #include "level/pickups/CoinInGame.h"
 #include "level/spawner/PrefabControl.h"
 #include "level/spawner/WaveMath.h"
+#include "platform/base/Assert.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/particles/ParticleSystem.h"
@@ -233,7 +234,7 @@ void SpawnManager::spawnHero(HeroType type) {
     heroObject_ = Ref<Object>(&o);
     PlayerControl* pc = o.getComponent<PlayerControl>();
     hero_ = Ref<PlayerControl>(pc);
-    if (!pc) return;
+    FB_ASSERT(pc, "a hero template builds a PlayerControl");
 
     if (CameraControl* cam = CameraControl::Ins()) {
         cam->SetTarget(pc->posFollow ? pc->posFollow.get() : &o);
