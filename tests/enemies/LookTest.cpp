@@ -7,6 +7,7 @@
 #include "enemies/boss4/Boss4.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
+#include "support/SceneShot.h"
 
 namespace fb::test {
 namespace {
@@ -29,44 +30,38 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
                             {EnemyType::enemy6, false, 12.5f}, {EnemyType::enemy6, true, 14},
                             {EnemyType::enemy7, false, 15.5f}, {EnemyType::enemy7, true, 17},
                             {EnemyType::boss1, false, 19.4f}};
-    std::vector<EnemyControl*> shown;
+    std::vector<Ref<EnemyControl>> shown;
     for (const Entry& e : lineup) {
         auto& c = spawnEnemy(e.type, {e.x, 0}, 1, e.mini, false);
         c.moveSpeed2 = 0;
         c.timeAttack = 1000;
         c.timerAttack = now();
-        shown.push_back(&c);
+        shown.emplace_back(&c);
     }
     seconds(0.8f);
-    for (EnemyControl* c : shown) EXPECT_FALSE(c->isFlipChar);  // all face left, at the hero
+    for (const Ref<EnemyControl>& c : shown) {
+        ASSERT_TRUE(c);
+        EXPECT_FALSE(c->isFlipChar);  // all face left, at the hero
+    }
 
-    auto window = Window::headless(1920, 1080);
-    Renderer renderer(*window);
+    SceneShot picture(1920, 1080);
     Camera2D cam;
     cam.centre = {8.7f, 2.4f};
     cam.halfHeight = 6.4f;
-    Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
-    renderScene(world, p);
-    renderer.endFrame(false);
-    ASSERT_TRUE(window->savePng(FB_BINARY_DIR "/enemies_lineup.png"));
+    picture.render(world, cam, {0.08f, 0.09f, 0.12f, 1});
+    picture.save("enemies_lineup.png");
 
-    SDL_Surface* s = window->readPixels();
-    ASSERT_NE(s, nullptr);
-    auto painted = [&](Vec2 world, int half) {
-        Vec2 px = cam.worldToPixel(world, renderer.viewport());
-        int n = 0;
-        for (int y = int(px.y) - half; y < int(px.y) + half; y += 2)
-            for (int x = int(px.x) - half / 2; x < int(px.x) + half / 2; x += 2) {
-                if (x < 0 || y < 0 || x >= s->w || y >= s->h) continue;
-                const uint32_t v = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
-                const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
-                n += std::abs(r - 20) + std::abs(g - 23) + std::abs(b - 31) > 60;
-            }
-        return n;
+    // Pixels far from the background colour around a world point.
+    auto painted = [&](Vec2 at, int half) {
+        const Vec2 px = picture.pixelOf(at);
+        return picture.count(int(px.x) - half / 2, int(px.x) + half / 2, int(px.y) - half, int(px.y) + half, 2,
+                             [](SceneShot::Rgb c) {
+                                 return std::abs(c.r - 20) + std::abs(c.g - 23) + std::abs(c.b - 31) > 60;
+                             });
     };
-    for (EnemyControl* c : shown) EXPECT_GT(painted(c->transform().position() + Vec2{0, 0.9f}, 60), 200) << c->nameEnemy;
+    for (const Ref<EnemyControl>& c : shown)
+        EXPECT_GT(painted(c->transform().position() + Vec2{0, 0.9f}, 60), 200) << c->nameEnemy;
     EXPECT_EQ(painted({1.5f, 4.8f}, 40), 0);  // empty sky above them
-    SDL_FreeSurface(s);
 }
 
 // A crowded wave of each map's kinds around the hero, fighting for a few seconds
@@ -86,29 +81,27 @@ TEST_F(LookTest, CrowdedWavesOfEachMapsKindsFight) {
              EnemyType::enemy2, EnemyType::enemy7, EnemyType::enemy6}},
     };
     for (const auto& m : maps) {
-        TestHero& h = spawnHero({0, 0});
+        const Ref<TestHero> h(&spawnHero({0, 0}));
         pinHero();
-        std::vector<EnemyControl*> wave;
+        std::vector<Ref<EnemyControl>> wave;
         for (size_t i = 0; i < m.kinds.size(); ++i) {
             const float side = i % 2 ? 1.0f : -1.0f;
-            wave.push_back(&spawnEnemy(m.kinds[i], {side * (1.5f + 1.1f * float(i / 2)), 0}, 5, i == 0, false));
+            wave.emplace_back(&spawnEnemy(m.kinds[i], {side * (1.5f + 1.1f * float(i / 2)), 0}, 5, i == 0, false));
         }
-        const float hpBefore = h.currentHP;
+        const float hpBefore = h->currentHP;
         seconds(4.0f);
-        EXPECT_LT(h.currentHP, hpBefore) << "map " << m.map;  // the wave fights
+        ASSERT_TRUE(h) << "map " << m.map;
+        EXPECT_LT(h->currentHP, hpBefore) << "map " << m.map;  // the wave fights
 
-        auto window = Window::headless(1280, 720);
-        Renderer renderer(*window);
+        SceneShot picture(1280, 720);
         Camera2D cam;
         cam.centre = {0, 2.2f};
         cam.halfHeight = 3.6f;
-        Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
-        renderScene(world, p);
-        renderer.endFrame(false);
-        const std::string file = FB_BINARY_DIR "/enemies_wave_map" + std::to_string(m.map) + ".png";
-        ASSERT_TRUE(window->savePng(file));
-        for (EnemyControl* e : wave) world.pool().recycle(e->object());
-        world.pool().recycle(h.object());
+        picture.render(world, cam, {0.08f, 0.09f, 0.12f, 1});
+        picture.save("enemies_wave_map" + std::to_string(m.map) + ".png");
+        for (const Ref<EnemyControl>& e : wave)
+            if (e) world.pool().recycle(e->object());
+        world.pool().recycle(h->object());
     }
 }
 
@@ -141,20 +134,18 @@ TEST_F(LookTest, BossesMidFight) {
         SCOPED_TRACE(b.file);
         spawnHero({0, 0});
         pinHero();
-        auto& boss = spawnEnemy(b.kind, {4.5f, 0}, 5, false, false);
-        if (b.setup) b.setup(boss);
+        const Ref<EnemyControl> boss(&spawnEnemy(b.kind, {4.5f, 0}, 5, false, false));
+        if (b.setup) b.setup(*boss);
         seconds(b.seconds);
-        EXPECT_FALSE(boss.isDead);
+        ASSERT_TRUE(boss);
+        EXPECT_FALSE(boss->isDead);
 
-        auto window = Window::headless(1280, 720);
-        Renderer renderer(*window);
+        SceneShot picture(1280, 720);
         Camera2D cam;
         cam.centre = {2.5f, 2.6f};
         cam.halfHeight = 4.0f;
-        Painter& p = renderer.beginFrame(cam, {0.08f, 0.09f, 0.12f, 1});
-        renderScene(world, p);
-        renderer.endFrame(false);
-        ASSERT_TRUE(window->savePng(FB_BINARY_DIR "/boss_fight_" + std::string(b.file) + ".png"));
+        picture.render(world, cam, {0.08f, 0.09f, 0.12f, 1});
+        picture.save("boss_fight_" + std::string(b.file) + ".png");
         world.pool().recycleEverything();
     }
 }

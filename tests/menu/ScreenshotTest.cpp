@@ -1,41 +1,21 @@
 // Renders the menu's screens into PNGs (build folder, menu-shots/) to look at, and checks
 // that each screen actually drew its own picture.
-#include <SDL2/SDL.h>
-
-#include <filesystem>
-
 #include "MenuFixture.h"
 #include "core/save/PrefsKeys.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/Dialogs.h"
-#include "platform/draw/Renderer.h"
-#include "platform/draw/Window.h"
-#include "platform/render/Drawable.h"
-#include "platform/ui/Text.h"
 #include "support/LayoutCheck.h"
+#include "support/SceneShot.h"
 
 namespace fb::test {
 
 class MenuShots : public MenuFixture {
 protected:
     void shot(const std::string& name) {
-        Painter& p = renderer.beginFrame(Camera2D{}, {0, 0, 0, 1});
-        setUiTextCache(&renderer.text());
-        renderScene(*world, p);
-        renderer.endFrame(false);
-        std::filesystem::path out = std::filesystem::path(FB_BINARY_DIR) / "menu-shots";
-        std::filesystem::create_directories(out);
-        ASSERT_TRUE(window->savePng((out / (name + ".png")).string()));
+        picture.render(*world, Camera2D{}, {0, 0, 0, 1});
+        picture.save(std::filesystem::path("menu-shots") / (name + ".png"));
     }
-    // The colour at a canvas point of the last frame.
-    Color at(int x, int y) {
-        SDL_Surface* s = window->readPixels();
-        Uint32 px = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-        SDL_FreeSurface(s);
-        return Color::rgb255((px >> 16) & 0xff, (px >> 8) & 0xff, px & 0xff);
-    }
-    std::unique_ptr<Window> window = Window::headless(1280, 720);
-    Renderer renderer{*window};
+    SceneShot picture{1280, 720};
 };
 
 TEST_F(MenuShots, HomeMapBriefingAndDialog) {
@@ -45,7 +25,7 @@ TEST_F(MenuShots, HomeMapBriefingAndDialog) {
     shot("home");
     EXPECT_TRUE(textLayoutIsClean(find("Home")));
 
-    Color home = at(520, 545);  // the Play button
+    const SceneShot::Rgb home = picture.at(520, 545);  // the Play button
     EXPECT_GT(home.g, home.r);
 
     tap(button("BtnPlay"));

@@ -4,8 +4,7 @@
 #include "heroes/TestStage.h"
 
 #include "core/art/GameArt.h"
-#include "platform/draw/Renderer.h"
-#include "platform/draw/Window.h"
+#include "support/SceneShot.h"
 
 namespace fb::test {
 namespace {
@@ -30,34 +29,21 @@ TEST_F(ScreenshotTest, TheHeroMidCombo) {
         frames(1);
     ASSERT_EQ(h.CurrentAnimation(), "attack3");
 
-    auto window = Window::headless(1280, 720);
-    Renderer renderer(*window);
+    SceneShot picture(1280, 720);
     Camera2D cam;
     cam.centre = {0.8f, 1.3f};
     cam.halfHeight = 2.4f;
-    Painter& p = renderer.beginFrame(cam, {0, 0, 0, 1});
-    renderScene(world, p);
-    renderer.endFrame(false);
-    ASSERT_TRUE(window->savePng(FB_BINARY_DIR "/hero_midcombo.png"));
+    picture.render(world, cam, {0, 0, 0, 1});
+    picture.save("hero_midcombo.png");
 
     // The crimson cape is there, where the hero stands, and nowhere in the sky.
-    SDL_Surface* s = window->readPixels();
-    ASSERT_NE(s, nullptr);
     auto crimson = [&](int x0, int x1, int y0, int y1) {
-        int n = 0;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2) {
-                const uint32_t v = static_cast<const uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
-                const int r = (v >> 16) & 0xff, g = (v >> 8) & 0xff, b = v & 0xff;
-                n += r > 150 && g < 80 && b < 90;
-            }
-        return n;
+        return picture.count(x0, x1, y0, y1, 2, [](SceneShot::Rgb c) { return c.r > 150 && c.g < 80 && c.b < 90; });
     };
-    const Vec2 heroPx = cam.worldToPixel(h.transform().position() + Vec2{0, 0.9f}, renderer.viewport());
+    const Vec2 heroPx = picture.pixelOf(h.transform().position() + Vec2{0, 0.9f});
     const int hx = static_cast<int>(heroPx.x), hy = static_cast<int>(heroPx.y);
     EXPECT_GT(crimson(hx - 200, hx + 100, hy - 150, hy + 150), 200);
     EXPECT_EQ(crimson(20, 220, 20, 300), 0);
-    SDL_FreeSurface(s);
 }
 
 }  // namespace

@@ -1,12 +1,10 @@
 // Kit 1's effects drawn by the CPU renderer: the blade wave, the falling swords and the
 // dark blast light up where they are. With FB_SCREENSHOTS set to a folder, the frames
 // are also saved there as PNG files.
-#include <SDL.h>
-
 #include <cstdlib>
 
 #include "Kit1Fixture.h"
-#include "platform/draw/Renderer.h"
+#include "support/SceneShot.h"
 
 namespace fb::test {
 namespace {
@@ -15,35 +13,26 @@ class Kit1ShotTest : public Kit1World {
 protected:
     void SetUp() override {
         Kit1World::SetUp();
-        window = Window::headless(960, 540);
-        renderer = std::make_unique<Renderer>(*window);
+        picture = std::make_unique<SceneShot>(960, 540);
         view.centre = {2.0f, 1.6f};
         view.halfHeight = 3.0f;
     }
     // Draws the scene over a plain ground strip, saving it when asked.
     void shoot(const std::string& name) {
-        Painter& p = renderer->beginFrame(view, {0.16f, 0.18f, 0.26f, 1});
-        p.setSpace(Space::World);
-        p.setLayer("Land");
-        p.fillRect({-20, -2, 40, 2}, Paint::vertical(0, -2, {0.35f, 0.3f, 0.25f, 1}, {0.2f, 0.17f, 0.14f, 1}));
-        renderScene(world, p);
-        renderer->endFrame(false);
-        if (const char* dir = std::getenv("FB_SCREENSHOTS")) window->savePng(std::string(dir) + "/" + name + ".png");
+        picture->render(world, view, {0.16f, 0.18f, 0.26f, 1}, [](Painter& p) {
+            p.setSpace(Space::World);
+            p.setLayer("Land");
+            p.fillRect({-20, -2, 40, 2}, Paint::vertical(0, -2, {0.35f, 0.3f, 0.25f, 1}, {0.2f, 0.17f, 0.14f, 1}));
+        });
+        if (const char* dir = std::getenv("FB_SCREENSHOTS"))
+            picture->save(std::filesystem::absolute(std::filesystem::path(dir) / (name + ".png")));
     }
     // How many pixels around a world point are far brighter than the background.
     int litAround(Vec2 at, int radius = 14) {
-        SDL_Surface* s = window->readPixels();
-        const Vec2 px = view.worldToPixel(at, renderer->viewport());
-        int lit = 0;
-        for (int y = static_cast<int>(px.y) - radius; y <= static_cast<int>(px.y) + radius; ++y)
-            for (int x = static_cast<int>(px.x) - radius; x <= static_cast<int>(px.x) + radius; ++x) {
-                if (x < 0 || y < 0 || x >= s->w || y >= s->h) continue;
-                const uint32_t c = static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x];
-                const int sum = ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255);
-                lit += sum > 300;
-            }
-        SDL_FreeSurface(s);
-        return lit;
+        const Vec2 px = picture->pixelOf(at);
+        const int x = static_cast<int>(px.x), y = static_cast<int>(px.y);
+        return picture->count(x - radius, x + radius + 1, y - radius, y + radius + 1, 1,
+                              [](SceneShot::Rgb c) { return c.r + c.g + c.b > 300; });
     }
     Object* active(const Template& t) {
         for (Object* r : world.roots())
@@ -51,8 +40,7 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<SceneShot> picture;
     Camera2D view;
 };
 
