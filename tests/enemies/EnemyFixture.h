@@ -29,6 +29,7 @@
 #include "platform/store/Preferences.h"
 
 #include "support/GameGlobals.h"
+#include "support/WorldFixture.h"
 
 namespace fb::test {
 
@@ -52,10 +53,8 @@ public:
 
 class TestHero : public PlayerControl {};
 
-class EnemyWorld : public ::testing::Test {
+class EnemyWorld : public WorldFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
         globals.begin(11);
 
@@ -136,31 +135,15 @@ protected:
         return d;
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Input::global().beginFrame();
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
-    // Steps until `done` holds or `limit` seconds passed; true when it held.
-    template <class F>
-    bool until(F done, float limit) {
-        for (int i = 0; i < static_cast<int>(limit / kFrame); ++i) {
-            if (done()) return true;
-            frames(1);
-        }
-        return done();
-    }
-    float now() const { return static_cast<float>(world.time().time); }
+    World& stepped() override { return world; }
     size_t spawned(const Template& t) { return world.pool().spawnedCount(t); }
 
     GameGlobals globals;  // before the world: it outlives it
     World world;
-    TestEnemyLevel* level = nullptr;
-    EnemyPrefab* prefab = nullptr;
+    Ref<TestEnemyLevel> level;
+    Ref<EnemyPrefab> prefab;
     Template heroTemplate;
-    TestHero* hero = nullptr;
+    Ref<TestHero> hero;
     std::vector<EventID> events;
     std::vector<Ref<Object>> gone;
     float expGained = 0;

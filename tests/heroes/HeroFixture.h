@@ -23,6 +23,7 @@
 #include "platform/store/Preferences.h"
 
 #include "support/GameGlobals.h"
+#include "support/WorldFixture.h"
 
 namespace fb::test {
 
@@ -126,10 +127,8 @@ inline constexpr const char* kRunTurnJumpDash = R"(
     151  button up Dash
 )";
 
-class HeroWorld : public ::testing::Test {
+class HeroWorld : public WorldFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
-
     void SetUp() override {
         globals.begin(7);
 
@@ -214,53 +213,28 @@ protected:
         EXPECT_EQ(level->gameOvers, 1);
     }
 
-    // Frames of 1/60 s, feeding the input script (if any) first.
-    // Runs `n` frames, calling `watch` after each.
-    template <class F>
-    void watchFrames(int n, F&& watch) {
-        for (int i = 0; i < n; ++i) {
-            frames(1);
-            watch();
-        }
+    World& stepped() override { return world; }
+    // The input script (if any) plays first in every frame.
+    void feed(Input& in) override {
+        if (script) script->feed(in, frameNo, frameNo * kFrame);
     }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Input::global().beginFrame();
-            if (script) script->feed(Input::global(), frame, frame * kFrame);
-            for (auto& [button, held] : pending) Input::global().setButtonHeld(button, ButtonSource::Script, 0, held);
-            pending.clear();
-            ++frame;
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    // Plays `text` as the input script from the next frame, which counts as frame 0.
     void play(const std::string& text) {
         std::vector<ScriptError> errors;
         script.emplace(InputScript::parse(text, errors));
-        frame = 0;
+        frameNo = 0;
         ASSERT_TRUE(errors.empty()) << errors.front().format();
     }
-    // Holds or releases a named button at the start of the next frame.
-    void hold(std::string_view button, bool held) { pending.emplace_back(std::string(button), held); }
-    void tap(std::string_view button) {
-        hold(button, true);
-        frames(1);
-        hold(button, false);
-        frames(1);
-    }
-    float now() const { return static_cast<float>(world.time().time); }
     GameState state() const { return GameManager::Ins()->gameState; }
 
     GameGlobals globals;  // before the world: it outlives it
     World world;
-    DataControl* data = nullptr;
-    TestLevel* level = nullptr;
-    InputControl* panel = nullptr;
+    Ref<DataControl> data;
+    Ref<TestLevel> level;
+    Ref<InputControl> panel;
     Template heroTemplate;
-    TestKit* hero = nullptr;
+    Ref<TestKit> hero;
     std::optional<ScriptPlayer> script;
-    long frame = 0;
-    std::vector<std::pair<std::string, bool>> pending;
 };
 
 }  // namespace fb::test

@@ -43,7 +43,7 @@ TEST_F(MenuFlow, FirstStartShowsHomeThenMapBriefingAndPlayStartsTheLevel) {
     EXPECT_TRUE(find("Home").activeInHierarchy());
     EXPECT_FALSE(find("SelectLevel").activeSelf());
     EXPECT_FALSE(button("BtnPlay").interactable);  // wakes up after a second
-    runSeconds(1.1f);
+    seconds(1.1f);
     tap(button("BtnPlay"));
     ASSERT_TRUE(find("SelectLevel").activeInHierarchy());
     EXPECT_FALSE(button("Level2").interactable);  // locked
@@ -52,7 +52,7 @@ TEST_F(MenuFlow, FirstStartShowsHomeThenMapBriefingAndPlayStartsTheLevel) {
     Object& briefing = find("MissionTarget");
     ASSERT_TRUE(briefing.activeInHierarchy());
     EXPECT_EQ(hub().TopPopup(), &briefing);
-    runSeconds(0.5f);
+    seconds(0.5f);
     EXPECT_EQ(briefing.findDescendant("TxtLevel")->getComponent<Text>()->text, "Level 1 - Stage 1");
 
     tap(*briefing.findDescendant("BtnPlay")->getComponent<Button>());
@@ -64,15 +64,15 @@ TEST_F(MenuFlow, FirstStartShowsHomeThenMapBriefingAndPlayStartsTheLevel) {
 
 TEST_F(MenuFlow, FirstRunPlayGoesToTheTutorialAndReentryOpensTheMap) {
     openMenu();
-    runSeconds(1.1f);
+    seconds(1.1f);
     tap(button("BtnPlay"));  // "IntroStart" 0: the tutorial level
-    run(1);
+    frames(1);
     EXPECT_EQ(gamePlayLoads, 1);
     EXPECT_EQ(MapControl::Ins()->heroType, HeroType::Player1);
 
     Preferences::global().setInt(PrefsKeys::IntroStart, 1);  // what the tutorial's end leaves
     world->loadSceneAsync(kSceneMenu);  // back from the level
-    run(2);
+    frames(2);
     EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
     // No menu tour to show: the tutorial is over, never to be replayed.
     EXPECT_EQ(Preferences::global().getInt(PrefsKeys::IntroStart), 3);
@@ -87,7 +87,7 @@ TEST_F(MenuFlow, NextAfterAWinOpensTheNextLevelsBriefing) {
     MapControl::Ins()->level = 1;
     MapControl::Ins()->isNextMap = true;
     world->loadSceneAsync(kSceneMenu);
-    run(3);
+    frames(3);
     EXPECT_FALSE(MapControl::Ins()->isNextMap);
     Object& briefing = find("MissionTarget");
     ASSERT_TRUE(briefing.activeInHierarchy());
@@ -101,12 +101,12 @@ TEST_F(MenuFlow, NextAfterAWinOpensTheNextLevelsBriefing) {
 TEST_F(MenuFlow, BackKeyClosesOnlyTheTopPopupThroughItsOwnClosePath) {
     openMenu();
     hub().selectLevel->setActive(true);
-    run(2);
+    frames(2);
     SelectLevel::Ins()->ShowBriefing();
     auto& video = *find("DialogWatchVideo").getComponent<DialogWatchVideo>();
     int64_t before = coins();
     video.object().setActive(true);
-    run(1);
+    frames(1);
     ASSERT_EQ(hub().listPopup().size(), 2u);
 
     pressKey(Key::Escape);  // the reward dialog pays as its Claim would, once
@@ -127,7 +127,7 @@ TEST_F(MenuFlow, FullBagAsksFirstAndItsPendingPlayDiesWithEveryClose) {
     fillCrystals();
     openMenu();
     hub().selectLevel->setActive(true);
-    run(2);
+    frames(2);
     tap(button("Level1"));
     tap(*find("MissionTarget").findDescendant("BtnPlay")->getComponent<Button>());
     DialogSlot& dialog = *hub().dialogSlot;
@@ -140,7 +140,7 @@ TEST_F(MenuFlow, FullBagAsksFirstAndItsPendingPlayDiesWithEveryClose) {
     pressKey(Key::Escape);  // closing by key forgets the play
     EXPECT_FALSE(dialog.isPlay);
     dialog.object().setActive(true);  // shown again by another screen
-    run(1);
+    frames(1);
     tap(*dialog.btnNo);
     EXPECT_EQ(gamePlayLoads, 0);
 
@@ -166,7 +166,7 @@ TEST_F(MenuFlow, SurvivalShowsTheRecordAndStartsWithoutTheBagCheck) {
     Preferences::global().setInt(PrefsKeys::LastWave, 7);
     openMenu();
     hub().selectLevel->setActive(true);
-    run(2);
+    frames(2);
     tap(button("BtnSurvivalMode"));
     Object& briefing = find("MissionTarget");
     EXPECT_EQ(briefing.findDescendant("TxtWave")->getComponent<Text>()->text, "Wave 7");

@@ -26,7 +26,7 @@ protected:
     SelectLevel& openMap() {
         openMenu();
         hub().selectLevel->setActive(true);
-        run(2);
+        frames(2);
         return *SelectLevel::Ins();
     }
     int connectorsShown(SelectLevel& s) {
@@ -68,7 +68,7 @@ TEST_F(MenuMap, BriefingRewardsShrinkWithStarsAndTheFirstClear) {
         saveMap(m);
         MapControl::Ins()->stage = MapControl::Ins()->level = 0;
         s.ShowBriefing();
-        run(1);
+        frames(1);
         Object& briefing = find("MissionTarget");
         EXPECT_EQ(briefing.findDescendant("TxtRewardCoin")->getComponent<Text>()->text, c.coin);
         EXPECT_EQ(briefing.findDescendant("TxtRewardGem")->getComponent<Text>()->text, c.gem);

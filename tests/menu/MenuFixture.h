@@ -3,7 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <memory>
 
@@ -26,10 +25,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvents.h"
+#include "support/WorldFixture.h"
 
 namespace fb::test {
 
-class MenuFixture : public ::testing::Test {
+class MenuFixture : public WorldFixture {
 protected:
     void SetUp() override {
         installGameArt();
@@ -59,34 +59,25 @@ protected:
     // Loads the menu scene and lets it start.
     void openMenu(int frames = 2) {
         world->loadSceneAsync(kSceneMenu);
-        run(frames);
+        this->frames(frames);
     }
-    void frame(const std::function<void(Input&)>& intake = {}) {
-        Input& in = Input::global();
-        in.beginFrame();
-        if (intake) intake(in);
-        UiEvents::global().process(*world, in);
-        world->step(1.0f / 60.0f);
-    }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) frame();
-    }
-    void runSeconds(float s) { run(static_cast<int>(s * 60.0f) + 1); }
+    World& stepped() override { return *world; }
+    // Every frame's input reaches the widgets.
+    void feed(Input& in) override { UiEvents::global().process(*world, in); }
     // Presses and releases at a canvas point, then lets the animated press finish.
     void tap(Vec2 at) {
-        frame([&](Input& in) { in.pointerPress(at); });
-        frame([](Input& in) { in.pointerRelease(); });
-        run(8);
+        WorldFixture::tap(at);
+        frames(8);
     }
     // Taps the centre of a button as the player would see it.
     void tap(Button& b) {
         ASSERT_TRUE(b.object().activeInHierarchy()) << b.object().name();
         tap(b.object().getComponent<RectTransform>()->screenBounds().centre());
     }
+    // Presses and releases a key, then lets what it opened settle.
     void pressKey(Key k) {
-        frame([k](Input& in) { in.pressKey(k); });
-        frame([k](Input& in) { in.releaseKey(k); });
-        run(4);
+        WorldFixture::pressKey(k);
+        frames(4);
     }
     // Any object of the scene by name, shown or hidden (fails the test when absent).
     Object& find(std::string_view name) {

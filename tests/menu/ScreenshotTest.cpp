@@ -21,7 +21,7 @@ protected:
 TEST_F(MenuShots, HomeMapBriefingAndDialog) {
     Preferences::global().setInt(PrefsKeys::IntroStart, 3);
     openMenu();
-    runSeconds(2.5f);
+    seconds(2.5f);
     shot("home");
     EXPECT_TRUE(textLayoutIsClean(find("Home")));
 
@@ -29,20 +29,20 @@ TEST_F(MenuShots, HomeMapBriefingAndDialog) {
     EXPECT_GT(home.g, home.r);
 
     tap(button("BtnPlay"));
-    runSeconds(1.2f);
+    seconds(1.2f);
     shot("map");
     EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
     EXPECT_TRUE(textLayoutIsClean(find("SelectLevel")));
 
     tap(button("Level1"));
-    runSeconds(0.6f);
+    seconds(0.6f);
     shot("briefing");
     EXPECT_TRUE(find("MissionTarget").activeInHierarchy());
     EXPECT_TRUE(textLayoutIsClean(*find("MissionTarget").findChild("ParentBG"), {"Title"}));
 
     hub().dialogSlot->isPlay = true;
     hub().dialogSlot->object().setActive(true);
-    runSeconds(0.5f);
+    seconds(0.5f);
     shot("dialog_bag_full");
     EXPECT_TRUE(textLayoutIsClean(*hub().dialogSlot->content, {"Title"}));
 }

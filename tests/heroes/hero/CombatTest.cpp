@@ -283,10 +283,15 @@ TEST_F(CombatTest, TheTutorialHealsBelowHalfAndDeathReturnsToTheMenu) {
     bool menuLoaded = false;
     world.registerScene(kSceneMenu, [&](World&) { menuLoaded = true; });
     h.TakeDamage(hit(1e7f));
-    seconds(3.4f);
-    EXPECT_EQ(level->revives, 0);
+    // The level goes with the scene it is in: count its revive offers while it is there.
+    int revives = 0;
+    watchFrames(framesIn(3.4f), [&] {
+        if (level) revives = level->revives;
+    });
+    EXPECT_EQ(revives, 0);
     EXPECT_EQ(Preferences::global().getInt("IntroStart"), 1);
     EXPECT_TRUE(menuLoaded);
+    EXPECT_FALSE(level);  // the menu scene replaced the level
 }
 
 TEST_F(CombatTest, TheTutorialNeverSavesItsStandInLevel) {

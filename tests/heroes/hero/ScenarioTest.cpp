@@ -32,7 +32,7 @@ TEST_F(ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     watchFrames(200, [&] {
         const float x = h.transform().position().x;
         maxX = std::max(maxX, x);
-        if (frame == 37) xAfterRun = x;
+        if (frameNo == 37) xAfterRun = x;
         turnedLeft |= h.isFlipChar;
         airAttack |= h.isJumping() && h.CurrentAnimation() == "jump_attack";
         landingStrike |= h.isJumpDownAtk();

@@ -83,11 +83,11 @@ protected:
         return p1->attackStartNow() * s.dataLevel[s.GetLevelSkill(HeroType::Player1)].attackPer[hit] / 100.0f;
     }
 
-    TestSkillHud* hud = nullptr;
-    CameraRig* camera = nullptr;
+    Ref<TestSkillHud> hud;
+    Ref<CameraRig> camera;
     Ref<CameraControl> cameraControl;
     Template probeTemplate;
-    Player1Probe* p1 = nullptr;
+    Ref<Player1Probe> p1;
 };
 
 }  // namespace fb::test

@@ -3,7 +3,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "core/art/GameArt.h"
@@ -23,10 +22,11 @@
 #include "services/ads/AdManager.h"
 #include "services/ads/API.h"
 #include "services/ads/sdk/AdNetwork.h"
+#include "support/WorldFixture.h"
 
 namespace fb::test {
 
-class HudFixture : public ::testing::Test {
+class HudFixture : public WorldFixture {
 protected:
     void SetUp() override {
         installGameArt();
@@ -47,7 +47,7 @@ protected:
         Object& canvas = w.createObject("CanvasGamePlay");
         w.createObject("Loading", &canvas).setActive(false);
         buildGamePlayHud(w, canvas);
-        runSeconds(1.0f);  // ads loaded, components started
+        seconds(1.0f);  // ads loaded, components started
         gm->gameState = GameState::playing;
     }
     void TearDown() override {
@@ -55,26 +55,13 @@ protected:
         AdNetwork::setOutcome(AdsOutcome::fill);
         Preferences::resetGlobal();
     }
-    void frame(bool escape = false) {
-        Input& in = Input::global();
-        in.beginFrame();
-        if (escape) in.pressKey(Key::Escape);
-        world->step(1.0f / 60.0f);
-        if (escape) {
-            in.beginFrame();
-            in.releaseKey(Key::Escape);
-            world->step(1.0f / 60.0f);
-        }
-    }
-    void runSeconds(float s) {
-        for (int i = 0, n = static_cast<int>(std::lround(s * 60.0f)); i < n; ++i) frame();
-    }
+    World& stepped() override { return *world; }
     PopupControl& popups() { return *PopupControl::Ins(); }
     Time& time() { return world->time(); }
 
     TempDir dir;
     std::unique_ptr<World> world;
-    GameManager* gm = nullptr;
+    Ref<GameManager> gm;
 };
 
 }  // namespace fb::test

@@ -22,13 +22,13 @@ TEST_F(HudFixture, SlowMotionLastsAboutItsDurationInRealTimeAndCallsBackOnce) {
     frame();
     EXPECT_FLOAT_EQ(time().timeScale, 0.2f);
     EXPECT_NEAR(time().fixedDeltaTime(), 0.004f, 1e-6);
-    runSeconds(0.9f);
+    seconds(0.9f);
     EXPECT_TRUE(SlowMotion::Ins()->IsShowing());
-    runSeconds(0.2f);
+    seconds(0.2f);
     EXPECT_FALSE(SlowMotion::Ins()->IsShowing());
     EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
     EXPECT_FLOAT_EQ(time().fixedDeltaTime(), 0.02f);
-    runSeconds(1.0f);
+    seconds(1.0f);
     EXPECT_EQ(calls, 1);
 }
 
@@ -37,15 +37,15 @@ TEST_F(HudFixture, PausingDuringSlowMotionKeepsAValidStepAndResumesTheSlowedSpee
     SlowMotion::Ins()->DoSlowmotion(3.0f);
     frame();
     popups().OnClickPause();
-    runSeconds(2.0f);
+    seconds(2.0f);
     ASSERT_TRUE(popups().pauseOpen());
     EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
     EXPECT_NEAR(time().fixedDeltaTime(), 0.004f, 1e-6);  // never 0
     EXPECT_TRUE(SlowMotion::Ins()->IsShowing());         // frozen with the game
-    frame(true);                                          // back key resumes
+    pressKey(Key::Escape);                                          // back key resumes
     EXPECT_FALSE(popups().pauseOpen());
     EXPECT_FLOAT_EQ(time().timeScale, 0.2f);
-    runSeconds(3.2f);
+    seconds(3.2f);
     EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
 }
 
@@ -53,15 +53,15 @@ TEST_F(HudFixture, PauseAndBackKeyWorkOnlyWhilePlaying) {
     for (GameState s : {GameState::menu, GameState::win, GameState::gameover}) {
         gm->gameState = s;
         popups().OnClickPause();
-        frame(true);
+        pressKey(Key::Escape);
         EXPECT_FALSE(popups().pauseOpen()) << gameStateName(s);
         EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
     }
     gm->gameState = GameState::playing;
-    frame(true);
+    pressKey(Key::Escape);
     EXPECT_TRUE(popups().pauseOpen());
     EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
-    frame(true);
+    pressKey(Key::Escape);
     EXPECT_FALSE(popups().pauseOpen());
     EXPECT_EQ(gm->gameState, GameState::playing);
     EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
@@ -74,7 +74,7 @@ TEST_F(HudFixture, EveryOtherPausePressAfterTheTutorialShowsAnAd) {
         popups().OnClickPause();
         EXPECT_NE(popups().isPause, flagBefore);
         EXPECT_EQ(popups().isPause, expectAd);
-        runSeconds(0.2f);
+        seconds(0.2f);
         EXPECT_TRUE(popups().pauseOpen());
         popups().pause->setActive(false);
         frame();
@@ -147,10 +147,10 @@ TEST_F(HudFixture, ClosingThePauseNeverLowersTheTutorialKey) {
 TEST_F(HudFixture, ComboCountsWithinTwoSecondsAndKeepsTheBest) {
     UIGamePlay& ui = *UIGamePlay::Ins();
     ui.UpdateComboHit();
-    runSeconds(1.9f);
+    seconds(1.9f);
     ui.UpdateComboHit();
     EXPECT_EQ(ui.countComboHit(), 2);
-    runSeconds(2.5f);
+    seconds(2.5f);
     EXPECT_EQ(ui.countComboHit(), 0);
     EXPECT_EQ(ui.totalComboHit(), 2);
     ui.UpdateComboHit();
@@ -166,14 +166,14 @@ TEST_F(HudFixture, ReviveOfferFollowsTheVideoOutcome) {
     };
     for (Case c : {Case{AdsOutcome::fill, true}, Case{AdsOutcome::skip, false}, Case{AdsOutcome::fail, false}}) {
         AdNetwork::setOutcome(c.outcome);
-        runSeconds(1.0f);
+        seconds(1.0f);
         HeroLevel::Ins()->isRevied = false;
         gm->gameState = GameState::gameover;
         HeroLevel::Ins()->OpenRevive();
         UIMoreLive& offer = *popups().goMoreLive->getComponent<UIMoreLive>();
         frame();
         offer.OnClickYes();
-        runSeconds(12.0f);
+        seconds(12.0f);
         EXPECT_EQ(HeroLevel::Ins()->isRevied, c.revived) << adsOutcomeName(c.outcome);
         EXPECT_EQ(popups().goMoreLive->activeSelf(), !c.revived) << adsOutcomeName(c.outcome);
         popups().goMoreLive->setActive(false);
@@ -198,7 +198,7 @@ TEST_F(HudFixture, DecliningTheReviveShowsTheGameOverPanelAndKeepsTheOffer) {
 TEST_F(HudFixture, PauseTogglesMuteWithTheirIconsAndRestartClosesThePanel) {
     Preferences::global().setInt(PrefsKeys::IntroStart, 0);  // no ad on the way in
     popups().OnClickPause();
-    runSeconds(0.5f);
+    seconds(0.5f);
     ASSERT_TRUE(popups().pauseOpen());
     Pause& pause = *popups().pause->getComponent<Pause>();
     auto icon = [](const Ref<Button>& b) { return b->object().getComponent<UiImage>()->sprite; };

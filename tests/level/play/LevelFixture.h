@@ -31,6 +31,7 @@
 #include "platform/store/Preferences.h"
 
 #include "support/GameGlobals.h"
+#include "support/WorldFixture.h"
 
 namespace fb::test {
 
@@ -65,9 +66,8 @@ public:
     }
 };
 
-class LevelWorld : public ::testing::Test {
+class LevelWorld : public WorldFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override {
         globals.begin(11);
@@ -159,13 +159,7 @@ protected:
         frames(3);
     }
 
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Input::global().beginFrame();
-            world.step(kFrame);
-        }
-    }
-    void seconds(float s) { frames(static_cast<int>(s / kFrame + 0.5f)); }
+    World& stepped() override { return world; }
     GameState state() const { return GameManager::Ins()->gameState; }
 
     static EnemyInfo group(EnemyType t, int count, std::vector<int> levels = {3}) {
@@ -186,11 +180,11 @@ protected:
 
     GameGlobals globals;  // before the world: it outlives it
     World world;
-    MapControl* map = nullptr;
-    CameraControl* camera = nullptr;
-    RecordingHud* hud = nullptr;
-    Checkpoint* arena = nullptr;
-    SpawnManager* spawner = nullptr;
+    Ref<MapControl> map;
+    Ref<CameraControl> camera;
+    Ref<RecordingHud> hud;
+    Ref<Checkpoint> arena;
+    Ref<SpawnManager> spawner;
     Template fakeEnemy, fakeBoss;
 };
 

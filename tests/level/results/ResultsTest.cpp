@@ -95,7 +95,7 @@ TEST_F(ResultsFixture, WinSavesAtOnceAndReplayNeverPaysTwice) {
 
     // The video doubles: the extra is in the wallet as soon as it was watched.
     win().OnClickReward();
-    runSeconds(12.0f);
+    seconds(12.0f);
     EXPECT_EQ(walletBalance(Currency::Coin), coins0 + 2 * entry->coin[0]);
     EXPECT_EQ(walletBalance(Currency::Gem), gems0 + 2 * entry->gem);
 
@@ -172,7 +172,7 @@ TEST_F(ResultsFixture, ItemsBeyondTheBagRoomAreNotAddedAndSellingPaysAtOnce) {
     int added = 0;
     for (int id : win().bagIds()) added += id ? 1 : 0;
     EXPECT_LE(added, 1);
-    runSeconds(8.0f);
+    seconds(8.0f);
     Object* warning = win().txtWarning.get();
     EXPECT_EQ(warning->activeSelf(), drops.size() > 1);
     if (drops.empty() || !drops[0]) GTEST_SKIP() << "the level dropped nothing in this draw";
@@ -225,7 +225,7 @@ TEST_F(ResultsFixture, TitleRibbonsHideThenEnterThenLoop) {
         for (int i = 0; i < 60 && playing() != "show"; ++i) frame();
         EXPECT_EQ(playing(), "show");
         EXPECT_TRUE(c.ribbon->object().activeInHierarchy());
-        runSeconds(1.0f);
+        seconds(1.0f);
         EXPECT_EQ(playing(), "loop");
         c.panel->setActive(false);
         frame();
