@@ -17,7 +17,10 @@ class GameManager : public Component {
 public:
     static GameManager* Ins() { return Slot::get(); }
 
-    bool isTest = false;  // a scene flag; no game logic reads it
+    // A test scene: every skill button is unlocked, the hero starts with four skills and
+    // legendary item details, and an ally copies neither combo nor skill count from the
+    // main hero (InputControl::LoadSkill, PlayerControl::LoadDataHero and onActivated).
+    bool isTest = false;
     GameState gameState = GameState::menu;
     const Template* explodePlayer = nullptr;  // hero projectiles without an explosion of their own
 
