@@ -123,12 +123,12 @@ TEST_F(MenuMap, OpeningTheMapKeepsEveryBagEntry) {
         openMenu();
         if (!catalogue) DataControl::Ins()->dataItem = DataItem{};
         hub().selectLevel->setActive(true);
-        run(2);
+        frames(2);
         DataItem2 after;
         MyUtils::LoadGameData(SaveFiles::DataItem, after, kSentinelPassword);
         EXPECT_EQ(toJson(after), saved);
         world->loadSceneAsync(kSceneMenu);  // and once more, the way back from a level
-        run(3);
+        frames(3);
         MyUtils::LoadGameData(SaveFiles::DataItem, after, kSentinelPassword);
         EXPECT_EQ(toJson(after), saved);
     }

@@ -124,7 +124,7 @@ TEST_F(HudFixture, ClosingThePauseNeverLowersTheTutorialKey) {
             ASSERT_TRUE(popups().pauseOpen());
             Pause& pause = *popups().pause->getComponent<Pause>();
             if (close == Close::Resume) pause.OnClickResume();
-            if (close == Close::BackKey) frame(true);
+            if (close == Close::BackKey) pressKey(Key::Escape);
             if (close == Close::Restart) pause.OnClickRestart();
             frame();
             EXPECT_FALSE(popups().pauseOpen());
@@ -137,7 +137,7 @@ TEST_F(HudFixture, ClosingThePauseNeverLowersTheTutorialKey) {
         popups().ShowPause();
         frame();
         EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), 1);
-        if (backKey) frame(true);
+        if (backKey) pressKey(Key::Escape);
         else popups().pause->getComponent<Pause>()->OnClickRestart();
         frame();
         EXPECT_EQ(prefs.getInt(PrefsKeys::IntroStart), 0) << (backKey ? "back key" : "Restart");
