@@ -157,7 +157,9 @@ TEST(Files, GroupWriteStoppedAtAnyFileIsFinishedByTheNextStart) {
         expectFiles(restarted, kNew);
         EXPECT_FALSE(std::filesystem::exists(dir.path() / Files::kJournalName));
         // Files written before the stop were not written again: their backups still hold the old text.
-        if (stopAt > 0) EXPECT_EQ(restarted.readAll("a.json.bak"), "old a");
+        if (stopAt > 0) {
+            EXPECT_EQ(restarted.readAll("a.json.bak"), "old a");
+        }
         ASSERT_TRUE(restarted.writeAll("a.json", "after"));
         EXPECT_EQ(restarted.readAll("a.json"), "after");
     }
