@@ -50,8 +50,10 @@ function(fb_test name)
   endif()
   set(env)
   if(FB_SANITIZE)
-    # Leaks of system libraries we cannot fix, each named in the file.
-    set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    # Leaks of system libraries we cannot fix, each named in the file. Real windows draw
+    # with SDL's software renderer: the same drawing calls of ours, without the system's GL
+    # driver, which is unloaded at the window's end with memory the sanitizer cannot trace.
+    set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;SDL_RENDER_DRIVER=software")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${serial} ${env})
 endfunction()

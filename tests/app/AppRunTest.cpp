@@ -195,6 +195,29 @@ TEST(AppRun, OpensARealWindowUnderXvfb) {
     std::filesystem::remove_all(dir);
 }
 
+// The CPU renderer keeps the system's GL driver out: its frames reach the window through
+// the window's own surface, so no GL library is ever loaded (the loader's trace shows it).
+TEST(AppRun, TheCpuRendererLoadsNoGlLibrary) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    auto dir = freshDir("cpu-window");
+    std::filesystem::create_directories(dir);
+    auto shot = dir / "window.png";
+    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' env LD_DEBUG=libs LD_DEBUG_OUTPUT=" +
+                      (dir / "ld").string() + " " + std::string(FB_GAME_EXE) + " --renderer cpu --frames 30 --data-dir " +
+                      (dir / "data").string() + " --screenshot " + shot.string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_GT(std::filesystem::file_size(shot), 10000u);  // a drawn frame
+    std::string trace;
+    for (const auto& f : std::filesystem::directory_iterator(dir))
+        if (f.path().filename().string().rfind("ld.", 0) == 0) {
+            std::ifstream in(f.path());
+            trace.append(std::istreambuf_iterator<char>(in), {});
+        }
+    ASSERT_NE(trace.find("libSDL2"), std::string::npos) << "no loader trace";
+    for (const char* gl : {"libGL", "libEGL", "_dri.so"}) EXPECT_EQ(trace.find(gl), std::string::npos) << gl;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(AppRun, DemoSceneAnimatesTheFightersOnTheStage) {
     auto dir = freshDir("demo");
     auto shotAt = [&](int frames) {

@@ -21,6 +21,10 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
         logLine(std::string("window: no video: ") + SDL_GetError());
         return nullptr;
     }
+    // CPU frames reach the screen through the window's own surface: SDL would otherwise
+    // show that surface through an OpenGL texture, loading the GL driver even when the
+    // caller keeps the GPU out.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> w(new Window());
     w->ownsVideo_ = true;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (config.resizable ? SDL_WINDOW_RESIZABLE : 0) |
