@@ -53,7 +53,8 @@ function(fb_test name)
     # Leaks of system libraries we cannot fix, each named in the file. Real windows draw
     # with SDL's software renderer: the same drawing calls of ours, without the system's GL
     # driver, which is unloaded at the window's end with memory the sanitizer cannot trace.
-    set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;SDL_RENDER_DRIVER=software")
+    set(env ENVIRONMENT "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp"
+            ENVIRONMENT_MODIFICATION "SDL_RENDER_DRIVER=set:software")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600 ${serial} ${env})
 endfunction()
