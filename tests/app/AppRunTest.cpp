@@ -792,7 +792,9 @@ TEST(AppSaves, KilledAtEveryFileStepOfAWinTheNextStartHasAllOrNone) {
     {
         auto dir = work / "trace";
         std::filesystem::copy(base, dir);
-        std::string cmd = "strace -o " + (work / "trace.log").string() + " -e trace=" + kSteps + " " + FB_GAME_EXE + " " +
+        // LeakSanitizer cannot run under a tracer; a sanitized build checks leaks in the
+        // untraced runs.
+        std::string cmd = "ASAN_OPTIONS=detect_leaks=0 strace -o " + (work / "trace.log").string() + " -e trace=" + kSteps + " " + FB_GAME_EXE + " " +
                           winArgs(dir) + " >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
     }

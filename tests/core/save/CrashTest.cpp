@@ -1,5 +1,7 @@
 // A process killed at any moment while saving leaves a save that loads: the old
 // record or the new one, never a mix and never a broken file.
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <random>
 #include <sys/wait.h>
@@ -28,10 +30,23 @@ Ledger makeLedger(const std::string& owner, int seed, int entries = 20000) {
     return l;
 }
 
+// The longest pause before a kill, in microseconds: a few times what one save takes in
+// this build (a sanitized build saves many times slower), never under `floorUs`, so the
+// kills keep landing inside writes whatever the build and the machine's load.
+template <class Save>
+unsigned killWindowUs(unsigned floorUs, Save&& saveOnce) {
+    const auto start = std::chrono::steady_clock::now();
+    saveOnce();
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    return std::max<unsigned>(floorUs, static_cast<unsigned>(3 * took.count()));
+}
+
 class CrashSafety : public test::SaveStoreTest {};
 
 TEST_F(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
     const Ledger a = makeLedger("old", 1), b = makeLedger("new", 2);
+    const unsigned window = killWindowUs(4000, [&] { MyUtils::SaveData("DataLedger.json", a, false, kSentinelPassword); });
+    for (const char* file : {"DataLedger.json", "DataLedger.json.bak"}) std::filesystem::remove(saved(file));
     std::mt19937 rng(20260307);
     int interrupted = 0;  // rounds that killed a write half-way (a staging file was left)
     for (int round = 0; round < 300; ++round) {
@@ -44,7 +59,7 @@ TEST_F(CrashSafety, KilledWhileSavingLeavesTheOldOrTheNewRecord) {
         if (child == 0) {
             for (int i = 0;; ++i) MyUtils::SaveData(name, i % 2 ? b : a, false, password);
         }
-        usleep(rng() % 4000);
+        usleep(rng() % window);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -79,6 +94,15 @@ TEST_F(CrashSafety, KilledWhileSavingAGroupLeavesAllOfItOrNone) {
         a.push_back(makeLedger("old", 10 + i, 2000));
         b.push_back(makeLedger("new", 20 + i, 2000));
     }
+    const unsigned window = killWindowUs(6000, [&] {
+        SaveBatch batch;
+        for (int f = 0; f < 4; ++f) batch.add(names[f], a[f]);
+        batch.commit();
+    });
+    for (const char* file : names) {
+        std::filesystem::remove(saved(file));
+        std::filesystem::remove(saved(std::string(file) + ".bak"));
+    }
     std::mt19937 rng(20261226);
     int unfinished = 0;  // rounds killed inside a group: the journal was left
     int fresh = 0;       // rounds killed before the first group landed
@@ -92,7 +116,7 @@ TEST_F(CrashSafety, KilledWhileSavingAGroupLeavesAllOfItOrNone) {
                 batch.commit();
             }
         }
-        usleep(rng() % 6000);
+        usleep(rng() % window);
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
