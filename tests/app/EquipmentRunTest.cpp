@@ -211,7 +211,9 @@ TEST(EquipmentRun, RealWindowWinEquipUpgradeAndSell) {
     ASSERT_TRUE(click(kBriefingPlay)) << last();
     ASSERT_TRUE(game.waitFor([](const json& l) { return l["state"] == "win"; }, 120)) << last();
     ASSERT_TRUE(game.waitFor([](const json& l) { return clickable(l, kWinHome) || clickable(l, kAdCorner); })) << last();
-    if (!clickable(statusLines(game.statusFile()).back(), kWinHome)) ASSERT_TRUE(click(kAdCorner)) << last();
+    if (!clickable(statusLines(game.statusFile()).back(), kWinHome)) {
+        ASSERT_TRUE(click(kAdCorner)) << last();
+    }
     ASSERT_TRUE(click(kWinHome)) << last();
     ASSERT_TRUE(click(kEquipment)) << "the map's EQUIP: " << last();
     ASSERT_TRUE(popup("Equip")) << last();

@@ -70,7 +70,9 @@ TEST_F(Boss4Test, CopiesMergeBackInEveryOutcome) {
         if (c.returnsAtOnce) EXPECT_LT(now() - killedAt, 1.3f);
         else EXPECT_GT(now() - killedAt, 2.5f);
         EXPECT_NEAR(b.currentHP, std::max(1.0f, c.hpShare * hp0), 1.0f);
-        if (c.killed < 2) EXPECT_NEAR(b.transform().position().x, copy1At.x, 0.3f);
+        if (c.killed < 2) {
+            EXPECT_NEAR(b.transform().position().x, copy1At.x, 0.3f);
+        }
         EXPECT_EQ(b.boss4Enemy[0].get(), nullptr);
         EXPECT_EQ(level->extraEnemies, c.killed);  // recycled copies are counted out, dead ones posted
         EXPECT_EQ(posted(EventID::SpawnWave), c.killed);

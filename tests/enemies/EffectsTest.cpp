@@ -63,7 +63,7 @@ TEST_F(EffectsTest, IceBurstsUnderAtMostFourEnemiesPerAppearance) {
         const Vec2 p = o->transform().position();
         EXPECT_FLOAT_EQ(p.y, 0.75f);
         underEnemies += std::fabs(std::remainder(p.x + 2.0f, 1.5f)) < 1e-4f || std::fabs(p.x + 4.0f) < 1e-4f;
-        EXPECT_EQ(o->getComponent<DamageController>()->characterController.get(), hero);
+        EXPECT_EQ(o->getComponent<DamageController>()->characterController.get(), hero.get());
     }
     EXPECT_EQ(underEnemies, EffectIce::kMaxBursts);
     world.pool().recycleAll(burst);
@@ -94,8 +94,11 @@ TEST_F(EffectsTest, TrapGoesOffOnItsTargetOnly) {
     frames(2);
     EXPECT_FALSE(near.activeInHierarchy());
     ASSERT_EQ(spawned(left), 1u);
-    for (Object* o : world.roots())
-        if (o->name() == "left" && o->activeInHierarchy()) EXPECT_EQ(o->transform().position(), (Vec2{0, 0.8f}));
+    for (Object* o : world.roots()) {
+        if (o->name() == "left" && o->activeInHierarchy()) {
+            EXPECT_EQ(o->transform().position(), (Vec2{0, 0.8f}));
+        }
+    }
 }
 
 // The shield takes a free-flying hero projectile back to the pool but leaves alone a hitbox

@@ -279,7 +279,7 @@ TEST_F(VariantsTest, ShamanIsFreedByEveryRecovery) {
     } cases[] = {{"hurt", false, false}, {"knocked down", true, false}, {"stunned", false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestHero& h = spawnHero({-5, 0});
+        spawnHero({-5, 0});
         pinHero();
         auto& e = spawnEnemy<Enemy6>(EnemyType::enemy6, {0, 0});
         ASSERT_TRUE(until([&] { return e.CurrentAnimation() == e.aniAtt; }, 2.0f));
@@ -290,7 +290,9 @@ TEST_F(VariantsTest, ShamanIsFreedByEveryRecovery) {
         d.timeShock = 0.5f;
         e.TakeDamage(d);
         frames(2);
-        if (c.stun) ASSERT_TRUE(e.isShocked);
+        if (c.stun) {
+            ASSERT_TRUE(e.isShocked);
+        }
         ASSERT_TRUE(until([&] { return !e.cantMove; }, 2.5f));  // well before the 4 s of a call
         e.timerAttack = -100;
         watch(e);

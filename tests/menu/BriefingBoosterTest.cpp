@@ -38,9 +38,9 @@ TEST_F(BriefingBoosters, TheBriefingFillsItsSlotsWithTheArmedBoosters) {
     Preferences::global().setInt(PrefsKeys::SkillUse(boosters[1].id), 2);
     Preferences::global().setInt(PrefsKeys::SkillUse(boosters[3].id), 2);
     hub().selectLevel->setActive(true);
-    run(2);
+    frames(2);
     SelectLevel::Ins()->ShowBriefing();
-    run(2);
+    frames(2);
     auto& briefing = *find("MissionTarget").getComponent<MissionTargetUI>();
     ASSERT_EQ(briefing.listSkill.size(), 4u);
     const MissionSkillUI& first = *briefing.listSkill[0];

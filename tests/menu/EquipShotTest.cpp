@@ -43,13 +43,13 @@ TEST_F(EquipShots, BothTabsTheUpgradeAndTheSkills) {
     ASSERT_TRUE(MyUtils::SaveData(SaveFiles::DataCoin, DataCoin(5000, 100), false, kSentinelPassword));
     openMenu();
     hub().selectLevel->setActive(true);
-    runSeconds(1.0f);
+    seconds(1.0f);
     tap(button("BtnEquipment"));
-    runSeconds(0.6f);
+    seconds(0.6f);
     tap(button("Bag0"));
     tap(button("BtnEquip"));
     tap(button("Bag1"));
-    runSeconds(0.3f);
+    seconds(0.3f);
     shot("equip_items");
     Object& equip = find("Equip");
     EXPECT_TRUE(textLayoutIsClean(*equip.findChild("EquipHeroPanel")));
@@ -57,7 +57,7 @@ TEST_F(EquipShots, BothTabsTheUpgradeAndTheSkills) {
     EXPECT_TRUE(textLayoutIsClean(*equip.findDescendant("Grid")));
     EXPECT_TRUE(textLayoutIsClean(equip));
     tap(button("BtnUpgrade"));
-    runSeconds(0.5f);
+    seconds(0.5f);
     shot("equip_upgrade");
     EXPECT_TRUE(textLayoutIsClean(*find("EquipUpgrade").findChild("Content"), {"Title"}));
     tap(button("BtnNo"));
@@ -67,14 +67,14 @@ TEST_F(EquipShots, BothTabsTheUpgradeAndTheSkills) {
     EXPECT_TRUE(textLayoutIsClean(equip));
     tap(button("BtnUnSelect"));
     tap(button("BtnTabSkills"));
-    runSeconds(0.3f);
+    seconds(0.3f);
     shot("equip_skills");
     EXPECT_TRUE(textLayoutIsClean(*equip.findDescendant("SkillDetail")));
     EXPECT_TRUE(textLayoutIsClean(equip));
     tap(button("BtnTabItems"));
     tap(button("Bag1"));
     tap(button("BtnSell"));
-    runSeconds(0.5f);
+    seconds(0.5f);
     shot("equip_sell_item");
     EXPECT_TRUE(textLayoutIsClean(*find("SellItem").findChild("Content"), {"Title"}));
 }

@@ -33,7 +33,7 @@ protected:
     void openMap() {
         openMenu();
         hub().selectLevel->setActive(true);
-        runSeconds(1.0f);
+        seconds(1.0f);
     }
     EquipUI& screen() { return *find("Equip").getComponent<EquipUI>(); }
     EquipStatic& panel() { return *screen().equipStatic; }
@@ -69,7 +69,7 @@ TEST_F(EquipScreen, TheWaysInAndOut) {
 
     // The briefing: the button opens weapons, each slot its own tab.
     tap(button("Level1"));
-    runSeconds(0.6f);
+    seconds(0.6f);
     for (auto [name, tab] : {std::pair{"BtnChangeEquip", 0}, {"Slot1", 1}, {"Slot2", 2}}) {
         tap(button(name));
         ASSERT_TRUE(find("Equip").activeInHierarchy()) << name;
@@ -80,7 +80,7 @@ TEST_F(EquipScreen, TheWaysInAndOut) {
 
     // The bag-full dialog's BAG.
     hub().dialogSlot->object().setActive(true);
-    run(2);
+    frames(2);
     tap(*hub().dialogSlot->btnYes);
     EXPECT_TRUE(find("Equip").activeInHierarchy());
     EXPECT_FALSE(hub().dialogSlot->object().activeSelf());
@@ -154,7 +154,7 @@ TEST_F(EquipScreen, ALockedSlotSellsSlots) {
     frame([&](Input& in) { in.pointerPress(from); });
     for (int i = 1; i <= 6; ++i) frame([&](Input& in) { in.pointerMove(from + Vec2{i * 20.0f, 0}); });
     frame([](Input& in) { in.pointerRelease(); });
-    run(20);
+    frames(20);
     EXPECT_EQ(panel().gridSlotUI->currentStage[1], 0);
     EXPECT_FALSE(find("Bag5").findChild("Lock")->activeSelf());
 }
@@ -191,9 +191,9 @@ TEST_F(EquipScreen, TheListSourceListsItsTabAndAnswersRequestsASecondLater) {
 
     bool answered = false;
     source.RequestRefreshDataList(hub(), [&] { answered = true; });
-    runSeconds(0.9f);
+    seconds(0.9f);
     EXPECT_FALSE(answered);
-    runSeconds(0.2f);
+    seconds(0.2f);
     EXPECT_TRUE(answered);
 }
 

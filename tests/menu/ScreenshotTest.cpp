@@ -54,15 +54,15 @@ TEST_F(MenuShots, SurvivalBriefing) {
         Preferences::global().setInt(PrefsKeys::LastWave, record);
         openMenu();
         hub().selectLevel->setActive(true);
-        runSeconds(1.0f);
+        seconds(1.0f);
         tap(button("BtnSurvivalMode"));
-        runSeconds(0.6f);
+        seconds(0.6f);
         shot("briefing_survival_" + std::to_string(record));
         Object& briefing = find("MissionTarget");
         ASSERT_TRUE(briefing.activeInHierarchy());
         EXPECT_TRUE(textLayoutIsClean(*briefing.findChild("ParentBG"), {"Title"})) << record;
         briefing.getComponent<MissionTargetUI>()->Close();
-        runSeconds(0.3f);
+        seconds(0.3f);
     }
 }
 

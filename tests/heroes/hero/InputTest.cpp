@@ -47,7 +47,7 @@ TEST_F(InputTest, AFirstPressLetGoBeforeTheHoldRuleAttacksOnce) {
             bool before = h.isAttacking;
             frames(1);
             if (h.isAttacking && !before) {
-                if (firstFrame < 0) firstFrame = static_cast<int>(frame - 1);
+                if (firstFrame < 0) firstFrame = static_cast<int>(frameNo - 1);
                 ++attacks;
             }
         }

@@ -75,6 +75,7 @@ protected:
     }
     // Counts every new life of template `t` seen by `watch` calls (one per frame).
     struct Counter {
+        Counter(const Template* shot) : t(shot) {}
         const Template* t;
         std::vector<LifeRef<Object>> seen;  // one per shot; a recycled shot's handle empties
         size_t count() const { return seen.size(); }

@@ -49,7 +49,7 @@ TEST_F(Kit3ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
     int airShots = 0;
     watchFrames(200, [&] {
-        if (frame == 37) xAfterRun = h.transform().position().x;
+        if (frameNo == 37) xAfterRun = h.transform().position().x;
         turnedLeft |= h.isFlipChar;
         airAttack |= h.isJumping() && h.CurrentAnimation() == h.aniJumpAtk[0];
         landingStrike |= h.isJumpDownAtk();

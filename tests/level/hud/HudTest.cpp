@@ -88,12 +88,12 @@ TEST_F(HudFixture, TheBackKeyBehindThePauseAdDoesNotResumeTheGame) {
     popups().OnClickPause();
     ASSERT_TRUE(API::Instance()->IsShowingAd());
     ASSERT_TRUE(popups().pauseOpen());
-    frame(true);
+    pressKey(Key::Escape);
     EXPECT_TRUE(popups().pauseOpen());
     EXPECT_FLOAT_EQ(time().timeScale, 0.0f);
     for (int i = 0; i < 60 * 30 && API::Instance()->IsShowingAd(); ++i) frame();
     ASSERT_FALSE(API::Instance()->IsShowingAd());
-    frame(true);
+    pressKey(Key::Escape);
     EXPECT_FALSE(popups().pauseOpen());
     EXPECT_FLOAT_EQ(time().timeScale, 1.0f);
 }

@@ -30,7 +30,7 @@ protected:
     // Shows the popup, lets it slide in, draws it and checks its layout.
     void check(Ref<Object>& popup, const std::string& name) {
         popup->setActive(true);
-        runSeconds(0.6f);
+        seconds(0.6f);
         shot(name);
         EXPECT_TRUE(textLayoutIsClean(slideOf(popup), {"Title"})) << name;
     }
@@ -49,7 +49,7 @@ protected:
 TEST_F(PanelShots, ThePauseAndRevivePanels) {
     check(popups().pause, "pause_campaign");
     popups().pause->setActive(false);
-    runSeconds(0.1f);
+    seconds(0.1f);
     MapControl::Ins()->modeGame = ModeGame::Servival;
     Preferences::global().setInt(PrefsKeys::HightWave, 24);
     check(popups().pause, "pause_survival");
@@ -65,13 +65,13 @@ TEST_F(PanelShots, TheDefeatPanelInBothModesWithItsKiller) {
         MapControl::Ins()->modeGame = mode;
         Preferences::global().setInt(PrefsKeys::HightWave, 24);
         popups().gameover->setActive(true);
-        runSeconds(0.6f);
+        seconds(0.6f);
         showKiller(g);
         const std::string name = mode == ModeGame::Servival ? "defeat_survival" : "defeat_campaign";
         shot(name);
         EXPECT_TRUE(textLayoutIsClean(slideOf(popups().gameover), {"Title"})) << name;
         popups().gameover->setActive(false);
-        runSeconds(0.1f);
+        seconds(0.1f);
     }
 }
 
