@@ -159,11 +159,16 @@ bool read(const Json& j, T& out, ReadError& err) {
         }
         const double d = j.get<double>();
         // A number beyond the field's range would turn into infinity, which has no JSON form.
-        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+        // The shortest text of the largest value may lie a little above it (3.4028235e38 for
+        // float): anything that rounds to it is that value.
+        const double top = static_cast<double>(std::numeric_limits<T>::max());
+        const double roundsToTop = top + (top - static_cast<double>(std::nextafter(std::numeric_limits<T>::max(), T(0)))) / 2;
+        if (!std::isfinite(d) || std::fabs(d) >= roundsToTop) {
             err.what = "number out of range";
             return false;
         }
-        out = static_cast<T>(d);
+        out = std::fabs(d) > top ? std::copysign(std::numeric_limits<T>::max(), static_cast<T>(d > 0 ? 1 : -1))
+                                 : static_cast<T>(d);
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) {

@@ -144,6 +144,19 @@ TEST(RecordJson, FloatsAndDoublesReadBackBitForBit) {
     for (size_t k = 0; k < n.doubles.size(); ++k) ASSERT_EQ(back.doubles[k], n.doubles[k]);
 }
 
+// The shortest text of the largest float (3.4028235e38) is a little above it as a
+// double, yet reads back to it; one step further is out of range.
+TEST(RecordJson, TheLargestFloatsReadBackAndBeyondThemIsRefused) {
+    Numbers n;
+    n.floats = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min()};
+    Numbers back;
+    ASSERT_TRUE(fromJson(toJson(n), back)) << toJson(n);
+    ASSERT_EQ(back.floats, n.floats);
+    EXPECT_FALSE(fromJson(R"({"floats":[3.4028236e38]})", back));
+    EXPECT_FALSE(fromJson(R"({"floats":[-1e39]})", back));
+}
+
 TEST(RecordJson, FloatsAreWrittenInTheirShortestForm) {
     Numbers n;
     n.floats = {0.1f, 1.5f, 100.0f, -2.75f};
