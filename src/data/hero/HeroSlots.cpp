@@ -1,6 +1,8 @@
 #include "data/hero/HeroSlots.h"
 
 #include "data/hero/HeroInfo.h"
+#include "core/save/MyUtils.h"
+#include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
 
 namespace fb {
@@ -47,9 +49,21 @@ bool removeBagEntries(const std::vector<int>& bagIds, const HeroesData& roster, 
     if (heroesSaved) *heroesSaved = false;
     DataItem2 bag;
     if (!loadBag(bag)) return false;
+    SaveBatch batch;
+    bool heroesRead = false;
+    if (!removeBagEntries(bag, bagIds, roster, batch, &heroesRead)) return false;
+    batch.add(SaveFiles::DataItem, bag);
+    if (!batch.commit()) return false;
+    if (heroesSaved) *heroesSaved = heroesRead;
+    return true;
+}
+
+bool removeBagEntries(DataItem2& bag, const std::vector<int>& bagIds, const HeroesData& roster, SaveBatch& batch,
+                      bool* heroesRead) {
+    if (heroesRead) *heroesRead = false;
     for (int id : bagIds)
-        if (!bag.Remove(id)) return false;
-    if (!saveBag(bag)) return false;
+        if (!bag.FindItem(id)) return false;
+    for (int id : bagIds) bag.Remove(id);
     bool ok = true;
     for (const HeroInfo& info : roster.listHeroes) {
         if (info.fileDataHero.empty()) continue;
@@ -60,9 +74,9 @@ bool removeBagEntries(const std::vector<int>& bagIds, const HeroesData& roster, 
         }
         int cleared = 0;
         for (int id : bagIds) cleared += clearSlotsOf(hero, id);
-        if (cleared > 0) ok = saveHeroFile(info.fileDataHero, hero) && ok;
+        if (cleared > 0) batch.add(info.fileDataHero, hero);
     }
-    if (heroesSaved) *heroesSaved = ok;
+    if (heroesRead) *heroesRead = ok;
     return true;
 }
 

@@ -29,4 +29,12 @@ bool removeBagEntry(int bagId, const HeroesData& roster);
 // hero file was updated (a file that could not be is cleared when next loaded).
 bool removeBagEntries(const std::vector<int>& bagIds, const HeroesData& roster, bool* heroesSaved = nullptr);
 
+// The same removal for a caller that saves the bag together with other files: takes
+// `bagIds` out of `bag` and adds to `batch` the hero files of the roster that pointed at
+// them, cleared. The caller adds `bag` to the batch and commits it. False, with nothing
+// changed, when the bag lacks one of them. `heroesRead`, when given, tells whether every
+// hero file could be read (one that could not is cleared when next loaded).
+bool removeBagEntries(DataItem2& bag, const std::vector<int>& bagIds, const HeroesData& roster, SaveBatch& batch,
+                      bool* heroesRead = nullptr);
+
 }  // namespace fb

@@ -12,6 +12,7 @@
 #include "core/save/SaveFiles.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroSlots.h"
 #include "data/item/Bag.h"
 #include "data/map/DataListMap.h"
 #include "data/map/MapControl.h"
@@ -177,11 +178,14 @@ void Win::batchBag(SaveBatch& batch) {
     DataItem2 bag;
     if (!MyUtils::LoadGameData(SaveFiles::DataItem, bag, kSentinelPassword)) return;
     const int room = MapControl::Ins() ? MapControl::Ins()->countSlot : 0;
+    // Sold drops leave through the bag's one removal path, so no hero slot keeps their ids.
+    std::vector<int> sold;
     for (size_t i = 0; i < drops_.size(); ++i)
         if (bagIds_[i] && sold_[i]) {
-            bag.Remove(bagIds_[i]);
+            if (bag.FindItem(bagIds_[i])) sold.push_back(bagIds_[i]);
             bagIds_[i] = 0;
         }
+    if (DataControl* dc = DataControl::Ins(); dc && !sold.empty()) removeBagEntries(bag, sold, dc->dataHero, batch);
     int added = 0;
     for (size_t i = 0; i < drops_.size(); ++i)
         if (bagIds_[i]) ++added;

@@ -4,6 +4,8 @@
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
+#include "data/hero/DataControl.h"
+#include "data/hero/HeroSlots.h"
 #include "data/item/Bag.h"
 #include "data/item/ItemDrop.h"
 #include "data/map/DataListMap.h"
@@ -182,6 +184,36 @@ TEST_F(ResultsFixture, ItemsBeyondTheBagRoomAreNotAddedAndSellingPaysAtOnce) {
     win().detail->Sell();
     EXPECT_EQ(walletBalance(Currency::Coin), coins + price);
     EXPECT_EQ(win().bagIds()[0], 0);
+}
+
+// A drop sold on the panel leaves through the bag's one removal path: a hero slot that
+// held its id (a stale one, from an old save) is cleared with it.
+TEST_F(ResultsFixture, ASoldDropClearsEveryHeroSlotThatHeldItsId) {
+    MapControl& map = *MapControl::Ins();
+    map.countSlot = 10;
+    map.stage = 1;
+    map.level = 9;
+    winPanel().setActive(true);
+    frame();
+    const auto& drops = win().drops();
+    if (drops.empty() || !drops[0]) GTEST_SKIP() << "the level dropped nothing in this draw";
+    const int id = win().bagIds()[0];
+    ASSERT_NE(id, 0);
+    const HeroInfo* hero = DataControl::Ins()->FindHero(HeroType::Player2);
+    ASSERT_NE(hero, nullptr);
+    HeroInfo2 stale;
+    ASSERT_TRUE(loadHeroFile(hero->fileDataHero, stale));
+    for (int slot = 0; slot < 3; ++slot) stale.SetSlot(slot, TypeItem::Skin, true, id);
+    ASSERT_TRUE(saveHeroFile(hero->fileDataHero, stale));
+
+    win().detail->SetData(*drops[0], 0);
+    win().detail->Sell();
+    HeroInfo2 after;
+    ASSERT_TRUE(loadHeroFile(hero->fileDataHero, after));
+    for (const SlotItem& slot : after.slotItems) EXPECT_FALSE(slot.isSet && slot.id == id);
+    DataItem2 bag;
+    ASSERT_TRUE(loadBag(bag));
+    EXPECT_EQ(bag.FindItem(id), nullptr);
 }
 
 TEST_F(ResultsFixture, SurvivalGameOverPaysAndKeepsTheWaveKeys) {
