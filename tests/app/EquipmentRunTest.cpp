@@ -229,7 +229,9 @@ TEST(EquipmentRun, RealWindowWinEquipUpgradeAndSell) {
     ASSERT_TRUE(click(kUpgradeClose)) << last();
     ASSERT_TRUE(popup("Equip")) << last();
     ASSERT_TRUE(click(kArmorTab)) << last();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The new tab selects its first slot, the armour, which nobody wears: a slow machine may
+    // take a while to get there, and a click before it would pick the worn sword.
+    ASSERT_TRUE(game.waitFor([&](const json& l) { return !clickable(l, kUnEquip); })) << "still on the weapons: " << last();
     ASSERT_TRUE(click(bagSlot(d.otherSlot))) << last();
     ASSERT_TRUE(click(kSell)) << last();
     ASSERT_TRUE(popup("SellItem")) << last();
