@@ -45,11 +45,26 @@ HeroTunables archer() {
     return t;
 }
 
+// The shadow with twin daggers: light and the quickest, quick lunges.
+HeroTunables shadow() {
+    HeroTunables t;
+    t.id = "Player5";
+    t.heroType = HeroType::Player5;
+    t.skeleton = "player5";
+    t.moveSpeed2 = 5.8f;
+    t.bodyWidth = 0.55f;
+    t.jumpHeight = 2.2f;
+    t.lunges = {2.5f, 2.5f, 3.0f, 3.5f, 4.0f};
+    t.values = {{"velocityAtk51", 5}, {"timeSkill3", 5}, {"timeWaitSkill3", 1}, {"boomerangOut", 6}, {"bladeDistance", 4}};
+    return t;
+}
+
 }  // namespace
 
 HeroesTunables makeHeroesTunables() {
     HeroesTunables table;
     table.listHero = {knight(), smith(), archer()};
+    table.listHero.push_back(shadow());
     return table;
 }
 

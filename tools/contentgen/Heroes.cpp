@@ -70,6 +70,18 @@ const KitSkill kPlayer3Skills[5] = {
      false},
 };
 
+// The shadow's kit: the boomerang, the dark burst, the blade ring and the finisher on the
+// buttons; the attack buff is off them.
+const KitSkill kPlayer5Skills[5] = {
+    {0, "Shadow Boomerang", "Hurls a spinning blade that cuts its way out and back, then throws another straight ahead.",
+     6, 1, 110, false, false},
+    {1, "Night Burst", "A burst of darkness that strikes every foe close around.", 10, 1, 170, true, false},
+    {2, "Blade Ring", "Eight blades fly out all round and come back to the hand.", 12, 1, 80, false, false},
+    {4, "Final Shadow", "A lunging cut and a crushing strike from the dark.", 24, 1, 280, false, true},
+    {3, "Killing Intent", "For 5 seconds every normal strike deals 80% of the hero's attack more.", 18, 1, 20, false,
+     false},
+};
+
 const HeroSpec kHeroes[5] = {
     {"Aren", "A knight of the old order. Steady sword, steady heart.", 1000, 50, 150, 5, 0, 0, 0,
      {}, {}, {}, -1, kPlayer1Skills},
@@ -83,10 +95,7 @@ const HeroSpec kHeroes[5] = {
       "Calls a lance of light."},
      {1, 3, 1, 2, 2}, 1},
     {"Nyx", "A shadow for hire. Fast, fragile, deadly.", 850, 48, 200, 12, 90000, 800, 50,
-     {"Shadow Step", "Blade Flurry", "Poison Edge", "Phantom Cut", "Night Fall"},
-     {"Steps behind the foe.", "A flurry of cuts.", "Poisons and drains life.", "Cuts from every side.",
-      "Darkness falls on every foe."},
-     {1, 3, 1, 3, 2}, 1},
+     {}, {}, {}, -1, kPlayer5Skills},
 };
 
 // Cooldowns, unlock levels and the per-level growth shared by every hero's five skills.

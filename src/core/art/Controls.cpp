@@ -275,6 +275,75 @@ void starBarrage(Painter& p) {
     sparkle(p, {72, 26}, 8);
 }
 
+// ---- skills of the dagger hero
+
+// A short curved dagger, hilt at `hilt`, pointing up turned by `angleDeg`.
+void dagger(Painter& p, Vec2 hilt, float angleDeg, float length, Color steel) {
+    PainterScope s(p);
+    p.translate(hilt);
+    p.rotate(angleDeg);
+    Path b;
+    b.moveTo({-3.5f, 0}).quadTo({-5, -length * 0.6f}, {2, -length}).quadTo({4, -length * 0.5f}, {3.5f, 0}).close();
+    shape(p, b, Paint::linear({-4, 0}, {4, 0}, shade(steel, 0.4f), shade(steel, -0.3f)), kInk, 1.6f);
+    shape(p, Path().roundRect({-8, -1, 16, 4}, 2), Paint::solid(hex(0xD04AB8)), kInk, 1.4f);
+    shape(p, Path().roundRect({-2.5f, 3, 5, 9}, 2), Paint::solid(hex(0x2E2238)), kInk, 1.4f);
+}
+
+// A spinning blade of `edges` hooked edges.
+void spinBlade(Painter& p, Vec2 at, float radius, int edges, Color steel) {
+    PainterScope s(p);
+    p.translate(at);
+    for (int i = 0; i < edges; ++i) {
+        PainterScope e(p);
+        p.rotate(360.0f * static_cast<float>(i) / static_cast<float>(edges));
+        Path hook;
+        hook.moveTo({radius * 0.15f, -radius * 0.15f}).quadTo({radius * 0.8f, -radius * 0.3f}, {radius, radius * 0.2f})
+            .quadTo({radius * 0.6f, 0}, {radius * 0.15f, radius * 0.15f}).close();
+        shape(p, hook, Paint::solid(steel), kInk, 1.4f);
+    }
+    shape(p, Path().circle({0, 0}, radius * 0.22f), Paint::solid(hex(0xD04AB8)), kInk, 1.2f);
+}
+
+void shadowBoomerang(Painter& p) {
+    skillGround(p, hex(0xB040FF));
+    p.arc({50, 56}, 28, 200, 520, 4, Paint::solid(hex(0xE8C8FF, 0.8f)));
+    spinBlade(p, {70, 36}, 20, 3, hex(0xF0E8FF));
+}
+
+void nightBurst(Painter& p) {
+    skillGround(p, hex(0x7020C0));
+    p.fillCircle({50, 52}, 16, Paint::solid(hex(0x1A0E2A)));
+    for (int i = 0; i < 10; ++i) {
+        const float a = static_cast<float>(i) * 0.628f;
+        p.line({50 + 20 * std::cos(a), 52 + 20 * std::sin(a)}, {50 + 36 * std::cos(a), 52 + 36 * std::sin(a)}, 3.5f,
+               Paint::solid(hex(0xE0A0FF)));
+    }
+    p.strokeCircle({50, 52}, 18, 3, Paint::solid(hex(0xFF5AE0)));
+}
+
+void bladeRing(Painter& p) {
+    skillGround(p, hex(0xFF40B0));
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785f;
+        spinBlade(p, {50 + 28 * std::cos(a), 50 + 28 * std::sin(a)}, 9, 2, hex(0xF8E8FF));
+    }
+    p.fillCircle({50, 50}, 6, Paint::solid(hex(0xFF5AE0)));
+}
+
+void killingIntent(Painter& p) {
+    skillGround(p, hex(0xC040FF));
+    dagger(p, {50, 78}, 0, 54, hex(0xF0E8FF));
+    for (float x : {26.0f, 74.0f}) p.line({x, 70}, {x, 34}, 3, Paint::solid(hex(0xE0A0FF, 0.7f)));
+    sparkle(p, {70, 24}, 7);
+}
+
+void finalShadow(Painter& p) {
+    skillGround(p, hex(0xE02060));
+    dagger(p, {34, 74}, 35, 50, hex(0xF0E8FF));
+    dagger(p, {66, 74}, -35, 50, hex(0xF0E8FF));
+    p.arc({50, 40}, 30, 200, 340, 4, Paint::solid(hex(0xFFC8F4, 0.85f)));
+}
+
 template <void (*Fn)(Painter&)>
 void sprite(Painter& p, const Rect& r, Color tint) {
     enterBox(p, r, kBox);
@@ -314,6 +383,11 @@ void registerControls() {
     registerSprite("skill_Player3_2", sprite<huntersFocus>);
     registerSprite("skill_Player3_3", sprite<rapidFire>);
     registerSprite("skill_Player3_4", sprite<starBarrage>);
+    registerSprite("skill_Player5_0", sprite<shadowBoomerang>);
+    registerSprite("skill_Player5_1", sprite<nightBurst>);
+    registerSprite("skill_Player5_2", sprite<bladeRing>);
+    registerSprite("skill_Player5_3", sprite<killingIntent>);
+    registerSprite("skill_Player5_4", sprite<finalShadow>);
 }
 
 }  // namespace fb::sprites

@@ -4,6 +4,7 @@
 #include "heroes/kit1/Player1Template.h"
 #include "heroes/kit2/Player2Template.h"
 #include "heroes/kit3/Player3Template.h"
+#include "heroes/kit5/Player5Template.h"
 #include "platform/physics/Collider.h"
 #include "core/layers/LayerNames.h"
 #include "platform/scene/Object.h"
@@ -52,6 +53,7 @@ const std::vector<KitRow>& rows() {
         t.push_back(row(HeroType::Player1, player1Template));
         t.push_back(row(HeroType::Player2, player2Template));
         t.push_back(row(HeroType::Player3, player3Template));
+        t.push_back(row(HeroType::Player5, player5Template));
         return t;
     }();
     return table;

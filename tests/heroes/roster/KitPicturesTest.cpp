@@ -69,6 +69,7 @@ TEST_F(KitPicturesTest, EveryKitMidComboAndMidSkill) {
         {HeroType::Player1, 4, 0.9f},  // the sword rain falling
         {HeroType::Player2, 3, 0.45f}, // the ground wave bursting out
         {HeroType::Player3, 0, 0.32f}, // the fan of arrows flying off
+        {HeroType::Player5, 2, 0.3f},  // the ring of blades flown out
     };
     for (const Case& c : cases) {
         const std::string name = heroTypeName(c.type);
