@@ -4,8 +4,9 @@
 // counting the objects a kit throws. Everything kept across frames is a handle.
 //
 //   class Kit5World : public KitWorld<Player5Control> {
-//       ...  spawnKit(buildPlayer5, {0, 0}); kit->isSkill ...
+//       Ref<Probe> spawnPlayer5(Vec2 at = {}) { return spawnKit(buildPlayer5, at); }
 //   };
+//   auto h = spawnPlayer5();  // a handle: h->isSkill, frames later too
 #pragma once
 #include <algorithm>
 #include <array>
@@ -63,7 +64,7 @@ protected:
 
     // Spawns the kit's hero, built by `build` around a probe, at `at`; it loads its hero
     // file, appears, and every skill is ready (for the player and for an autoplayer).
-    Probe& spawnKit(void (*build)(Object&, Kit&), Vec2 at = {0, 0}) {
+    Ref<Probe> spawnKit(void (*build)(Object&, Kit&), Vec2 at = {0, 0}) {
         probeTemplate = Template{"Kit", [build](Object& o) { build(o, o.addComponent<Probe>()); }};
         Object& o = world.pool().spawn(probeTemplate, at);
         kit = Ref<Probe>(o.getComponent<Probe>());
@@ -72,7 +73,7 @@ protected:
         for (int i = 0; i < 200 && !kit->canChangeAni; ++i) frames(1);
         frames(1);
         for (Skill& s : kit->listSkillHero) s.usedTime = s.usedTimeBoss2 = -100;
-        return *kit;
+        return kit;
     }
 
     // Steps until `done` holds (at most `limit` seconds); false when it never did.

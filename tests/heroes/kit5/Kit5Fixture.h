@@ -17,7 +17,7 @@ protected:
         knife = shots[1];
         blade = shots[2];
     }
-    Probe& spawnPlayer5(Vec2 at = {0, 0}) { return spawnKit(buildPlayer5, at); }
+    Ref<Probe> spawnPlayer5(Vec2 at = {0, 0}) { return spawnKit(buildPlayer5, at); }
     // The hero's heal point, where the returning blades aim.
     Vec2 home() const { return kit->posHeal ? kit->posHeal->transform().position() : kit->transform().position(); }
 

@@ -16,8 +16,7 @@ TEST_F(Kit5ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     rec.isUnlock = true;
     rec.currentLevel = 20;
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer5.json", rec, false, kSentinelPassword));
-    Probe& spawned = spawnPlayer5({-14, 0});
-    Ref<Probe> h(&spawned);
+    Ref<Probe> h = spawnPlayer5({-14, 0});
     ASSERT_EQ(state(), GameState::playing);
     ASSERT_EQ(h->maxSkill, 4);
     panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);

@@ -54,7 +54,8 @@ TEST_F(BuffTableTest, EachBuffAddsItsShareForItsTimeAndAPickupTakenMeanwhileKeep
 
         h->UseSkill(slot);
         ASSERT_TRUE(h->isSkill);
-        frames(2);
+        // The buff starts with its animation or at its start event.
+        ASSERT_TRUE(until([&] { return hud->shown(SkillHud::Piece::buff); }, 1));
         EXPECT_FLOAT_EQ(h->bonusShare(HeroShare::skill), buff);
         EXPECT_FLOAT_EQ(h->bonusAttack, buff);
         EXPECT_TRUE(hud->shown(SkillHud::Piece::buff));
