@@ -9,60 +9,60 @@ namespace {
 class Kit2GuardTest : public Kit2World {
 protected:
     // Raises the guard and waits for its animation to end.
-    void raiseGuard(Player2Probe& h) {
+    void raiseGuard(const Ref<Player2Probe>& h) {
         useSkillType(1);
-        ASSERT_TRUE(h.isSkill);
-        ASSERT_TRUE(waitFor([&] { return h.isGuarding(); }, 1));
-        ASSERT_TRUE(waitFor([&] { return !h.isSkill; }, 2));
+        ASSERT_TRUE(h->isSkill);
+        ASSERT_TRUE(waitFor([&] { return h->isGuarding(); }, 1));
+        ASSERT_TRUE(waitFor([&] { return !h->isSkill; }, 2));
     }
 };
 
 TEST_F(Kit2GuardTest, AHitOfAHundredCostsTheSenderFiftyAndTheHeroNothing) {
-    Player2Probe& h = spawnPlayer2();
-    Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.2f, 0}, 100);
+    auto h = spawnPlayer2();
+    Ref<Dummy> foe(&spawnDummy(h->transform().position() + Vec2{1.2f, 0}, 100));
     raiseGuard(h);
-    EXPECT_TRUE(h.isProtect);
-    EXPECT_TRUE(h.isReflecting());
-    EXPECT_TRUE(h.effectSkill2->activeSelf());
-    const float hp = h.currentHP;
-    strike(foe);
-    ASSERT_EQ(foe.taken.size(), 1u);
-    EXPECT_FLOAT_EQ(foe.taken[0].damage, 50);
-    EXPECT_FLOAT_EQ(h.currentHP, hp);
+    EXPECT_TRUE(h->isProtect);
+    EXPECT_TRUE(h->isReflecting());
+    EXPECT_TRUE(h->effectSkill2->activeSelf());
+    const float hp = h->currentHP;
+    strike(*foe);
+    ASSERT_EQ(foe->taken.size(), 1u);
+    EXPECT_FLOAT_EQ(foe->taken[0].damage, 50);
+    EXPECT_FLOAT_EQ(h->currentHP, hp);
 }
 
 TEST_F(Kit2GuardTest, AFreeProjectileVanishesOnTheGuardAnEnemysHitboxDoesNot) {
-    Player2Probe& h = spawnPlayer2();
-    Dummy& foe = spawnDummy(h.transform().position() + Vec2{0.8f, 0}, 100);
+    auto h = spawnPlayer2();
+    Ref<Dummy> foe(&spawnDummy(h->transform().position() + Vec2{0.8f, 0}, 100));
     raiseGuard(h);
-    Object& shot = enemyShot(h.transform().position() + Vec2{0.9f, 1.0f});
+    Ref<Object> shot = enemyShot(h->transform().position() + Vec2{0.9f, 1.0f});
     frames(3);
-    EXPECT_FALSE(shot.activeSelf());
+    EXPECT_FALSE(shot->activeSelf());
     EXPECT_GE(live(player2GuardSparkTemplate()), 1u);
-    Object* hitbox = foe.object().findChild("EnemyHitbox");
+    Ref<Object> hitbox(foe->object().findChild("EnemyHitbox"));
     hitbox->setActive(true);
     frames(3);
     EXPECT_TRUE(hitbox->activeSelf());  // under an enemy: not the guard's to take
-    EXPECT_TRUE(foe.object().activeSelf());
+    EXPECT_TRUE(foe->object().activeSelf());
     hitbox->setActive(false);
 }
 
 TEST_F(Kit2GuardTest, TheGuardHoldsItsTimeAndASecondOfBlinksThenEveryFlagIsClear) {
-    Player2Probe& h = spawnPlayer2();
+    auto h = spawnPlayer2();
     raiseGuard(h);  // the animation is over now
-    seconds(h.timeSkill2 + 0.8f);
-    EXPECT_TRUE(h.isGuarding());
-    EXPECT_TRUE(h.isProtect);
+    seconds(h->timeSkill2 + 0.8f);
+    EXPECT_TRUE(h->isGuarding());
+    EXPECT_TRUE(h->isProtect);
     seconds(0.4f);
-    EXPECT_FALSE(h.isGuarding());
-    EXPECT_FALSE(h.isProtect);
-    EXPECT_FALSE(h.isReflecting());
-    EXPECT_FALSE(h.effectSkill2->activeSelf());
+    EXPECT_FALSE(h->isGuarding());
+    EXPECT_FALSE(h->isProtect);
+    EXPECT_FALSE(h->isReflecting());
+    EXPECT_FALSE(h->effectSkill2->activeSelf());
     // A hit lands again.
-    Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.2f, 0}, 100);
-    const float hp = h.currentHP;
-    strike(foe);
-    EXPECT_FLOAT_EQ(hp - h.currentHP, 100);
+    Ref<Dummy> foe(&spawnDummy(h->transform().position() + Vec2{1.2f, 0}, 100));
+    const float hp = h->currentHP;
+    strike(*foe);
+    EXPECT_FLOAT_EQ(hp - h->currentHP, 100);
 }
 
 // A grab mid-guard (during its animation or after it) or mid-whirl turns everything
@@ -79,43 +79,43 @@ TEST_F(Kit2GuardTest, AGrabMidGuardOrMidWhirlTurnsEverythingOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Player2Probe& h = spawnPlayer2();
+        auto h = spawnPlayer2();
         useSkillType(c.skillType);
-        ASSERT_TRUE(h.isSkill);
+        ASSERT_TRUE(h->isSkill);
         seconds(c.after);
-        h.Catch(0.5f);
-        EXPECT_FALSE(h.isSkill);
-        EXPECT_FALSE(h.isAttacking);
-        EXPECT_FALSE(h.isGuarding());
-        EXPECT_FALSE(h.isProtect);
-        EXPECT_FALSE(h.isReflecting());
-        EXPECT_FALSE(h.effectSkill2->activeSelf());
-        EXPECT_FALSE(h.isWhirling());
-        EXPECT_FALSE(h.triggerAtt[0]->activeSelf());
-        EXPECT_FALSE(h.effectSkill1->activeSelf());
+        h->Catch(0.5f);
+        EXPECT_FALSE(h->isSkill);
+        EXPECT_FALSE(h->isAttacking);
+        EXPECT_FALSE(h->isGuarding());
+        EXPECT_FALSE(h->isProtect);
+        EXPECT_FALSE(h->isReflecting());
+        EXPECT_FALSE(h->effectSkill2->activeSelf());
+        EXPECT_FALSE(h->isWhirling());
+        EXPECT_FALSE(h->triggerAtt[0]->activeSelf());
+        EXPECT_FALSE(h->effectSkill1->activeSelf());
         seconds(1.0f);
-        EXPECT_FALSE(h.isProtect);  // no late guard timer
+        EXPECT_FALSE(h->isProtect);  // no late guard timer
         useSkillType(3);
-        EXPECT_TRUE(h.isSkill);
+        EXPECT_TRUE(h->isSkill);
         seconds(1.5f);
-        world.destroy(h.object());
+        world.destroy(h->object());
         frames(1);
     }
 }
 
 TEST_F(Kit2GuardTest, ARespawnMidGuardLeavesNoProtectionBehind) {
-    Player2Probe& h = spawnPlayer2();
+    auto h = spawnPlayer2();
     useSkillType(1);
-    ASSERT_TRUE(waitFor([&] { return h.isGuarding(); }, 1));
-    ASSERT_TRUE(h.isProtect);
-    world.pool().recycle(h.object());
-    EXPECT_FALSE(h.isProtect);
-    EXPECT_FALSE(h.isReflecting());
+    ASSERT_TRUE(waitFor([&] { return h->isGuarding(); }, 1));
+    ASSERT_TRUE(h->isProtect);
+    world.pool().recycle(h->object());
+    EXPECT_FALSE(h->isProtect);
+    EXPECT_FALSE(h->isReflecting());
     Object& again = world.pool().spawn(probeTemplate, {0, 0});
-    ASSERT_EQ(again.getComponent<Player2Probe>(), &h);
-    EXPECT_FALSE(h.isProtect);
-    EXPECT_FALSE(h.isGuarding());
-    EXPECT_FALSE(h.effectSkill2->activeSelf());
+    ASSERT_EQ(again.getComponent<Player2Probe>(), h.get());
+    EXPECT_FALSE(h->isProtect);
+    EXPECT_FALSE(h->isGuarding());
+    EXPECT_FALSE(h->effectSkill2->activeSelf());
 }
 
 }  // namespace

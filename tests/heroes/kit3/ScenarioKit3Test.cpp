@@ -8,77 +8,55 @@
 namespace fb::test {
 namespace {
 
-class Kit3ScenarioTest : public Kit3World {
-protected:
-    void combo(int held) {
-        play("0 button down Attack\n" + std::to_string(held) + " button up Attack\n");
-        frames(held + 1);
-        for (int i = 0; i < 120 && p3->isAttacking; ++i) frames(1);
-    }
-    void skillButton(int slot) {
-        const std::string b = "Skill" + std::to_string(slot + 1);
-        play("0 button down " + b + "\n1 button up " + b + "\n");
-        frames(2);
-    }
-    void untilSkillEnds() {
-        for (int i = 0; i < 8 * 60 && p3->isSkill; ++i) frames(1);
-        EXPECT_FALSE(p3->isSkill);
-    }
-};
+class Kit3ScenarioTest : public Kit3World {};
 
 TEST_F(Kit3ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     HeroInfo2 rec;
     rec.isUnlock = true;
     rec.currentLevel = 12;
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer3.json", rec, false, kSentinelPassword));
-    probeTemplate = Template{"Player3", [](Object& o) { buildPlayer3(o, o.addComponent<Player3Probe>()); }};
-    Object& o = world.pool().spawn(probeTemplate, {-14, 0});
-    p3 = o.getComponent<Player3Probe>();
-    Player3Probe& h = *p3;
-    h.LoadDataHero();
-    h.StartAppear();
-    ASSERT_TRUE(waitFor([&] { return h.canChangeAni; }, 4));
-    frames(1);
+    Ref<Player3Probe> h = spawnPlayer3({-14, 0});
+    ASSERT_TRUE(h->canChangeAni);
     ASSERT_EQ(state(), GameState::playing);
-    ASSERT_EQ(h.maxSkill, 4);
-    panel->LoadSkill(h.level, h.listSkillHero, h.iconAtk, h.iconDash, h.iconJump);
-    const float x0 = h.transform().position().x;
+    ASSERT_EQ(h->maxSkill, 4);
+    panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
+    const float x0 = h->transform().position().x;
 
     play(kRunTurnJumpDash);
     float xAfterRun = 0;
     bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
     int airShots = 0;
     watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h.transform().position().x;
-        turnedLeft |= h.isFlipChar;
-        airAttack |= h.isJumping() && h.CurrentAnimation() == h.aniJumpAtk[0];
-        landingStrike |= h.isJumpDownAtk();
-        dashed |= h.isDashing();
-        airShots = std::max(airShots, h.jumpShots());
+        if (frameNo == 37) xAfterRun = h->transform().position().x;
+        turnedLeft |= h->isFlipChar;
+        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
+        landingStrike |= h->isJumpDownAtk();
+        dashed |= h->isDashing();
+        airShots = std::max(airShots, h->jumpShots());
     });
     EXPECT_GT(xAfterRun, x0 + 2.5f);
     EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h.isFlipChar);
+    EXPECT_FALSE(h->isFlipChar);
     EXPECT_TRUE(airAttack);
     EXPECT_TRUE(landingStrike);
     EXPECT_GE(airShots, 2);
     EXPECT_TRUE(dashed);
-    EXPECT_GT(h.transform().position().x, xAfterRun + 5);
-    EXPECT_EQ(h.CurrentAnimation(), "idle");
+    EXPECT_GT(h->transform().position().x, xAfterRun + 5);
+    EXPECT_EQ(h->CurrentAnimation(), "idle");
 
     // A normal bow: three steps, three arrows.
     seconds(3);  // the air attack's arrows are gone
-    Dummy& d = spawnDummy(h.transform().position() + Vec2{3.0f, 0}, 50);
+    Ref<Dummy> d(&spawnDummy(h->transform().position() + Vec2{3.0f, 0}, 50));
     Counter first{shots[0]}, second{shots[9]}, third{shots[10]}, fourth{shots[7]};
     play("0 button down Attack\n48 button up Attack\n");
     watchFrames(49, [&] { watch(first), watch(second), watch(third), watch(fourth); });
-    for (int i = 0; i < 120 && h.isAttacking; ++i) {
+    for (int i = 0; i < 120 && h->isAttacking; ++i) {
         frames(1);
         watch(first), watch(second), watch(third), watch(fourth);
     }
     EXPECT_EQ(first.count() + second.count() + third.count(), 3u);
     EXPECT_EQ(fourth.count(), 0u);
-    EXPECT_GE(d.taken.size(), 2u);
+    EXPECT_GE(d->taken.size(), 2u);
 
     // A legendary bow from the bag: five steps.
     DataItem2 bag;
@@ -86,41 +64,41 @@ TEST_F(Kit3ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_TRUE(MyUtils::SaveData("DataItem.json", bag, false, kSentinelPassword));
     rec.slotItems[0] = {TypeItem::WeaponBow, true, 1};
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer3.json", rec, false, kSentinelPassword));
-    h.LoadDataHero();
-    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Legendary);
+    h->LoadDataHero();
+    ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Legendary);
     frames(60);
     combo(80);
-    EXPECT_EQ(h.count("attack5"), 1);
+    EXPECT_EQ(h->count("attack5"), 1);
 
     // The four buttons: fan, rapid fire, recoil shot, barrage.
     const float firstFan = now();
     skillButton(0);
-    EXPECT_EQ(h.CurrentAnimation(), "skill1");
+    EXPECT_EQ(h->CurrentAnimation(), "skill1");
     untilSkillEnds();
     EXPECT_TRUE(panel->btnSkills[0]->isCoolDown);
     skillButton(0);
-    EXPECT_FALSE(h.isSkill);  // cooling down
+    EXPECT_FALSE(h->isSkill);  // cooling down
     skillButton(1);
-    EXPECT_TRUE(h.isRapidFire());
+    EXPECT_TRUE(h->isRapidFire());
     untilSkillEnds();
-    EXPECT_FALSE(h.isRapidFire());
+    EXPECT_FALSE(h->isRapidFire());
     skillButton(2);
-    EXPECT_EQ(h.CurrentAnimation(), "skill2");
+    EXPECT_EQ(h->CurrentAnimation(), "skill2");
     untilSkillEnds();
     skillButton(3);
-    EXPECT_EQ(h.CurrentAnimation(), "skill5");
+    EXPECT_EQ(h->CurrentAnimation(), "skill5");
     untilSkillEnds();
     seconds(2);  // the rains fall
     EXPECT_FALSE(hud->shown(SkillHud::Piece::dark2));
 
-    seconds(std::max(0.1f, firstFan + h.listSkillHero[0].timeCoolDown + 0.1f - now()));
+    seconds(std::max(0.1f, firstFan + h->listSkillHero[0].timeCoolDown + 0.1f - now()));
     skillButton(0);
-    EXPECT_TRUE(h.isSkill);
+    EXPECT_TRUE(h->isSkill);
     untilSkillEnds();
 
     seconds(0.5f);
-    Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.0f, 0}, 50);
-    expectHitThenDeathToGameOver(h, foe);
+    Ref<Dummy> foe(&spawnDummy(h->transform().position() + Vec2{1.0f, 0}, 50));
+    expectHitThenDeathToGameOver(*h, *foe);
 }
 
 }  // namespace
