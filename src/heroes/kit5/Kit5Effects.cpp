@@ -62,6 +62,7 @@ void ReturnHome::onActivated() {
 }
 
 void ReturnHome::onDeactivated() {
+    world().tweens().kill(&transform());  // a throw cut short must not move it when it is next spawned
     back_.cancel();
     life_.cancel();
     hero_ = {};
