@@ -57,7 +57,7 @@ void buildPlayer5(Object& root, Player5Control& kit) {
     kit.heroType = HeroType::Player5;
     kit.aniSkill = {{0, {"skill1"}}, {1, {"skill2"}}, {2, {"skill3"}}, {3, {"skill4"}}, {4, {"skill5"}}};
     kit.skinPlayer = {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"};
-    kit.typeClipAtk = TypeClip::player4Atk;
+    kit.typeClipAtk = TypeClip::player5Atk12;  // the first step's cut (steps 1 and 2 share it)
     kit.jumpAtk = TypeClip::player5JumpXoay;
     kit.jumpDownAtk = TypeClip::player1jumpDownAtk;
     const HeroTunables& t = heroTunables("Player5");

@@ -207,19 +207,28 @@ TEST_F(Kit5SkillTest, TheBurstAndTheFinisherDarkenAndZoomForTheMainHeroOnly) {
     }
 }
 
-TEST_F(Kit5SkillTest, TheBuffAddsFourFifthsOfTheAttackForFiveSecondsWithTheHudEffect) {
-    auto h = spawnPlayer5();
-    useSkillType(3);
-    EXPECT_FLOAT_EQ(h->bonusShare(HeroShare::skill), 0.8f * h->attackStartNow());
-    EXPECT_FLOAT_EQ(h->bonusAttack, 0.8f * h->attackStartNow());
-    EXPECT_TRUE(hud->shown(SkillHud::Piece::buff));
-    EXPECT_TRUE(h->effectSkill3->activeSelf());
-    seconds(h->timeSkill3 - 0.2f);
-    EXPECT_TRUE(hud->shown(SkillHud::Piece::buff));
-    seconds(0.4f);
-    EXPECT_EQ(h->bonusAttack, 0.0f);
-    EXPECT_FALSE(hud->shown(SkillHud::Piece::buff));
-    EXPECT_FALSE(h->effectSkill3->activeSelf());
+TEST_F(Kit5SkillTest, TheBuffAddsFourFifthsOfTheAttackForFiveSecondsWithTheHudEffectOfTheMainHero) {
+    for (bool ally : {false, true}) {
+        SCOPED_TRACE(ally ? "an ally" : "the main hero");
+        auto h = spawnPlayer5();
+        h->isAI = ally;
+        const int shown = hud->shownTimes(SkillHud::Piece::buff);
+        useSkillType(3);
+        EXPECT_FLOAT_EQ(h->bonusShare(HeroShare::skill), 0.8f * h->attackStartNow());
+        EXPECT_FLOAT_EQ(h->bonusAttack, 0.8f * h->attackStartNow());
+        EXPECT_EQ(hud->shown(SkillHud::Piece::buff), !ally);
+        EXPECT_EQ(hud->shownTimes(SkillHud::Piece::buff) - shown, ally ? 0 : 1);
+        EXPECT_TRUE(h->effectSkill3->activeSelf());
+        seconds(h->timeSkill3 - 0.2f);
+        EXPECT_EQ(hud->shown(SkillHud::Piece::buff), !ally);
+        EXPECT_GT(h->bonusAttack, 0.0f);
+        seconds(0.4f);
+        EXPECT_EQ(h->bonusAttack, 0.0f);
+        EXPECT_FALSE(hud->shown(SkillHud::Piece::buff));
+        EXPECT_FALSE(h->effectSkill3->activeSelf());
+        world.destroy(h->object());
+        frames(1);
+    }
 }
 
 TEST_F(Kit5SkillTest, DeactivationEndsTheBuffAndTheBurstAndClearsLifeSteal) {
