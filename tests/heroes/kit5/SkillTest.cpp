@@ -19,10 +19,12 @@ TEST_F(Kit5SkillTest, TheFifthStepThrowsOneDaggerPerFanPointAndTheAngledOnesGoBa
     ASSERT_EQ(points, 5u);
     Counter daggers{knife};
     long firstFrame = -1, lastFrame = -1;
+    bool landInStep5 = false;
     hold("Attack", true);
     for (int i = 0; i < 4 * 60; ++i) {
         if (i == 90) hold("Attack", false);
         frames(1);
+        landInStep5 |= h->CurrentAnimation() == "attack5" && h->sortingLayer() == "Land";
         const size_t before = daggers.count();
         watch(daggers);
         if (daggers.count() > before) {
@@ -34,6 +36,8 @@ TEST_F(Kit5SkillTest, TheFifthStepThrowsOneDaggerPerFanPointAndTheAngledOnesGoBa
     EXPECT_EQ(h->count("attack5"), 1);
     EXPECT_EQ(daggers.count(), points);
     EXPECT_EQ(firstFrame, lastFrame);  // all at once
+    EXPECT_TRUE(landInStep5);          // the fifth step draws on "Land" from its throw
+    EXPECT_EQ(h->sortingLayer(), "Player");
     // Nothing was in their way: every dagger is back in the pool after its flight.
     seconds(1.0f);
     EXPECT_EQ(daggers.alive(), 0u);
