@@ -15,6 +15,7 @@
 #include "Heroes.h"
 #include "Items.h"
 #include "Levels.h"
+#include "Rewards.h"
 #include "Writer.h"
 
 using namespace fb;
@@ -58,6 +59,11 @@ int main(int argc, char** argv) {
     put(std::string(TablePaths::DataItemDrop) + ".json", recordText(makeDropTable(), Layout::Indented));
     put(std::string(kEnemiesDataResource) + ".json", recordText(makeEnemiesTable(), Layout::Indented));
     put(std::string(kHeroesTunablesResource) + ".json", recordText(makeHeroesTunables(), Layout::Indented));
+    put(std::string(RewardTablePaths::DataDailyGift) + ".json", recordText(makeDailyGift(), Layout::Indented));
+    put(std::string(RewardTablePaths::AchieData) + ".json", recordText(makeAchievements(), Layout::Indented));
+    put(std::string(RewardTablePaths::DataDailyQuest) + ".json", recordText(makeDailyQuests(), Layout::Indented));
+    put(std::string(RewardTablePaths::DataFreeReward) + ".json", recordText(makeFreeRewards(), Layout::Indented));
+    put(std::string(RewardTablePaths::GiftCodes) + ".json", recordText(makeGiftCodes(), Layout::Indented));
 
     put("Data/DataMap.json", recordText(makeCampaign(), Layout::Compact));
     put("Data/DataCoin.json", recordText(DataCoin(kStartCoins), Layout::Compact));

@@ -213,6 +213,11 @@ void SaveBatch::put(const std::string& nameFile, std::string text) {
     files_.push_back({nameFile, std::move(text)});
 }
 
+void SaveBatch::addPreferences() {
+    const Preferences& prefs = Preferences::global();
+    add(prefs.fileName(), prefs.values());
+}
+
 bool SaveBatch::commit() {
     std::string error = error_;
     std::vector<std::string> names;

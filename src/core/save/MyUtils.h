@@ -137,6 +137,9 @@ public:
         if (text) put(nameFile, std::move(*text));
         else if (error_.empty()) error_ = nameFile + ": " + error;
     }
+    // The preferences store as it is now (Preferences::global()), so that keys set for this
+    // step land with its files; add it after the last change of the keys.
+    void addPreferences();
     bool empty() const { return files_.empty() && error_.empty(); }
     // Writes every file added; false (logged and counted, nothing written) when a record
     // could not be turned into text or the group could not be written.

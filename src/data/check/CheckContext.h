@@ -41,6 +41,8 @@ std::string at(const std::string& list, size_t i);  // "list[i]"
 
 // The roster, curve, catalogue, upgrade tables and drop table.
 void checkTables(Context& ctx);
+// The reward tables (after checkTables: item rewards are looked up in the catalogue).
+void checkRewards(Context& ctx);
 // The enemy templates' tunables.
 void checkEnemies(Context& ctx);
 // tables/HeroesTunables: the hero templates' tunables.

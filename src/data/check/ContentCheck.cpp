@@ -11,6 +11,7 @@ std::string ContentProblem::line() const {
 std::vector<ContentProblem> checkContent(const std::filesystem::path& root, const std::string& levelPassword) {
     check::Context ctx(root, levelPassword);
     check::checkTables(ctx);
+    check::checkRewards(ctx);
     check::checkEnemies(ctx);
     check::checkHeroTunables(ctx);
     check::checkSeeds(ctx);

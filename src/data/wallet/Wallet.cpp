@@ -43,6 +43,15 @@ bool addToWallet(int64_t coins, int64_t gems) {
     return MyUtils::SaveData(SaveFiles::DataCoin, wallet, false, kSentinelPassword);
 }
 
+bool addToWalletIn(SaveBatch& batch, int64_t coins, int64_t gems) {
+    DataCoin wallet;
+    if (!load(wallet)) return false;
+    wallet.coin = addCapped(wallet.coin, coins);
+    wallet.gem = addCapped(wallet.gem, gems);
+    batch.add(SaveFiles::DataCoin, wallet);
+    return true;
+}
+
 bool spendThenGrant(Currency currency, int64_t cost, const std::function<bool()>& grant) {
     if (cost < 0 || !addToWallet(currency, -cost)) return false;
     if (!grant || grant()) return true;

@@ -8,6 +8,8 @@
 
 namespace fb {
 
+class SaveBatch;
+
 enum class Currency { Coin, Gem };
 
 // Adds `amount` (negative to spend). A spend larger than the balance is refused: false,
@@ -16,6 +18,9 @@ enum class Currency { Coin, Gem };
 bool addToWallet(Currency currency, int64_t amount);
 // Adds coins and gems (both >= 0) in one save, each stopping at the largest balance.
 bool addToWallet(int64_t coins, int64_t gems);
+// The wallet with coins and gems (both >= 0) added, put into `batch` to be saved with the
+// other files of one step; false (nothing added) when the wallet file cannot be read.
+bool addToWalletIn(SaveBatch& batch, int64_t coins, int64_t gems);
 // True when the magnitude of `amount` does not exceed the balance (either sign is a cost).
 bool canAfford(Currency currency, int64_t amount);
 // The balance (0 when the file cannot be read).

@@ -1,5 +1,6 @@
 #include "menu/hub/CanvasMenu.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/events/EventDispatcher.h"
@@ -9,6 +10,7 @@
 #include "core/save/PrefsKeys.h"
 #include "data/hero/DataControl.h"
 #include "data/item/Bag.h"
+#include "data/rewards/RewardPayout.h"
 #include "data/wallet/Wallet.h"
 #include "menu/hub/MenuPopup.h"
 #include "platform/base/Log.h"
@@ -101,14 +103,14 @@ std::optional<std::string> CanvasMenu::AddItem(int id, TypeItemDetail typeItemDe
         logLine("Dont find item");
         return std::nullopt;
     }
+    DataItem2 bag;
+    if (!loadBag(bag)) return std::nullopt;
+    for (int i = 0; i < std::clamp(count, 0, kMaxItemsPerReward); ++i) bag.Add(id, item->typeItem, typeItemDetail);
+    if (!saveBag(bag)) return std::nullopt;
     if (typeItemDetail == TypeItemDetail::Legendary)
         EventDispatcher::Instance().PostEvent(EventID::Quest, TypeQuest::grandMaster1);
     else if (typeItemDetail == TypeItemDetail::Rare)
         EventDispatcher::Instance().PostEvent(EventID::Quest, TypeQuest::collector1);
-    DataItem2 bag;
-    if (!loadBag(bag)) return item->icon;
-    for (int i = 0; i < count; ++i) bag.Add(id, item->typeItem, typeItemDetail);
-    saveBag(bag);
     return item->icon;
 }
 

@@ -92,8 +92,9 @@ public:
     bool SpendGem(int64_t cost, const std::function<void()>& grant);
 
     // ---- Bag and boosters
-    // Appends `count` copies of a catalogue item; its icon, or nothing when the catalogue
-    // lacks it ("Dont find item" is logged, the bag is unchanged).
+    // Appends `count` copies (at most kMaxItemsPerReward) of a catalogue item; its icon, or
+    // nothing when the catalogue lacks it ("Dont find item" is logged) or the bag cannot be
+    // read or saved (the bag is then unchanged).
     std::optional<std::string> AddItem(int id, TypeItemDetail typeItemDetail, int count);
     void SaveBosster(int id, int count);
     // Credits a redeemed gift code and returns its result slots (empty for unknown types).

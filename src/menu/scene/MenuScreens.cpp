@@ -9,6 +9,7 @@
 #include "menu/hub/MenuBackKey.h"
 #include "menu/hub/RewardPopup.h"
 #include "menu/map/SelectLevel.h"
+#include "menu/rewards/RewardScreens.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -41,6 +42,7 @@ void buildMenuScreens(World& world) {
     hub.dialogBuyCoin = &buildDialogBuyCoin(screens);
     buildDialogBuyHero(screens);
     hub.dialogVideo = &buildDialogWatchVideo(screens).object();
+    buildRewardScreens(screens, hub, map);
     buildRewardPopup(screens);
 
     Object& loading = uiFill(canvasObj, "Loading");

@@ -10,8 +10,6 @@
 
 namespace fb {
 
-FB_RECORD(PrefsValues, ints, floats, strings)
-
 namespace {
 template <class Map>
 const typename Map::mapped_type* lookup(const Map& map, std::string_view key) {
@@ -95,6 +93,11 @@ void Preferences::deleteKey(std::string_view key) {
 
 void Preferences::deleteAll() {
     values_ = PrefsValues{};
+    dirty_ = true;
+}
+
+void Preferences::restore(PrefsValues values) {
+    values_ = std::move(values);
     dirty_ = true;
 }
 

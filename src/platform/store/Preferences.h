@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/store/Files.h"
+#include "platform/store/Record.h"
 
 namespace fb {
 
@@ -19,6 +20,7 @@ struct PrefsValues {
     std::map<std::string, float> floats;
     std::map<std::string, std::string> strings;
 };
+FB_RECORD(PrefsValues, ints, floats, strings)
 
 class Preferences {
 public:
@@ -43,6 +45,13 @@ public:
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
+
+    // Every value as it is now, and back to such a copy (marks the store dirty): a change
+    // that must land together with save files writes the copy in their group
+    // (SaveBatch::addPreferences) and puts the old values back when the group fails.
+    const PrefsValues& values() const { return values_; }
+    void restore(PrefsValues values);
+    const std::string& fileName() const { return fileName_; }
 
     bool dirty() const { return dirty_; }
     // Writes the file when something changed. On failure the store stays dirty

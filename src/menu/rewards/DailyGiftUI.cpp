@@ -1,0 +1,169 @@
+#include "menu/rewards/DailyGiftUI.h"
+
+#include "core/events/EventDispatcher.h"
+#include "core/sound/SoundManager.h"
+#include "core/util/MenuWidgets.h"
+#include "core/util/WidgetUtilities.h"
+#include "data/hero/DataControl.h"
+#include "menu/hub/CanvasMenu.h"
+#include "menu/hub/Dialogs.h"
+#include "menu/rewards/FreeRewardUI.h"
+#include "menu/rewards/RewardPanel.h"
+#include "platform/scene/World.h"
+#include "platform/store/Resources.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+
+namespace fb {
+
+namespace {
+
+const DataItem& catalogue() {
+    static const DataItem empty;
+    return DataControl::Ins() ? DataControl::Ins()->dataItem : empty;
+}
+
+void show(const Ref<Object>& o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+// ---- A day
+
+void DailyGiftItemUI::SetData(int day, int statusClame, const std::vector<DataDailyGiftInfo>& rewards,
+                              const DataItem& items) {
+    idDay = day;
+    if (Text* t = txtDay.get()) t->text = "DAY " + std::to_string(day + 1);
+    if (UiImage* bg = imgBG.get(); bg && rewards.size() == 1) bg->sprite = giftSlot(rewards[0], items).bg;
+    for (size_t i = 0; i < icons.size(); ++i) {
+        const bool used = i < rewards.size();
+        if (UiImage* icon = icons[i].get()) {
+            icon->object().setActive(used);
+            if (used) icon->sprite = giftSlot(rewards[i], items).icon;
+        }
+        if (Text* amount = amounts[i].get()) {
+            amount->object().setActive(used);
+            if (used) amount->text = "x" + std::to_string(rewards[i].reward);
+        }
+    }
+    show(tick, statusClame == 2);
+    show(eff, statusClame == 1);
+}
+
+// ---- The calendar
+
+void DailyGiftContent::LoadData() {
+    if (isInIt) return;
+    isInIt = true;
+    table = loadRewardTable<DataDailyGift>(Resources::global(), RewardTablePaths::DataDailyGift);
+    prepareDailyGift();
+    if (rollDailyGift()) EventDispatcher::Instance().PostEvent(EventID::notification, 20);
+    Display();
+}
+
+void DailyGiftContent::Display() {
+    const DailyGiftState state = readDailyGift(static_cast<int>(cells.size()));
+    static const std::vector<DataDailyGiftInfo> none;
+    for (size_t d = 0; d < cells.size(); ++d)
+        if (DailyGiftItemUI* cell = cells[d].get())
+            cell->SetData(static_cast<int>(d), state.status[d], d < table.days.size() ? table.days[d].list : none,
+                          catalogue());
+    if (Button* b = btnClame.get()) setPressable(*b, state.waiting && state.day >= 1 &&
+                                                          state.day <= static_cast<int>(state.status.size()) &&
+                                                          state.status[state.day - 1] == 1);
+    EventDispatcher::Instance().PostEvent(EventID::notification, state.anyAvailable() ? 20 : 21);
+}
+
+void DailyGiftContent::Claim() {
+    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::click);
+    const GiftClaim claim = claimDailyGift(table, catalogue());
+    Display();
+    if (!claim.paid) return;
+    showPaid(world(), "DAILY GIFT", claim.shown);
+    if (CanvasMenu* hub = CanvasMenu::Ins(); hub && claim.bagFull && hub->dialogSlot) {
+        hub->dialogSlot->isPlay = false;
+        hub->dialogSlot->object().setActive(true);
+    }
+}
+
+// ---- The popup
+
+void DailyGiftUI::LoadDataGift() {
+    if (DailyGiftContent* c = calendar.get()) c->LoadData();
+}
+
+void DailyGiftUI::ShowTab(int tab) {
+    for (int i = 0; i < 2; ++i) {
+        show(tabs[i], i == tab);
+        if (Button* b = tabButtons[i].get())
+            if (auto* img = b->object().getComponent<UiImage>()) img->sprite = i == tab ? "button_orange" : "button_grey";
+    }
+}
+
+void DailyGiftUI::onActivated() {
+    PopupBase::onActivated();
+    LoadDataGift();
+    if (DailyGiftContent* c = calendar.get()) c->Display();
+    ShowTab(startTab);
+    startTab = 1;
+}
+
+DailyGiftUI& buildDailyGiftUI(Object& parent) {
+    RewardPanel panel = makeRewardPanel(parent, "DailyGiftUI", "REWARDS", {1100, 620});
+    DailyGiftUI& ui = panel.root->addComponent<DailyGiftUI>();
+    ui.content = panel.content;
+    Object& content = *panel.content;
+    const char* names[2] = {"FREE", "DAILY GIFT"};
+    for (int i = 0; i < 2; ++i) {
+        ui.tabButtons[i] = &uiButton(content, std::string("Tab") + std::to_string(i), {330.0f + 440.0f * i, 78}, {300, 64},
+                                     "button_grey", names[i], 30);
+        ui.tabs[i] = &uiNode(content, std::string("TabPage") + std::to_string(i), {550, 350}, {1060, 480});
+    }
+
+    // Tab 1: fifteen days in three rows.
+    Object& page = *ui.tabs[1];
+    DailyGiftContent& cal = page.addComponent<DailyGiftContent>();
+    ui.calendar = &cal;
+    for (int d = 0; d < kGiftTotalDays; ++d) {
+        const Vec2 at{130.0f + 200.0f * static_cast<float>(d % 5), 70.0f + 130.0f * static_cast<float>(d / 5)};
+        UiImage& bg = uiImage(page, "Day" + std::to_string(d + 1), at, {184, 120}, "frame_normal");
+        DailyGiftItemUI& cell = bg.object().addComponent<DailyGiftItemUI>();
+        cell.imgBG = &bg;
+        UiImage& glow = uiImage(bg.object(), "Eff", {92, 60}, {184, 120}, "", {1.0f, 0.85f, 0.25f, 0.35f});
+        glow.cornerRadius = 14;
+        glow.raycastTarget = false;
+        cell.eff = &glow.object();
+        cell.txtDay = &uiText(bg.object(), "TxtDay", {92, 18}, {170, 30}, "DAY", 24, MenuColors::gold);
+        for (int s = 0; s < 2; ++s) {
+            const float x = 62.0f + 62.0f * static_cast<float>(s);
+            cell.icons.emplace_back(&uiImage(bg.object(), "Icon" + std::to_string(s), {x, 62}, {56, 56}, "coin"));
+            cell.amounts.emplace_back(&uiText(bg.object(), "Amount" + std::to_string(s), {x, 100}, {80, 28}, "", 22));
+        }
+        UiImage& tick = uiImage(bg.object(), "Tick", {92, 60}, {184, 120}, "", {0.05f, 0.3f, 0.05f, 0.6f});
+        tick.cornerRadius = 14;
+        tick.raycastTarget = false;
+        uiText(tick.object(), "Mark", {92, 60}, {170, 50}, "CLAIMED", 28, {0.6f, 1.0f, 0.6f, 1});
+        cell.tick = &tick.object();
+        cal.cells.emplace_back(&cell);
+    }
+    Button& claim = uiButton(page, "BtnClame", {530, 445}, {260, 76}, "button_green", "CLAIM", 34);
+    cal.btnClame = &claim;
+
+    // Tab 0: the free rewards.
+    ui.freeRewards = &buildFreeRewardList(*ui.tabs[0]);
+
+    DailyGiftUI* self = &ui;
+    DailyGiftContent* calendar = &cal;
+    claim.onClick.add([calendar] { calendar->Claim(); });
+    for (int i = 0; i < 2; ++i)
+        ui.tabButtons[i]->onClick.add([self, i] {
+            if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::click);
+            self->ShowTab(i);
+        });
+    panel.close->onClick.add([self, b = panel.close] { Extension::AnimateBtn(*b, [self] { self->Close(); }); });
+    return ui;
+}
+
+}  // namespace fb
