@@ -1,5 +1,7 @@
 #include "menu/rewards/DailyGiftUI.h"
 
+#include <algorithm>
+
 #include "core/events/EventDispatcher.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
@@ -11,6 +13,7 @@
 #include "menu/rewards/RewardPanel.h"
 #include "platform/scene/World.h"
 #include "platform/store/Resources.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -37,14 +40,19 @@ void DailyGiftItemUI::SetData(int day, int statusClame, const std::vector<DataDa
     idDay = day;
     if (Text* t = txtDay.get()) t->text = "DAY " + std::to_string(day + 1);
     if (UiImage* bg = imgBG.get(); bg && rewards.size() == 1) bg->sprite = giftSlot(rewards[0], items).bg;
+    // One reward sits in the middle, two side by side.
+    const float step = 56.0f, mid = 62.0f - step * 0.5f * static_cast<float>(std::min<size_t>(rewards.size(), 2) - 1);
     for (size_t i = 0; i < icons.size(); ++i) {
         const bool used = i < rewards.size();
+        const float x = mid + step * static_cast<float>(i);
         if (UiImage* icon = icons[i].get()) {
             icon->object().setActive(used);
+            icon->rectTransform()->anchoredPosition.x = x;
             if (used) icon->sprite = giftSlot(rewards[i], items).icon;
         }
         if (Text* amount = amounts[i].get()) {
             amount->object().setActive(used);
+            amount->rectTransform()->anchoredPosition.x = x;
             if (used) amount->text = "x" + std::to_string(rewards[i].reward);
         }
     }
@@ -128,23 +136,23 @@ DailyGiftUI& buildDailyGiftUI(Object& parent) {
     ui.calendar = &cal;
     for (int d = 0; d < kGiftTotalDays; ++d) {
         const Vec2 at{130.0f + 200.0f * static_cast<float>(d % 5), 70.0f + 130.0f * static_cast<float>(d / 5)};
-        UiImage& bg = uiImage(page, "Day" + std::to_string(d + 1), at, {184, 120}, "frame_normal");
+        UiImage& bg = uiImage(page, "Day" + std::to_string(d + 1), at, {124, 124}, "frame_normal");
         DailyGiftItemUI& cell = bg.object().addComponent<DailyGiftItemUI>();
         cell.imgBG = &bg;
-        UiImage& glow = uiImage(bg.object(), "Eff", {92, 60}, {184, 120}, "", {1.0f, 0.85f, 0.25f, 0.35f});
-        glow.cornerRadius = 14;
+        UiImage& glow = uiImage(bg.object(), "Eff", {62, 62}, {140, 140}, "", {1.0f, 0.85f, 0.25f, 0.4f});
+        glow.cornerRadius = 22;
         glow.raycastTarget = false;
         cell.eff = &glow.object();
-        cell.txtDay = &uiText(bg.object(), "TxtDay", {92, 18}, {170, 30}, "DAY", 24, MenuColors::gold);
+        cell.txtDay = &uiText(bg.object(), "TxtDay", {62, 20}, {112, 28}, "DAY", 22, MenuColors::gold);
         for (int s = 0; s < 2; ++s) {
-            const float x = 62.0f + 62.0f * static_cast<float>(s);
-            cell.icons.emplace_back(&uiImage(bg.object(), "Icon" + std::to_string(s), {x, 62}, {56, 56}, "coin"));
-            cell.amounts.emplace_back(&uiText(bg.object(), "Amount" + std::to_string(s), {x, 100}, {80, 28}, "", 22));
+            const float x = 34.0f + 56.0f * static_cast<float>(s);
+            cell.icons.emplace_back(&uiImage(bg.object(), "Icon" + std::to_string(s), {x, 62}, {46, 46}, "coin"));
+            cell.amounts.emplace_back(&uiText(bg.object(), "Amount" + std::to_string(s), {x, 100}, {54, 26}, "", 20));
         }
-        UiImage& tick = uiImage(bg.object(), "Tick", {92, 60}, {184, 120}, "", {0.05f, 0.3f, 0.05f, 0.6f});
-        tick.cornerRadius = 14;
+        UiImage& tick = uiImage(bg.object(), "Tick", {62, 62}, {124, 124}, "", {0.05f, 0.3f, 0.05f, 0.65f});
+        tick.cornerRadius = 18;
         tick.raycastTarget = false;
-        uiText(tick.object(), "Mark", {92, 60}, {170, 50}, "CLAIMED", 28, {0.6f, 1.0f, 0.6f, 1});
+        uiText(tick.object(), "Mark", {62, 62}, {112, 40}, "CLAIMED", 24, {0.6f, 1.0f, 0.6f, 1});
         cell.tick = &tick.object();
         cal.cells.emplace_back(&cell);
     }

@@ -116,9 +116,9 @@ Quest& buildQuestUI(Object& parent) {
         fill.cornerRadius = 5;
         fill.fill = FillMethod::Horizontal;
         row.slider = &fill;
-        row.txtRatio = &uiText(bg.object(), "TxtRatio", {336, 80}, {70, 26}, "", 20);
-        row.imgValue = &uiImage(bg.object(), "ImgValue", {370, 36}, {44, 44}, "coin");
-        row.txtCost = &uiText(bg.object(), "TxtCost", {370, 76}, {80, 28}, "", 22);
+        row.txtRatio = &uiText(bg.object(), "TxtRatio", {326, 80}, {60, 26}, "", 20);
+        row.imgValue = &uiImage(bg.object(), "ImgValue", {384, 34}, {44, 44}, "coin");
+        row.txtCost = &uiText(bg.object(), "TxtCost", {384, 74}, {56, 26}, "", 22);
         Button& claim = uiButton(bg.object(), "BtnClame", {468, 48}, {120, 64}, "button_green", "CLAIM", 24);
         row.btnClame = &claim;
         row.done = &uiText(bg.object(), "Done", {468, 48}, {120, 50}, "DONE", 28, {0.6f, 1.0f, 0.6f, 1}).object();

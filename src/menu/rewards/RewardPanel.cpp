@@ -1,6 +1,7 @@
 #include "menu/rewards/RewardPanel.h"
 
 #include "core/util/MenuWidgets.h"
+#include "menu/hub/CanvasMenu.h"
 #include "menu/hub/RewardPopup.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Selectable.h"
@@ -19,14 +20,21 @@ RewardPanel makeRewardPanel(Object& parent, std::string name, std::string title,
     p.content = &content;
     uiImage(content, "Ribbon", {size.x * 0.5f, 4}, {460, 92}, "ribbon_title");
     uiText(content, "Title", {size.x * 0.5f, -2}, {340, 52}, std::move(title), 38, MenuColors::gold);
-    p.close = &uiButton(content, "BtnClose", {size.x - 18, 18}, {76, 76}, "button_red", "X", 38);
+    p.close = &uiButton(content, "BtnClose", {size.x - 44, 44}, {72, 72}, "button_red", "X", 36);
     root.setActive(false);
     return p;
 }
 
 void showPaid(World& world, const std::string& title, const std::vector<ItemClameInfo>& slots) {
-    if (Object* p = world.find("RewardPopup"))
-        if (auto* popup = p->getComponent<RewardPopup>()) popup->Show(title, slots);
+    if (CanvasMenu* hub = CanvasMenu::Ins()) hub->SetTextCoin();
+    // The popup is hidden between uses, so it is looked up whatever its active flag.
+    for (Object* root : world.roots()) {
+        Object* p = root->name() == "RewardPopup" ? root : root->findDescendant("RewardPopup");
+        if (auto* popup = p ? p->getComponent<RewardPopup>() : nullptr) {
+            popup->Show(title, slots);
+            return;
+        }
+    }
 }
 
 void setPressable(Button& button, bool on) {
