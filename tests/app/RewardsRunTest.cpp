@@ -180,3 +180,65 @@ TEST(RewardsRun, EveryPayoutSurvivesAKillRightAfterItsClaim) {
 }
 
 }  // namespace fb
+
+namespace fb {
+
+namespace {
+using namespace e2e;
+bool clickable(const json& status, const Click& c) {
+    const json& b = status.value("buttons", json::object());
+    return b.contains(c.button) && b[c.button] == json::array({c.x, c.y});
+}
+}  // namespace
+
+// The same claims by a person: real clicks and typing in a window under Xvfb.
+TEST(RewardsRun, RealWindowClaimsTheGiftAFreeRewardAndACode) {
+    for (const char* tool : {"xvfb-run", "xdotool"})
+        if (!haveCommand(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
+    fs::path work = scratch("rewards-window");
+    fs::path data = freshData(work, "data");
+    WindowRun game(work, "--ads fill --clock " + std::to_string(kStart) + " --frames " + std::to_string(kFrameLimit) +
+                             " --data-dir " + data.string());
+    auto last = [&] {
+        auto lines = statusLines(game.statusFile());
+        return lines.empty() ? std::string("no status") : lines.back().dump();
+    };
+    auto click = [&](const Click& c) { return game.waitFor([&](const json& l) { return clickable(l, c); }) && game.click(c.x, c.y); };
+    auto popup = [&](const char* name) {
+        const bool shown = game.waitFor([&](const json& l) { return l["popup"] == name; });
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        return shown;
+    };
+    ASSERT_TRUE(click(kHomePlay)) << last() << game.log();
+    ASSERT_TRUE(click(kGift)) << last();
+    ASSERT_TRUE(popup("DailyGiftUI")) << last();
+    ASSERT_TRUE(click(kGiftClaim)) << last();
+    ASSERT_TRUE(popup("RewardPopup")) << last();
+    ASSERT_TRUE(game.waitFor([](const json& l) { return l["coin"] == 1200; })) << last();
+    ASSERT_TRUE(click(kRewardOk)) << last();
+    ASSERT_TRUE(popup("DailyGiftUI")) << last();
+    ASSERT_TRUE(click(kFreeTab)) << last();
+    ASSERT_TRUE(click(kFreeRow1)) << last();
+    // The video plays 8 s (the window keeps real time); its corner reads Close once it ended.
+    std::this_thread::sleep_for(std::chrono::milliseconds(9500));
+    ASSERT_TRUE(click(kAdCorner)) << "the video's Close: " << last();
+    ASSERT_TRUE(popup("RewardPopup")) << last();
+    ASSERT_TRUE(game.waitFor([](const json& l) { return l["coin"] == 1400; })) << last();
+    ASSERT_TRUE(click(kRewardOk)) << last();
+    ASSERT_TRUE(click(kGiftClose)) << last();
+    ASSERT_TRUE(click(kGiftCode)) << last();
+    ASSERT_TRUE(popup("GiftCodeManager")) << last();
+    ASSERT_TRUE(game.click(kCodeInput.x, kCodeInput.y));
+    ASSERT_TRUE(game.type("FIVEBLADES"));
+    ASSERT_TRUE(click(kCodeConfirm)) << last();
+    ASSERT_TRUE(popup("RewardPopup")) << last();
+    ASSERT_TRUE(game.waitFor([](const json& l) { return l["coin"] == 2400 && l["gem"] == 50; })) << last();
+    ASSERT_TRUE(click(kRewardOk)) << last();
+    EXPECT_EQ(game.stop(), 0) << game.log();
+    EXPECT_EQ(prefInt(data, "DataDayGiftClame0"), 2);
+    EXPECT_EQ(prefInt(data, "DataFreeReward0"), 1);
+    EXPECT_EQ(prefInt(data, "GetGiftCodeFIVEBLADES"), 1);
+    fs::remove_all(work);
+}
+
+}  // namespace fb

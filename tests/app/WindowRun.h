@@ -96,6 +96,8 @@ public:
                        " mousedown 1 sleep 0.05 mouseup 1") == 0;
     }
 
+    // Real typing into the game's window, a character at a time.
+    bool type(const std::string& text) { return focus() && xdotool("type --delay 60 '" + text + "'") == 0; }
     // Real key strokes to the game's window ("d", "F9", "Escape"): a tap, or a hold.
     bool key(const std::string& name) { return focus() && xdotool("key " + name) == 0; }
     bool keyDown(const std::string& name) { return focus() && xdotool("keydown " + name) == 0; }
