@@ -32,7 +32,7 @@ constexpr Click kGift{"BtnGift", 760, 140};  // the map's reward strip
 constexpr Click kGiftCode{"BtnGiftCode", 1160, 140};
 constexpr Click kDailyQuest{"BtnDailyQuest", 1060, 140};
 constexpr Click kGiftClaim{"BtnClame", 640, 617};     // the calendar's CLAIM
-constexpr Click kFreeTab{"Tab0", 420, 140};           // the gift popup's FREE tab
+constexpr Click kFreeTab{"Tab0", 310, 140};           // the gift popup's FREE tab
 constexpr Click kFreeRow1{"BtnFree", 1020, 212};      // the first free reward's WATCH
 constexpr Click kGiftClose{"BtnClose", 1146, 106};
 constexpr Click kCodeInput{"Input", 640, 332};

@@ -216,4 +216,29 @@ TEST_F(RewardScreens, KillsCountedOnTheBusAreClaimedInTheAchievementsAndDailyQue
     EXPECT_FALSE(find("BtnDailyQuest").findChild("Noti")->activeSelf());
 }
 
+// The gift box tab opens the same day; its claim pays at once and the reveal's Get only closes.
+TEST_F(RewardScreens, TheGiftBoxPaysItsDayAtTheClaimAndTheCalendarShowsItClaimed) {
+    openMap();
+    tap(button("BtnGift"));
+    seconds(0.5f);
+    tap(button("Tab2"));
+    seconds(0.3f);
+    ASSERT_TRUE(shown("TabPage2"));
+    shot("gift_box");
+    EXPECT_TRUE(textLayoutIsClean(*find("DailyGiftUI").findChild("Content"), {"Title"}));
+    const int64_t before = coins();
+    tap(button("BtnClameBox"));
+    EXPECT_EQ(coins(), before + 100);
+    EXPECT_EQ(onDisk(PrefsKeys::DataDayGiftClame(0)), 2);
+    ASSERT_TRUE(shown("PopupClame"));
+    seconds(0.3f);
+    shot("gift_box_reveal");
+    tap(button("BtnGet"));
+    EXPECT_FALSE(shown("PopupClame"));
+    EXPECT_EQ(coins(), before + 100);
+    tap(button("Tab1"));
+    EXPECT_TRUE(find("Day1").findChild("Tick")->activeSelf());
+    EXPECT_FALSE(button("BtnClame").interactable);
+}
+
 }  // namespace fb::test

@@ -10,6 +10,7 @@
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/Dialogs.h"
 #include "menu/rewards/FreeRewardUI.h"
+#include "menu/rewards/GiftUI.h"
 #include "menu/rewards/RewardPanel.h"
 #include "platform/scene/World.h"
 #include "platform/store/Resources.h"
@@ -103,7 +104,8 @@ void DailyGiftUI::LoadDataGift() {
 }
 
 void DailyGiftUI::ShowTab(int tab) {
-    for (int i = 0; i < 2; ++i) {
+    if (DailyGiftContent* c = calendar.get(); c && tab == 1) c->Display();  // the gift box may have taken the day
+    for (int i = 0; i < kTabs; ++i) {
         show(tabs[i], i == tab);
         if (Button* b = tabButtons[i].get())
             if (auto* img = b->object().getComponent<UiImage>()) img->sprite = i == tab ? "button_orange" : "button_grey";
@@ -123,9 +125,9 @@ DailyGiftUI& buildDailyGiftUI(Object& parent) {
     DailyGiftUI& ui = panel.root->addComponent<DailyGiftUI>();
     ui.content = panel.content;
     Object& content = *panel.content;
-    const char* names[2] = {"FREE", "DAILY GIFT"};
-    for (int i = 0; i < 2; ++i) {
-        ui.tabButtons[i] = &uiButton(content, std::string("Tab") + std::to_string(i), {330.0f + 440.0f * i, 78}, {300, 64},
+    const char* names[DailyGiftUI::kTabs] = {"FREE", "DAILY GIFT", "GIFT BOX"};
+    for (int i = 0; i < DailyGiftUI::kTabs; ++i) {
+        ui.tabButtons[i] = &uiButton(content, std::string("Tab") + std::to_string(i), {220.0f + 330.0f * i, 78}, {280, 64},
                                      "button_grey", names[i], 30);
         ui.tabs[i] = &uiNode(content, std::string("TabPage") + std::to_string(i), {550, 350}, {1060, 480});
     }
@@ -161,11 +163,13 @@ DailyGiftUI& buildDailyGiftUI(Object& parent) {
 
     // Tab 0: the free rewards.
     ui.freeRewards = &buildFreeRewardList(*ui.tabs[0]);
+    // Tab 2: the gift box.
+    ui.giftBox = &buildGiftBox(*ui.tabs[2]);
 
     DailyGiftUI* self = &ui;
     DailyGiftContent* calendar = &cal;
     claim.onClick.add([calendar] { calendar->Claim(); });
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < DailyGiftUI::kTabs; ++i)
         ui.tabButtons[i]->onClick.add([self, i] {
             if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::click);
             self->ShowTab(i);

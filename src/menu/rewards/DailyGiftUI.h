@@ -1,5 +1,5 @@
 // The daily gift popup (the hub's giftUI): tab 0 the free rewards list, tab 1 the 15-day
-// calendar. The calendar rolls its day when the menu loads (once per menu scene) and
+// calendar, tab 2 the gift box calendar over the same days. The calendar rolls its day when the menu loads (once per menu scene) and
 // pays a claim at once, showing it in the reward popup.
 #pragma once
 #include <array>
@@ -14,6 +14,7 @@ namespace fb {
 
 class Button;
 class FreeRewardUI;
+class Gift;
 class Text;
 class UiImage;
 
@@ -50,10 +51,12 @@ public:
 
 class DailyGiftUI : public PopupBase {
 public:
-    std::array<Ref<Button>, 2> tabButtons;
-    std::array<Ref<Object>, 2> tabs;  // [0] free rewards, [1] the calendar
+    static constexpr int kTabs = 3;
+    std::array<Ref<Button>, kTabs> tabButtons;
+    std::array<Ref<Object>, kTabs> tabs;  // [0] free rewards, [1] the calendar, [2] the gift box
     Ref<DailyGiftContent> calendar;
     Ref<FreeRewardUI> freeRewards;
+    Ref<Gift> giftBox;
     int startTab = 1;  // the tab shown when it opens (then back to 1)
 
     // Loads the calendar (the menu calls it when it loads).
