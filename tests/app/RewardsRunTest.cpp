@@ -218,10 +218,17 @@ TEST(RewardsRun, RealWindowClaimsTheGiftAFreeRewardAndACode) {
     ASSERT_TRUE(click(kRewardOk)) << last();
     ASSERT_TRUE(popup("DailyGiftUI")) << last();
     ASSERT_TRUE(click(kFreeTab)) << last();
-    ASSERT_TRUE(click(kFreeRow1)) << last();
-    // The video plays 8 s (the window keeps real time); its corner reads Close once it ended.
-    std::this_thread::sleep_for(std::chrono::milliseconds(9500));
-    ASSERT_TRUE(click(kAdCorner)) << "the video's Close: " << last();
+    // The video plays 8 s of frames; its corner reads Close once it ended, Skip before (a
+    // skipped video pays nothing and the row stays, so a busy machine just watches again).
+    bool paid = false;
+    for (int wait : {10, 16, 30}) {
+        ASSERT_TRUE(click(kFreeRow1)) << last();
+        std::this_thread::sleep_for(std::chrono::seconds(wait));
+        ASSERT_TRUE(click(kAdCorner)) << "the video's corner: " << last();
+        if ((paid = game.waitFor([](const json& l) { return l["popup"] == "RewardPopup"; }, 3))) break;
+        ASSERT_EQ(statusLines(game.statusFile()).back()["coin"], 1200) << "a skipped video paid";
+    }
+    ASSERT_TRUE(paid) << last();
     ASSERT_TRUE(popup("RewardPopup")) << last();
     ASSERT_TRUE(game.waitFor([](const json& l) { return l["coin"] == 1400; })) << last();
     ASSERT_TRUE(click(kRewardOk)) << last();

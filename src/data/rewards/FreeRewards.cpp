@@ -92,7 +92,7 @@ std::vector<ItemClameInfo> claimFreeRow(const FreeRewardData& table, int i, cons
 }
 
 std::string countdownText(float seconds) {
-    seconds = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+    seconds = std::isfinite(seconds) ? std::clamp(seconds, 0.0f, 3600.0f) : 0.0f;  // whole minutes stop at 59 below
     const int minutes = std::clamp(static_cast<int>(std::floor(seconds / 60.0f)), 0, 59);
     const int secs = std::clamp(static_cast<int>(std::nearbyint(std::fmod(seconds, 60.0f))), 0, 59);
     char text[8];

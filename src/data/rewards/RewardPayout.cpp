@@ -11,9 +11,25 @@
 #include "data/item/Bag.h"
 #include "data/wallet/Wallet.h"
 #include "platform/scene/World.h"
+#include "platform/store/Files.h"
 #include "platform/store/Preferences.h"
+#include "platform/store/RecordJson.h"
 
 namespace fb {
+
+namespace {
+
+// A group whose journal landed but whose files could not all be written still counts as
+// written (the store finishes it at the next write or start): then the claim stands.
+bool groupReadsAsWritten(const Preferences& prefs) {
+    const auto text = Files::global().readAll(prefs.fileName());
+    PrefsValues stored;
+    if (!text || !fromJson(*text, stored)) return false;
+    const PrefsValues& now = prefs.values();
+    return stored.ints == now.ints && stored.floats == now.floats && stored.strings == now.strings;
+}
+
+}  // namespace
 
 bool commitPayout(const Payout& pay, const std::function<void(Preferences&)>& mark) {
     Preferences& prefs = Preferences::global();
@@ -38,7 +54,7 @@ bool commitPayout(const Payout& pay, const std::function<void(Preferences&)>& ma
     if (!pay.items.empty()) prefs.setInt(PrefsKeys::Noti(10), 10);  // the map's new-items mark
     if (mark) mark(prefs);
     batch.addPreferences();
-    if (!batch.commit()) {
+    if (!batch.commit() && !groupReadsAsWritten(prefs)) {
         prefs.restore(before);
         return false;
     }

@@ -42,7 +42,7 @@ void DailyGiftItemUI::SetData(int day, int statusClame, const std::vector<DataDa
     if (Text* t = txtDay.get()) t->text = "DAY " + std::to_string(day + 1);
     if (UiImage* bg = imgBG.get(); bg && rewards.size() == 1) bg->sprite = giftSlot(rewards[0], items).bg;
     // One reward sits in the middle, two side by side.
-    const float step = 56.0f, mid = 62.0f - step * 0.5f * static_cast<float>(std::min<size_t>(rewards.size(), 2) - 1);
+    const float step = 56.0f, mid = rewards.size() >= 2 ? 62.0f - step * 0.5f : 62.0f;
     for (size_t i = 0; i < icons.size(); ++i) {
         const bool used = i < rewards.size();
         const float x = mid + step * static_cast<float>(i);

@@ -138,4 +138,20 @@ TEST_F(DailyGiftTest, AFailedSaveLeavesTheDayUnclaimedAndUnpaid) {
     EXPECT_EQ(coins(), 200);
 }
 
+// A group whose journal landed but whose wallet could not be written reads as written (the
+// store finishes it later): the claim stands, once, and lands when the folder takes writes.
+TEST_F(DailyGiftTest, AClaimWhoseJournalLandedStandsAndIsNotPaidTwice) {
+    load();
+    prefs().flush();
+    std::filesystem::create_directory(dir.path() / "DataCoin.json.tmp");  // the wallet cannot be staged
+    EXPECT_TRUE(claim().paid);
+    EXPECT_EQ(coins(), 200) << "the wallet reads the journal's text";
+    EXPECT_FALSE(claim().paid);
+    std::filesystem::remove(dir.path() / "DataCoin.json.tmp");
+    ASSERT_TRUE(prefs().flush());  // the next write finishes the group first
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "SaveJournal.json"));
+    EXPECT_EQ(coins(), 200);
+    EXPECT_EQ(onDisk(PrefsKeys::DataDayGiftClame(0)), 2);
+}
+
 }  // namespace fb::test
