@@ -102,6 +102,7 @@ TEST_F(MenuMap, InvestmentPaysOncePerStartAndStopsAfterSixDays) {
     DataCoin w;
     MyUtils::LoadGameData(SaveFiles::DataCoin, w, kSentinelPassword);
     EXPECT_EQ(w.gem, 50);
+    EXPECT_TRUE(find("RewardPopup").activeSelf()) << "the payout is shown";
     EXPECT_FALSE(s.PayInvestment());  // same moment: nothing more
     clock->advance(4 * 86400);
     EXPECT_FALSE(s.PayInvestment());  // 7 days counted: over

@@ -31,6 +31,14 @@ void RewardPopup::Show(const std::string& title, const std::vector<ItemClameInfo
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::popupclame);
 }
 
+RewardPopup* findRewardPopup(World& world) {
+    for (Object* root : world.roots()) {
+        Object* p = root->name() == "RewardPopup" ? root : root->findDescendant("RewardPopup");
+        if (RewardPopup* popup = p ? p->getComponent<RewardPopup>() : nullptr) return popup;
+    }
+    return nullptr;
+}
+
 RewardPopup& buildRewardPopup(Object& parent) {
     DialogFrame f = makeDialogFrame(parent, "RewardPopup", "REWARD", "", "CLAIM", "", {600, 400});
     RewardPopup& p = f.root->addComponent<RewardPopup>();

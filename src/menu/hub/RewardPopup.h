@@ -9,6 +9,7 @@
 namespace fb {
 
 class Text;
+class World;
 
 class RewardPopup : public PopupBase {
 public:
@@ -21,5 +22,7 @@ public:
 
 // The popup, hidden, under `parent`.
 RewardPopup& buildRewardPopup(Object& parent);
+// The scene's popup, shown or hidden (World::find sees only shown objects); null without one.
+RewardPopup* findRewardPopup(World& world);
 
 }  // namespace fb

@@ -292,8 +292,7 @@ bool SelectLevel::PayInvestment() {
     if (total > 6) return false;
     CanvasMenu* hub = CanvasMenu::Ins();
     if (!hub || !hub->SaveDataGem(50)) return false;
-    if (Object* p = world().find("RewardPopup"))
-        if (auto* popup = p->getComponent<RewardPopup>()) popup->Show("INVESTMENT", {{"frame_legendary", "gem", 50}});
+    if (RewardPopup* popup = findRewardPopup(world())) popup->Show("INVESTMENT", {{"frame_legendary", "gem", 50}});
     return true;
 }
 

@@ -1,7 +1,5 @@
 #include "menu/rewards/DailyGiftUI.h"
 
-#include <algorithm>
-
 #include "core/events/EventDispatcher.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"

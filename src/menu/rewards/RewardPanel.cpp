@@ -27,14 +27,7 @@ RewardPanel makeRewardPanel(Object& parent, std::string name, std::string title,
 
 void showPaid(World& world, const std::string& title, const std::vector<ItemClameInfo>& slots) {
     if (CanvasMenu* hub = CanvasMenu::Ins()) hub->SetTextCoin();
-    // The popup is hidden between uses, so it is looked up whatever its active flag.
-    for (Object* root : world.roots()) {
-        Object* p = root->name() == "RewardPopup" ? root : root->findDescendant("RewardPopup");
-        if (auto* popup = p ? p->getComponent<RewardPopup>() : nullptr) {
-            popup->Show(title, slots);
-            return;
-        }
-    }
+    if (RewardPopup* popup = findRewardPopup(world)) popup->Show(title, slots);
 }
 
 void setPressable(Button& button, bool on) {
