@@ -6,6 +6,7 @@
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
 #include "data/item/Bag.h"
+#include "data/rewards/RewardPayout.h"
 #include "data/wallet/DataCoin.h"
 #include "data/wallet/Wallet.h"
 #include "MenuFixture.h"
@@ -102,6 +103,26 @@ TEST_F(MenuWallet, AddItemAppendsCopiesAndBoostersAccumulate) {
     hub().SaveBosster(2, 3);
     hub().SaveBosster(2, 4);
     EXPECT_EQ(Preferences::global().getInt(PrefsKeys::CountBuyBosster(2)), 7);
+}
+
+// A bag that cannot be read (a bad file and no shipped default to fall back on) takes
+// nothing: AddItem says so, posts no collector event, and a huge count is capped.
+TEST_F(MenuWallet, AddItemFailsWhenTheBagCannotBeReadAndCapsItsCount) {
+    openMenu();
+    int collector = 0;
+    EventDispatcher::Instance().RegisterListener(EventID::Quest, [&](const std::any&) { ++collector; });
+    ASSERT_TRUE(hub().AddItem(3, TypeItemDetail::Rare, 1 << 30).has_value());
+    DataItem2 bag;
+    ASSERT_TRUE(loadBag(bag));
+    EXPECT_EQ(static_cast<int>(bag.listData.size()), kMaxItemsPerReward);
+
+    TempDir noContent;
+    Resources::setGlobalRoot(noContent.path());
+    writeFile(dir.path() / SaveFiles::DataItem, "{not json");
+    std::filesystem::remove(dir.path() / (std::string(SaveFiles::DataItem) + ".bak"));
+    EXPECT_FALSE(hub().AddItem(3, TypeItemDetail::Rare, 1).has_value());
+    EXPECT_EQ(collector, 1);
+    Resources::setGlobalRoot(std::filesystem::path(FB_SOURCE_DIR) / "content");
 }
 
 TEST_F(MenuWallet, GiftCodeCreditsGemsAddsRareCopiesAndPostsTheCollectorTwice) {

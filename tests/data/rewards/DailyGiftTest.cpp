@@ -154,4 +154,19 @@ TEST_F(DailyGiftTest, AClaimWhoseJournalLandedStandsAndIsNotPaidTwice) {
     EXPECT_EQ(onDisk(PrefsKeys::DataDayGiftClame(0)), 2);
 }
 
+// An item day with its bag tab full: the item is kept (hidden until there is room) and the
+// claim says the bag is full.
+TEST_F(DailyGiftTest, AnItemForAFullBagTabIsKeptAndReported) {
+    gifts.days[0].list = {gifts.days[6].list[0]};  // the rare sword
+    DataItem2 full;
+    for (int i = 0; i < PrefsKeys::kDefaultDataSlot; ++i) full.Add(1, TypeItem::WeaponSwood, TypeItemDetail::Normal);
+    ASSERT_TRUE(saveBag(full));
+    load();
+    GiftClaim c = claim();
+    ASSERT_TRUE(c.paid);
+    EXPECT_TRUE(c.bagFull);
+    EXPECT_EQ(bag().listData.size(), full.listData.size() + 1);
+    EXPECT_EQ(bag().listData.back().typeItemDetail, TypeItemDetail::Rare);
+}
+
 }  // namespace fb::test
