@@ -238,6 +238,15 @@ void EnemyControl::State_Complete(const TrackEntry& entry) {
     }
 }
 
+bool EnemyControl::BossDeathComplete(const TrackEntry& entry) {
+    if (entry.animationName() == aniDie) {
+        if (parentHeal) parentHeal->setActive(false);
+        EnemyDie();
+        return true;
+    }
+    return isDead;
+}
+
 void EnemyControl::AttackToIdle() {
     Idle();
     isAttacking = false;

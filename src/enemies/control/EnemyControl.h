@@ -113,6 +113,10 @@ protected:
     // the get-up to idle and the hurt recovery (hitboxes off, the cooldown restarted when
     // there are hitboxes, isHiting and isAttacking cleared, idle). Nothing once dead.
     void State_Complete(const TrackEntry& entry) override;
+    // The opening every boss's State_Complete shares: the end of the death animation puts
+    // the health bar away and fades the boss out. True when nothing else is to be done
+    // (that was the death, or the boss is dead).
+    bool BossDeathComplete(const TrackEntry& entry);
     // The end of an attack: idle and isAttacking cleared.
     virtual void AttackToIdle();
     // A stun just wore off.
