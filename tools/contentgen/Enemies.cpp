@@ -213,7 +213,7 @@ EnemyStats bloodReaver() {
 EnemyStats broodQueen() {
     EnemyStats s = row(EnemyType::boss5, "Brood Queen", "boss5");
     s.attackStart = 100;
-    s.hpStart = 4200;
+    s.hpStart = 1600;  // its eggs and spiders stand between it and the hero
     s.exp = 700;
     s.moveSpeed2 = 2.0f;
     s.offsetXAtt = 8;  // inside it the queen fights: the strike up to offsetAtk2, the dash or the silk beyond
@@ -224,7 +224,7 @@ EnemyStats broodQueen() {
     s.barWidth = 2.2f;
     // The eggs and the dash are ready at once; the dash runs at 10 units per second.
     s.values = {{"attackAtk2", 60}, {"attackSkill1", 90}, {"attackSkill2", 40}, {"attackSkill3", 50},
-                {"cooldownSkill1", 8}, {"cooldownSkill2", 24}, {"cooldownSkill3", 12}, {"cooldownAttack2", 3},
+                {"cooldownSkill1", 8}, {"cooldownSkill2", 36}, {"cooldownSkill3", 12}, {"cooldownAttack2", 3},
                 {"offsetAtk2", 3}, {"velocityMove", 10}, {"numOfEgg", 5}};
     return s;
 }
@@ -239,7 +239,7 @@ EnemyStats part(EnemyType type, const char* partName, const char* name, const ch
 EnemyStats broodEgg() {
     EnemyStats s = part(EnemyType::boss5, "egg", "Brood Egg", "boss5_egg");
     s.attackStart = 1;  // it never strikes
-    s.hpStart = 120;
+    s.hpStart = 30;
     s.exp = 8;
     s.moveSpeed2 = 0;
     s.offsetXAtt = 1;
@@ -252,7 +252,7 @@ EnemyStats broodEgg() {
 EnemyStats broodSpider() {
     EnemyStats s = part(EnemyType::boss5, "spider", "Brood Spider", "boss5_spider");
     s.attackStart = 25;
-    s.hpStart = 90;
+    s.hpStart = 45;
     s.exp = 10;
     s.moveSpeed2 = 3.2f;
     s.offsetXAtt = 1.2f;

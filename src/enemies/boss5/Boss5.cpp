@@ -153,7 +153,10 @@ void Boss5::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
     } else if (e.name == eventMove && anim == aniSkill1) {
         Dash();
     } else if (e.name == eventMoveEnd) {
+        // The dash lands on the hero: the two bodies part, and on the frictionless ground
+        // the shove would slide the boss away for good.
         world().tweens().kill(&transform());
+        SetVelocityX(0);
     }
 }
 

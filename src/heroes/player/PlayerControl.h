@@ -127,7 +127,9 @@ public:
     void Jump();
     void Dash();
     void Movement();
-    void SlideOffHeads(Vec2 probe);
+    // Slides the airborne hero off the enemy under `probe` to the open side. True when
+    // both sides are blocked (a wall or a taller body on each): the hero stands on it.
+    bool SlideOffHeads(Vec2 probe);
     void FlipCharacter(bool isFlip) override;
     // An impulse: velocity1 facing right, velocity2 facing left.
     void AddForce(Vec2 velocity1, Vec2 velocity2);
