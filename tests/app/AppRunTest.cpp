@@ -342,7 +342,8 @@ TEST(AppRun, AutopilotBeatsTheBossLevels) {
         const std::string where = std::to_string(stage) + ":9";
         SCOPED_TRACE(where);
         std::string boss;
-        for (const auto& group : levelFile(stage, 9)["listTurn"].back()["listEnemy"])
+        const nlohmann::json level = levelFile(stage, 9);
+        for (const auto& group : level["listTurn"].back()["listEnemy"])
             if (group["isBoss"].get<bool>()) boss = "boss" + std::to_string(group["enemyType"].get<int>() / 1000);
         ASSERT_FALSE(boss.empty());
         auto dir = freshDir("boss-" + std::to_string(stage));

@@ -105,7 +105,11 @@ TEST_F(Boss5Test, TheSilkCatchesTheHeroOnce) {
     b.timerAttack2 = -100;  // the silk shot from beyond the strike's reach
     ASSERT_TRUE(until([&] { return hero->isCatching; }, 3.0f));
     EXPECT_EQ(b.CurrentAnimation(), b.aniAtk2);
-    EXPECT_EQ(live<Boss5Skill>(enemyTemplates().boss5Skill).size(), 2u);  // the silk and the web
+    std::vector<Boss5Skill*> skills = live<Boss5Skill>(enemyTemplates().boss5Skill);
+    ASSERT_EQ(skills.size(), 2u);  // the silk and the web
+    const auto web = std::find_if(skills.begin(), skills.end(), [](Boss5Skill* s) { return s->playing() == s->aniCatchStart; });
+    ASSERT_NE(web, skills.end());
+    EXPECT_NEAR((*web)->transform().position().x, hero->transform().position().x, 0.01f);
     holdBack(b);
     ASSERT_TRUE(until([&] { return !hero->isCatching; }, 2.0f));
 

@@ -89,7 +89,6 @@ void Boss5::MovementAndAttack() {
     } else if (t >= timerSkill1 + cooldownSkill1) {
         attack = attackSkill1Level;
         Begin(aniSkill1);
-        play(TypeClip::boss5Skill1);
     } else {
         if (t < timerAttack2 + cooldownAttack2) return Idle();
         attack = attack2Level;

@@ -54,7 +54,6 @@ private:
 class Boss5Trigger : public Component {
 public:
     const Template* catchPlayer = nullptr;  // the web (a Boss5Skill started with CatchPlayer)
-    Ref<Object> parent;                     // the silk object this contact belongs to
     float timeCatch = 1.5f;                 // seconds the hero is held
 
     bool spent() const { return isOnce_; }

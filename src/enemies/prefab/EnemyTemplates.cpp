@@ -439,9 +439,7 @@ void buildBoss5Skill(Object& o) {
     figure(o, "skeletons/boss5_fx", true);
     auto& skill = o.addComponent<Boss5Skill>();
     Object& silk = boxHitbox(o, "silk");
-    auto& trigger = silk.addComponent<Boss5Trigger>();
-    trigger.catchPlayer = &enemyTemplates().boss5Skill;
-    trigger.parent = Ref<Object>(&o);
+    silk.addComponent<Boss5Trigger>().catchPlayer = &enemyTemplates().boss5Skill;
     Object& poison = boxHitbox(o, "poison");
     for (Object* h : {&silk, &poison})
         skill.damagePos.emplace_back(h->getComponent<DamageControllerBase>());
