@@ -335,6 +335,29 @@ TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
     }
 }
 
+// The boss levels of maps 1 to 4 and the last map's (its boss is boss 5), each played by the
+// autopilot with a level-60 hero to a win whose kills include the boss the level file names.
+TEST(AppRun, AutopilotBeatsTheBossLevels) {
+    for (int stage : {1, 2, 3, 4, 9}) {
+        const std::string where = std::to_string(stage) + ":9";
+        SCOPED_TRACE(where);
+        std::string boss;
+        const nlohmann::json level = levelFile(stage, 9);
+        for (const auto& group : level["listTurn"].back()["listEnemy"])
+            if (group["isBoss"].get<bool>()) boss = "boss" + std::to_string(group["enemyType"].get<int>() / 1000);
+        ASSERT_FALSE(boss.empty());
+        auto dir = freshDir("boss-" + std::to_string(stage));
+        RunResult r = runGame("--headless --autopilot --start-level " + where + " --hero-level 60 --seed 1 --data-dir " +
+                              dir.string());
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        auto j = reportOf(r);
+        ASSERT_TRUE(j.is_object()) << r.out;
+        EXPECT_EQ(j["result"], "win") << r.out;
+        EXPECT_GE(j["kills"].value(boss, 0), 1) << boss << " " << r.out;
+        std::filesystem::remove_all(dir);
+    }
+}
+
 // Same seed, same input script: the same final report and the same final frame. The
 // script steps the hero back, jumps and dashes over the autopilot's own presses, and a run
 // without it ends elsewhere, so the script really is part of what is replayed.

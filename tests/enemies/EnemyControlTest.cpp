@@ -342,5 +342,24 @@ TEST_F(EnemyControlTest, AHiddenEnemyIsNotSolid) {
     }
 }
 
+// An enemy dropped onto the hero's head (a spawn spot clamped to the wall he stands at)
+// slides off, away from the wall, to the ground beside him.
+TEST_F(EnemyControlTest, AnEnemyOnTheHerosHeadSlidesOff) {
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        level->walls = {true, -3.0f, 3.0f};
+        TestHero& h = spawnHero({2.6f * side, 0});
+        pinHero();
+        auto& e = spawnEnemy(EnemyType::enemy1, {2.5f * side, 2.5f}, 1, false, false);
+        e.moveSpeed2 = 0;
+        ASSERT_TRUE(until([&] { return e.transform().position().y < 0.1f; }, 4.0f)) << e.transform().position().y;
+        const float dx = e.transform().position().x - h.transform().position().x;
+        EXPECT_LT(dx * side, -0.5f);  // on the open side, not the wall's
+        EXPECT_LT(std::fabs(dx), e.offsetXAtt + 0.5f);  // and within reach
+        world.pool().recycleEverything();
+        hero = nullptr;
+    }
+}
+
 }  // namespace
 }  // namespace fb::test

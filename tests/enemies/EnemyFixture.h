@@ -49,6 +49,15 @@ public:
     void BigShake() override { ++bigShakes; }
     void DoSlowmotion(float) override { ++slowmo; }
     void AddCountEnemy(int n) override { extraEnemies += n; }
+    struct {
+        bool on = false;
+        float left = 0, right = 0;
+    } walls;  // the closed arena's walls, when on
+    bool ArenaWalls(float& left, float& right) const override {
+        left = walls.left;
+        right = walls.right;
+        return walls.on;
+    }
 };
 
 class TestHero : public PlayerControl {};

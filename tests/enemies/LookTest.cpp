@@ -5,6 +5,7 @@
 #include "core/art/GameArt.h"
 #include "enemies/boss3/Boss3.h"
 #include "enemies/boss4/Boss4.h"
+#include "enemies/boss5/Boss5.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 #include "support/SceneShot.h"
@@ -128,6 +129,11 @@ TEST_F(LookTest, BossesMidFight) {
              b.canUsingSkill3 = true;
              b.timerSkill3 = -100;
              b.timerAttack = -100;
+         }},
+        {EnemyType::boss5, "boss5", 2.75f, [](EnemyControl& e) {  // the clutch laid, the silk out
+             auto& b = static_cast<Boss5&>(e);
+             b.timerSkill1 = 1e6f;
+             b.timerAttack2 = -100;
          }},
     };
     for (const auto& b : bosses) {

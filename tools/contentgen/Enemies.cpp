@@ -1,5 +1,7 @@
 #include "Enemies.h"
 
+#include <string>
+
 namespace fb::contentgen {
 
 namespace {
@@ -208,6 +210,61 @@ EnemyStats bloodReaver() {
     return s;
 }
 
+EnemyStats broodQueen() {
+    EnemyStats s = row(EnemyType::boss5, "Brood Queen", "boss5");
+    s.attackStart = 100;
+    s.hpStart = 1600;  // its eggs and spiders stand between it and the hero
+    s.exp = 700;
+    s.moveSpeed2 = 2.0f;
+    s.offsetXAtt = 8;  // inside it the queen fights: the strike up to offsetAtk2, the dash or the silk beyond
+    s.timeAttack = 1.6f;
+    s.attackBoxes = {"strike", "dash"};
+    body(s, 2.6f, 2.0f, 14);
+    s.barHeight = 3.4f;
+    s.barWidth = 2.2f;
+    // The eggs and the dash are ready at once; the dash runs at 10 units per second.
+    s.values = {{"attackAtk2", 60}, {"attackSkill1", 90}, {"attackSkill2", 40}, {"attackSkill3", 50},
+                {"cooldownSkill1", 8}, {"cooldownSkill2", 36}, {"cooldownSkill3", 12}, {"cooldownAttack2", 3},
+                {"offsetAtk2", 3}, {"velocityMove", 10}, {"numOfEgg", 5}};
+    return s;
+}
+
+// The parts of a kind that are enemies of their own: the row is named "<kind>_<part>".
+EnemyStats part(EnemyType type, const char* partName, const char* name, const char* skeleton) {
+    EnemyStats s = row(type, name, skeleton);
+    s.id += std::string("_") + partName;
+    return s;
+}
+
+EnemyStats broodEgg() {
+    EnemyStats s = part(EnemyType::boss5, "egg", "Brood Egg", "boss5_egg");
+    s.attackStart = 1;  // it never strikes
+    s.hpStart = 30;
+    s.exp = 8;
+    s.moveSpeed2 = 0;
+    s.offsetXAtt = 1;
+    body(s, 0.7f, 0.8f, 2);
+    s.barHeight = 1.2f;
+    s.barWidth = 0.7f;
+    return s;
+}
+
+EnemyStats broodSpider() {
+    EnemyStats s = part(EnemyType::boss5, "spider", "Brood Spider", "boss5_spider");
+    s.attackStart = 25;
+    s.hpStart = 45;
+    s.exp = 10;
+    s.moveSpeed2 = 3.2f;
+    s.offsetXAtt = 1.2f;
+    s.timeAttack = 1.2f;
+    s.isCanFall = true;
+    s.attackBoxes = {"fangs"};
+    body(s, 1.0f, 0.7f, 2);
+    s.barHeight = 1.2f;
+    s.barWidth = 0.8f;
+    return s;
+}
+
 }  // namespace
 
 EnemiesData makeEnemiesTable() {
@@ -227,6 +284,9 @@ EnemiesData makeEnemiesTable() {
     add(bogShaman(), "Frost Shaman");
     add(thunderMinotaur(), "Blood Minotaur");
     add(bloodReaver(), "Bone Reaver");
+    add(broodQueen(), "Widow Queen");
+    t.listEnemy.push_back(broodEgg());
+    t.listEnemy.push_back(broodSpider());
     return t;
 }
 

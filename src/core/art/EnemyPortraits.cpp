@@ -415,6 +415,46 @@ void bloodReaver(Painter& p) {
     p.line({50, 52}, {50, 70}, 2.0f, Paint::solid(shade(plate, -0.7f)));
 }
 
+void broodQueen(Painter& p) {
+    const Color shell = hex(0x4A2A6A);
+    const Color venom = hex(0x7AFF3A);
+    backdrop(p, hex(0x2A4A14));
+    // Jointed legs fanned out behind the head, four a side.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        for (int i = 0; i < 4; ++i) {
+            const float y = 40 + i * 12.0f;
+            const Vec2 hip{50 + s * 16, y}, knee{50 + s * (34 + i * 2.0f), y - 22 + i * 4.0f}, foot{50 + s * (46 + i * 1.0f), y + 18};
+            p.line(hip, knee, 5.0f, Paint::solid(shade(shell, -0.35f)));
+            p.line(knee, foot, 3.6f, Paint::solid(shade(shell, -0.45f)));
+            p.fillCircle(knee, 2.4f, Paint::solid(venom));
+        }
+    }
+    // A crown of bone horns.
+    for (int i = -2; i <= 2; ++i) {
+        const float x = 50 + i * 9.0f;
+        Vec2 horn[] = {{x - 4, 30}, {x + i * 2.0f, 12 + std::fabs(float(i)) * 4}, {x + 4, 30}};
+        p.fillPolygon(horn, Paint::vertical(12, 30, hex(0xE4DCC8), hex(0x8A8070)));
+    }
+    // The head: a broad violet dome with a green mark.
+    Path head;
+    head.moveTo({26, 50}).quadTo({26, 24}, {50, 24}).quadTo({74, 24}, {74, 50}).quadTo({72, 70}, {50, 74}).quadTo({28, 70}, {26, 50}).close();
+    shape(p, head, Paint::radial({44, 38}, 2, 44, shade(shell, 0.35f), shade(shell, -0.55f)), kInk, kLine);
+    Vec2 mark[] = {{50, 28}, {56, 36}, {50, 42}, {44, 36}};
+    p.fillPolygon(mark, Paint::solid(venom));
+    // Venom fangs.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        Path fang;
+        fang.moveTo({50 + s * 4, 66}).quadTo({50 + s * 12, 74}, {50 + s * 6, 90}).quadTo({50 + s * 2, 78}, {50 + s * 4, 66}).close();
+        shape(p, fang, Paint::vertical(66, 90, hex(0x2A1A30), venom), kInk, kLine);
+    }
+    // Six burning eyes: two great ones over four small.
+    glowingEyes(p, {42, 50}, {58, 50}, {4.6f, 4.0f}, venom);
+    glowingEyes(p, {34, 44}, {66, 44}, {2.6f, 2.2f}, venom);
+    glowingEyes(p, {45, 60}, {55, 60}, {2.2f, 2.0f}, venom);
+}
+
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
     framedPortrait(p, r, tint, kInk, Fn);
@@ -434,6 +474,7 @@ void registerEnemyPortraits() {
     registerSprite("icon_boss2", portrait<bogShaman>);
     registerSprite("icon_boss3", portrait<thunderMinotaur>);
     registerSprite("icon_boss4", portrait<bloodReaver>);
+    registerSprite("icon_boss5", portrait<broodQueen>);
 }
 
 }  // namespace fb::sprites

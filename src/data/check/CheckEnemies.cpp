@@ -1,6 +1,7 @@
 // Checks of the enemy templates' tunables.
 #include <cmath>
 #include <set>
+#include <string>
 
 #include "data/check/CheckContext.h"
 #include "data/enemy/EnemyStats.h"
@@ -9,10 +10,19 @@ namespace fb::check {
 
 namespace {
 
+// A part of a kind that fights as an enemy of its own (boss 5's "boss5_egg"): named
+// "<kind>_<part>", never a mini-boss.
+bool isPartRow(const EnemyStats& s) {
+    const std::string kind = enemyTemplateId(s.typeEnemy, false) + "_";
+    const std::string part = s.id.size() > kind.size() ? s.id.substr(kind.size()) : "";
+    return !s.isMiniboss && s.id.compare(0, kind.size(), kind) == 0 && !part.empty() && part != "miniboss";
+}
+
 void checkRow(Context& ctx, const std::string& file, const std::string& f, const EnemyStats& s) {
     if (!isEnemyType(static_cast<int32_t>(s.typeEnemy))) ctx.fail(file, f + ".typeEnemy", "not an enemy kind");
-    else if (s.id != enemyTemplateId(s.typeEnemy, s.isMiniboss))
-        ctx.fail(file, f + ".id", "must be \"" + enemyTemplateId(s.typeEnemy, s.isMiniboss) + "\"");
+    else if (s.id != enemyTemplateId(s.typeEnemy, s.isMiniboss) && !isPartRow(s))
+        ctx.fail(file, f + ".id", "must be \"" + enemyTemplateId(s.typeEnemy, s.isMiniboss) + "\" or \"" +
+                                      enemyTemplateId(s.typeEnemy, false) + "_<part>\"");
     if (s.nameEnemy.empty()) ctx.fail(file, f + ".nameEnemy", "empty");
     if (s.skeleton.empty() || !ctx.resources.loadText("skeletons/" + s.skeleton))
         ctx.fail(file, f + ".skeleton", "no skeleton file \"skeletons/" + s.skeleton + ".json\"");

@@ -187,13 +187,8 @@ void Boss3::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
 }
 
 void Boss3::State_Complete(const TrackEntry& entry) {
+    if (BossDeathComplete(entry)) return;
     const std::string& anim = entry.animationName();
-    if (anim == aniDie) {
-        if (parentHeal) parentHeal->setActive(false);
-        EnemyDie();
-        return;
-    }
-    if (isDead) return;
     if (anim == aniAtt) {
         timerAttack = now();
         AttackToIdle();

@@ -14,11 +14,16 @@
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/scene/World.h"
 
 namespace fb {
 
 namespace {
+
+constexpr float kSlideOffSpeed = 3.0f;  // units a second, off the hero's head
+constexpr float kSlideRoom = 1.0f;      // a wall this close beyond it turns the slide
+constexpr float kOnHead = 0.8f;         // feet this far over the hero's feet stand on him
 
 void play(TypeClip clip, float volume) {
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, volume);
@@ -139,7 +144,27 @@ Routine EnemyControl::Appear() {
     canStart = true;
 }
 
+void EnemyControl::SlideOffHero() {
+    if (isFly || isDead || isHide) return;
+    const BoxCollider2D* box = object().getComponent<BoxCollider2D>();
+    const float half = box ? box->size().x * 0.5f : 0.45f;
+    const Vec2 feet = transform().position();
+    Collider* under =
+        Physics::of(world()).overlapBox(feet, {half * 2 + 0.1f, 0.12f}, QueryFilter(layerBit(kLayerPlayer), false));
+    // Only over him: a body beside him (or a boss landing on his spot) is not on his head.
+    const Vec2 hero = under ? under->object().transform().position() : Vec2{};
+    if (!under || feet.y < hero.y + kOnHead) return;
+    float away = feet.x >= hero.x ? 1.0f : -1.0f;
+    float left = 0, right = 0;
+    if (enemy_level::get().ArenaWalls(left, right)) {
+        if (away < 0 && feet.x - half - kSlideRoom < left) away = 1;
+        else if (away > 0 && feet.x + half + kSlideRoom > right) away = -1;
+    }
+    transform().translateWorld({away * kSlideOffSpeed * world().time().deltaTime, 0});
+}
+
 void EnemyControl::onLateUpdate() {
+    SlideOffHero();
     float left = 0, right = 0;
     if (!enemy_level::get().ArenaWalls(left, right)) return;
     // The body box's half width keeps the whole enemy off the wall.
@@ -236,6 +261,15 @@ void EnemyControl::State_Complete(const TrackEntry& entry) {
         isHiting = isAttacking = false;
         Idle();
     }
+}
+
+bool EnemyControl::BossDeathComplete(const TrackEntry& entry) {
+    if (entry.animationName() == aniDie) {
+        if (parentHeal) parentHeal->setActive(false);
+        EnemyDie();
+        return true;
+    }
+    return isDead;
 }
 
 void EnemyControl::AttackToIdle() {

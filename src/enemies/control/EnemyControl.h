@@ -103,6 +103,7 @@ public:
     void onTriggerBegin(Collider& other) override { AttackTrigger(other); }
     // Walks, pushes and throws move the transform, which no wall collider stops: after
     // them, the enemy is held inside the closed arena.
+    // The hero's head is no floor either: an enemy standing on it slides off first.
     void onLateUpdate() override;
 
     // Scales the enemy and its figure together.
@@ -113,6 +114,10 @@ protected:
     // the get-up to idle and the hurt recovery (hitboxes off, the cooldown restarted when
     // there are hitboxes, isHiting and isAttacking cleared, idle). Nothing once dead.
     void State_Complete(const TrackEntry& entry) override;
+    // The opening every boss's State_Complete shares: the end of the death animation puts
+    // the health bar away and fades the boss out. True when nothing else is to be done
+    // (that was the death, or the boss is dead).
+    bool BossDeathComplete(const TrackEntry& entry);
     // The end of an attack: idle and isAttacking cleared.
     virtual void AttackToIdle();
     // A stun just wore off.
@@ -136,6 +141,10 @@ protected:
     void ShowTintAlpha(float a);
 
 private:
+    // An enemy dropped in over the hero (a spawn spot clamped to the wall he stands at)
+    // would stand on his head for good, out of his reach: it slides off, away from the
+    // wall. Flying enemies hover over him on purpose.
+    void SlideOffHero();
     Routine Appear();
     Routine ResetFall();
     Routine ShowBar();

@@ -15,6 +15,9 @@
 #include "enemies/boss3/Boss3.h"
 #include "enemies/boss3/Boss3Bullet.h"
 #include "enemies/boss4/Boss4.h"
+#include "enemies/boss5/Boss5.h"
+#include "enemies/boss5/Boss5Egg.h"
+#include "enemies/boss5/Boss5Parts.h"
 #include "enemies/control/EnemyRig.h"
 #include "enemies/prefab/PlayOnceEffect.h"
 #include "enemies/projectiles/BulletEnemy.h"
@@ -54,12 +57,13 @@ DamageController& source(Object& o) {
 }
 
 // A child hitbox that follows the bounding box `box` of the root's figure.
-void boxHitbox(Object& root, const char* box) {
+Object& boxHitbox(Object& root, const char* box) {
     Object& h = root.world().createObject(std::string("hitbox_") + box, &root);
     enemyAttack(h);
     h.addComponent<BoxCollider2D>(Vec2{0.1f, 0.1f}).setTrigger(true);
     source(h);
     h.addComponent<HitboxWindow>(box);
+    return h;
 }
 
 // ---------------------------------------------------------------- tunables
@@ -75,14 +79,17 @@ const EnemiesData& table() {
     return t;
 }
 
-// The row of the kind's template; the defaults (and one log line) when the table lacks it.
-const EnemyStats& stats(EnemyType type, bool mini) {
-    const std::string id = enemyTemplateId(type, mini);
+// The row `id` (a kind's template, or a part of one such as "boss5_egg"); the defaults
+// (and one log line) when the table lacks it.
+const EnemyStats& stats(const std::string& id) {
     if (const EnemyStats* row = findEnemyStats(table(), id)) return *row;
     logLine("no tunables for " + id + " in " + kEnemiesDataResource);
     static const EnemyStats defaults;
     return defaults;
 }
+
+// The row of the kind's template.
+const EnemyStats& stats(EnemyType type, bool mini) { return stats(enemyTemplateId(type, mini)); }
 
 // ---------------------------------------------------------------- enemies
 
@@ -250,6 +257,43 @@ void buildBoss4(Object& o, bool mini, bool copy) {
     }
 }
 
+void buildBoss5(Object& o, bool mini) {
+    auto& b = o.addComponent<Boss5>();
+    const EnemyTemplates& t = enemyTemplates();
+    const EnemyStats& s = stats(EnemyType::boss5, mini);
+    b.attackAtk2 = enemyValue(s, "attackAtk2", b.attackAtk2);
+    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
+    b.attackSkill2 = enemyValue(s, "attackSkill2", b.attackSkill2);
+    b.attackSkill3 = enemyValue(s, "attackSkill3", b.attackSkill3);
+    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
+    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
+    b.cooldownSkill3 = enemyValue(s, "cooldownSkill3", b.cooldownSkill3);
+    b.cooldownAttack2 = enemyValue(s, "cooldownAttack2", b.cooldownAttack2);
+    b.offsetAtk2 = enemyValue(s, "offsetAtk2", b.offsetAtk2);
+    b.velocityMove = enemyValue(s, "velocityMove", b.velocityMove);
+    b.numOfEgg = static_cast<int>(enemyValue(s, "numOfEgg", static_cast<float>(b.numOfEgg)));
+    b.objSkill = &t.boss5Skill;
+    b.egg = &t.boss5Egg;
+    buildEnemy(o, b, s);
+    b.posAtk2 = enemyPointObject(o, *b.ani(), "posAtk2", {-2.4f, 1.6f});
+    b.posSkill2 = {enemyPointObject(o, *b.ani(), "posSkill2_0", {-7.0f, 3.0f}),
+                   enemyPointObject(o, *b.ani(), "posSkill2_1", {-2.0f, 3.0f})};
+}
+
+// An egg of boss 5's clutch: it never moves, and hatches into a spider.
+void buildBoss5Egg(Object& o) {
+    auto& e = o.addComponent<Boss5Egg>();
+    e.objSpider = &enemyTemplates().boss5Spider;
+    buildEnemy(o, e, stats("boss5_egg"));
+}
+
+// A hatchling: a small, quick melee spider.
+void buildBoss5Spider(Object& o) {
+    auto& e = o.addComponent<EnemyCloseFight>();
+    e.typeClipAtk = TypeClip::enemyspriderAtk;
+    buildEnemy(o, e, stats("boss5_spider"));
+}
+
 // The bog thrall: the orc brute's body in the thrall skin, reporting its death to
 // boss 2. Its attack and hit points come from the boss's summon.
 void buildBoss2Minion(Object& o) {
@@ -389,6 +433,18 @@ void buildBoss4Spike(Object& o) {
     boxHitbox(o, "spike");
 }
 
+// Boss 5's silk (it catches the hero: a Boss5Trigger on its hitbox), its poison and the
+// web, one figure playing the sequence it is started with.
+void buildBoss5Skill(Object& o) {
+    figure(o, "skeletons/boss5_fx", true);
+    auto& skill = o.addComponent<Boss5Skill>();
+    Object& silk = boxHitbox(o, "silk");
+    silk.addComponent<Boss5Trigger>().catchPlayer = &enemyTemplates().boss5Skill;
+    Object& poison = boxHitbox(o, "poison");
+    for (Object* h : {&silk, &poison})
+        skill.damagePos.emplace_back(h->getComponent<DamageControllerBase>());
+}
+
 EnemyTemplates make() {
     EnemyTemplates t;
     t.enemy1 = {"enemy1", [](Object& o) { buildEnemy1(o, false); }};
@@ -421,6 +477,11 @@ EnemyTemplates make() {
     t.boss4MiniCopy = {"boss4_miniboss_copy", [](Object& o) { buildBoss4(o, true, true); }};
     t.boss4Slash = {"boss4_slash", buildBoss4Slash};
     t.boss4Spike = {"boss4_spike", buildBoss4Spike};
+    t.boss5 = {"boss5", [](Object& o) { buildBoss5(o, false); }};
+    t.boss5Mini = {"boss5_miniboss", [](Object& o) { buildBoss5(o, true); }};
+    t.boss5Skill = {"boss5_skill", buildBoss5Skill};
+    t.boss5Egg = {"boss5_egg", buildBoss5Egg};
+    t.boss5Spider = {"boss5_spider", buildBoss5Spider};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
     t.enemy5Block = {"enemy5_block", buildBlock};
     t.enemy6Cloud = {"enemy6_cloud", buildCloud};
@@ -455,6 +516,7 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     prefab.listEnemy.push_back({&t.boss2, &t.boss2Mini, EnemyType::boss2, "icon_boss2"});
     prefab.listEnemy.push_back({&t.boss3, &t.boss3Mini, EnemyType::boss3, "icon_boss3"});
     prefab.listEnemy.push_back({&t.boss4, &t.boss4Mini, EnemyType::boss4, "icon_boss4"});
+    prefab.listEnemy.push_back({&t.boss5, &t.boss5Mini, EnemyType::boss5, "icon_boss5"});
 }
 
 }  // namespace fb

@@ -18,6 +18,7 @@ struct EnemyTemplates {
     Template boss2, boss2Mini;     // bog shaman (Boss2)
     Template boss3, boss3Mini;     // thunder minotaur (Boss3)
     Template boss4, boss4Mini;     // blood reaver (Boss4)
+    Template boss5, boss5Mini;     // brood queen (Boss5)
     Template enemy2Bolt;           // the caster's bolt
     Template enemy5Block;          // the spark of a blow the duelist blocks
     Template enemy6Cloud;          // the shaman's storm cloud (a FollowTarget)
@@ -30,6 +31,8 @@ struct EnemyTemplates {
     Template boss3Bolt;
     Template boss4Copy, boss4MiniCopy;  // boss 4's copies (isEnemyChild, the "copy" skin)
     Template boss4Slash, boss4Spike;
+    Template boss5Skill;           // boss 5's silk, poison and web (one Boss5Skill)
+    Template boss5Egg, boss5Spider;  // its eggs and the spiders that hatch
 };
 
 const EnemyTemplates& enemyTemplates();

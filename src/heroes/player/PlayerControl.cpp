@@ -111,7 +111,7 @@ void PlayerControl::onUpdate() {
     Physics& physics = Physics::of(world());
     const Vec2 probe = posCheckGround ? posCheckGround->transform().position() : transform().position();
     grounded_ = physics.overlapPoint(probe, QueryFilter(layerGround, false)) != nullptr;
-    if (!grounded_) SlideOffHeads(probe);
+    if (!grounded_) grounded_ = SlideOffHeads(probe);
     else slideAway_ = 0;
 
     if (grounded_ && isJumping_) {
@@ -332,21 +332,35 @@ Routine PlayerControl::Freeze(float seconds, bool PlayerControl::*flag) {
 
 // An enemy's head is no floor: landing on one would leave the hero airborne for good
 // (an air attack waits for the ground), so it slides off to the nearer side.
-void PlayerControl::SlideOffHeads(Vec2 probe) {
+bool PlayerControl::SlideOffHeads(Vec2 probe) {
     Rigidbody2D* body = rib();
     FB_ASSERT(body, "the hero's rig gives it a body");
     Physics& physics = Physics::of(world());
     Collider* under = physics.overlapBox(probe, {0.6f, 0.12f}, QueryFilter(layerSlideOff, false));
-    if (!under) return;
+    if (!under) return false;
+    // A side is blocked by a wall, or by a body rising more than 0.6 above the hero's feet
+    // there (one about as high as the body under him is slid over, or pushed aside).
+    auto blocked = [&](float side) {
+        static thread_local std::vector<Collider*> found;
+        found.clear();
+        physics.overlapBoxAll(probe + Vec2{side * 0.6f, 1.0f}, {0.4f, 0.8f}, found,
+                              QueryFilter(layerWall | layerSlideOff, false));
+        for (Collider* c : found)
+            if (c != under) return true;
+        return false;
+    };
     // The side is kept until the ground: over two bodies side by side, turning away from
     // each one's middle in turn would rock the hero between them for good.
     float away = slideAway_;
     if (away == 0) away = probe.x >= under->object().transform().position().x ? 1.0f : -1.0f;
-    // Against a wall, the other side.
-    if (physics.overlapBox(probe + Vec2{away * 0.6f, 0.5f}, {0.4f, 0.8f}, QueryFilter(layerWall, false)))
+    if (blocked(away)) {
+        // Boxed in (a wall beyond a low body, a boss beside it): he stands where he is.
+        if (blocked(-away)) return true;
         away = -away;
+    }
     slideAway_ = away;
     body->setVelocity({away * slideOffSpeed, std::min(body->velocity().y, 0.0f)});
+    return false;
 }
 
 // ---------------------------------------------------------------- notifications

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "combat/base/BaseCharacterController.h"
+#include "combat/base/Catchable.h"
 #include "core/layers/LayerNames.h"
 #include "core/sound/TypeClip.h"
 #include "data/hero/HeroInfo.h"
@@ -32,7 +33,7 @@ struct SkillTypeToString {
     std::vector<std::string> nameSkill;
 };
 
-class PlayerControl : public BaseCharacterController {
+class PlayerControl : public BaseCharacterController, public Catchable {
 public:
     static constexpr float timeDash = 2.5f;  // dash cooldown, seconds
 
@@ -126,13 +127,17 @@ public:
     void Jump();
     void Dash();
     void Movement();
-    void SlideOffHeads(Vec2 probe);
+    // Slides the airborne hero off the enemy under `probe` to the open side. True when
+    // both sides are blocked (a wall or a taller body on each): the hero stands on it.
+    bool SlideOffHeads(Vec2 probe);
     void FlipCharacter(bool isFlip) override;
     // An impulse: velocity1 facing right, velocity2 facing left.
     void AddForce(Vec2 velocity1, Vec2 velocity2);
     // Marks a spawned attack object as this hero's.
     void ChangeLayer(Object& go) const;
-    void Catch(float timeShock);
+    // Grabbed (Catchable): held still for `timeShock` seconds by the shared freeze.
+    void Catch(float timeShock) override;
+    bool IsCaught() const override { return isCatching; }
     void UpdateSpeed();
     // One source's share of bonusAttack and of isProtect (see HeroShares.h).
     void SetBonusAttack(HeroShare source, float value);

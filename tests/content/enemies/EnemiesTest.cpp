@@ -1,4 +1,4 @@
-// The enemy skeletons (enemy1 to enemy7, bosses 1 to 4 and their projectiles): every name the enemy
+// The enemy skeletons (enemy1 to enemy7, bosses 1 to 5 and their projectiles): every name the enemy
 // controllers read exists, strikes hit inside their hitbox windows, shot origins sit where
 // the art releases the shot, and each committed runtime file is what the tool makes.
 #include <cmath>
@@ -138,6 +138,23 @@ const std::vector<Required> kRequired = {
      {"default", "miniboss", "copy"},
      {"body"}},
     {"boss4_fx", {"slash", "spike", "shield", "rift"}, {"atk"}, {}, {"default"}, {}},
+    {"boss5",
+     {"idle", "run", "attack", "attack2", "skill1", "skill2", "skill3", "die", "start"},
+     {"atk", "call", "move", "move_end"},
+     {"posShowLostHp", "posBlood", "parentHeal", "posAtk2", "posSkill2_0", "posSkill2_1"},
+     {"default", "miniboss"},
+     {"body"}},
+    {"boss5_fx",
+     {"silk_start", "silk_midle", "silk_end", "poison_start", "poison_midle", "poison_end", "web_start", "web_midle",
+      "web_end"},
+     {}, {}, {"default"}, {}},
+    {"boss5_egg", {"start", "idle", "hatch", "die"}, {}, {"posShowLostHp", "posBlood", "parentHeal"}, {"default"}, {"body"}},
+    {"boss5_spider",
+     {"idle", "run", "attack", "hurt", "fall", "up", "die", "start"},
+     {"atk", "atk_end", "move", "move_end", "die"},
+     {"posShowLostHp", "posBlood", "parentHeal", "effectStun"},
+     {"default", "miniboss"},
+     {"body"}},
 };
 
 // The events one animation fires, in order, with their times.
@@ -239,6 +256,15 @@ TEST(EnemySkeletons, EventsComeInTheOrderTheControllersExpect) {
         {"boss4", "skill1", {"atk"}},
         {"boss4", "skill3", {"atk"}},
         {"boss4", "die", {}},
+        // The dash runs from move to move_end; the eggs are laid at call.
+        {"boss5", "attack", {"atk"}},
+        {"boss5", "attack2", {"atk"}},
+        {"boss5", "skill1", {"move", "move_end"}},
+        {"boss5", "skill2", {"call"}},
+        {"boss5", "skill3", {"atk"}},
+        {"boss5", "die", {}},
+        {"boss5_spider", "attack", {"move", "move_end", "atk", "atk_end"}},
+        {"boss5_spider", "die", {"move", "die"}},
         {"enemy3", "attack_down", {"move", "move_end", "atk", "atk_end"}},
         {"enemy3", "die", {"move", "die"}},
         {"enemy4", "attack", {"move", "move_end", "atk", "atk_end"}},
@@ -289,6 +315,8 @@ TEST(EnemySkeletons, EveryStrikeHitsInsideItsWindow) {
         {"boss4", "attack2", "atk", "reap", ""},
         {"boss4_fx", "slash", "atk", "slash", ""},
         {"boss4_fx", "spike", "atk", "spike", ""},
+        {"boss5", "attack", "atk", "strike", ""},
+        {"boss5_spider", "attack", "atk", "fangs", "atk_end"},
     };
     for (const auto& s : strikes) {
         auto d = load(s.skeleton);

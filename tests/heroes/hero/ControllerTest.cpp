@@ -409,6 +409,30 @@ TEST_F(ControllerTest, AHeroLandingOnAnEnemysHeadSlidesOff) {
     }
 }
 
+// A low body (a hatchling spider) against a wall with a tall one (a boss) on its other
+// side: there is no side to slide off to, so the hero stands on it and fights on.
+TEST_F(ControllerTest, AHeroBoxedInOnAnEnemysHeadStandsOnIt) {
+    auto body = [&](float x, Vec2 size) {
+        Object& enemy = world.createObject("Enemy");
+        enemy.setLayer(Layers::nameToLayer("Enemy"));
+        enemy.transform().setPosition({x, 0});
+        enemy.addComponent<Rigidbody2D>(BodyType::Kinematic);
+        enemy.addComponent<BoxCollider2D>(size, Vec2{0, size.y * 0.5f});
+    };
+    body(0, {1.0f, 0.7f});
+    body(-2.0f, {2.6f, 2.0f});
+    Object& wall = world.createObject("Wall");
+    wall.transform().setPosition({0.8f, 3});
+    wall.addComponent<BoxCollider2D>(Vec2{0.6f, 8});
+    TestKit& h = spawnHero(true, {0.1f, 3.5f});
+    seconds(2.5f);
+    EXPECT_TRUE(h.grounded());
+    EXPECT_FALSE(h.isJumping());
+    EXPECT_NEAR(h.object().transform().position().y, 0.7f, 0.1f);
+    h.NormalAttack();
+    EXPECT_EQ(h.CurrentAnimation(), "attack1");
+}
+
 // Two enemies standing shoulder to shoulder: a hero landing on them keeps sliding the
 // way it started and gets off beyond the second, instead of rocking between the two.
 TEST_F(ControllerTest, AHeroLandingOnTwoEnemiesSideBySideSlidesOffBoth) {
