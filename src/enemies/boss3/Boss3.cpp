@@ -72,16 +72,6 @@ void Boss3::Hide(bool hide) {
     if (parentHeal) parentHeal->setActive(!hide);
 }
 
-void Boss3::AttackTrigger(Collider& other) {
-    if (isDead || isHide || !other.object().compareTag(Config::TAG_PLAYER_ATT)) return;
-    auto* source = other.object().getComponent<DamageControllerBase>();
-    if (!source) {
-        logLine("missing damagecontroler");
-        return;
-    }
-    TakeDamage(source->GetDamage());
-}
-
 // ---------------------------------------------------------------- decision
 
 void Boss3::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }

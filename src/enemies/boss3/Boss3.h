@@ -41,7 +41,6 @@ public:
     void Init(int level, EnemyType type, float attack1, float hp1, bool isMiniboss) override;
     void MovementAndAttack() override;
     void Hide(bool hide) override;
-    void AttackTrigger(Collider& other) override;
 
     void onActivated() override;
     void onDeactivated() override;
