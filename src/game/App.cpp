@@ -191,7 +191,7 @@ bool App::setUp() {
         window_ = Window::headless();
     } else {
         WindowConfig config;
-        config.allowGpu = options_.renderer != "cpu";
+        config.renderer = rendererModeFromName(options_.renderer).value_or(RendererMode::automatic);
         window_ = Window::open(config);
         if (!window_) {
             logLine(std::string("could not open a window: ") + SDL_GetError());

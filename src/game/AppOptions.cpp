@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "level/scene/LevelLaunch.h"
+#include "platform/draw/RendererChoice.h"
 
 namespace fb {
 
@@ -140,7 +141,7 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--renderer") {
             if (!value(o.renderer)) return r;
-            if (o.renderer != "auto" && o.renderer != "gpu" && o.renderer != "cpu") {
+            if (!rendererModeFromName(o.renderer)) {
                 r.error = "--renderer wants auto, gpu or cpu, not '" + o.renderer + "'";
                 return r;
             }
@@ -204,7 +205,7 @@ std::string appHelpText() {
            "                     at start (a window then steps fixed 1/60 s frames in real time)\n"
            "  --replay FILE      play a recording again in a fresh data folder (never the\n"
            "                     player's own) and check that it ends as it did; exit 3 if not\n"
-           "  --renderer R       auto (default), gpu or cpu: the window's drawing path\n"
+           "  --renderer R       auto (default: the GPU unless its driver is a software one), gpu or cpu\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"

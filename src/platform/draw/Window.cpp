@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/base/Log.h"
 
@@ -12,6 +13,16 @@ namespace {
 
 SDL_Surface* makeFrame(int w, int h) {
     return SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+// The OpenGL driver's own name behind an SDL renderer ("" for renderers of other kinds).
+std::string glDriverName(const SDL_RendererInfo& info) {
+    if (std::string_view(info.name).rfind("opengl", 0) != 0) return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
 }
 
 }  // namespace
@@ -36,18 +47,27 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
         return nullptr;
     }
     w->fullscreen_ = config.fullscreen;
-    if (config.allowGpu) {
+    std::string why = "asked for";
+    if (config.renderer != RendererMode::cpu) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         w->gpu_ = SDL_CreateRenderer(w->window_, -1, rflags);
+        why = "no GPU renderer";
     }
     if (w->gpu_) {
         SDL_RendererInfo info;
         SDL_GetRendererInfo(w->gpu_, &info);
-        logLine(std::string("window: GPU renderer ") + info.name);
-    } else {
-        logLine("window: CPU renderer");
-        w->frame_ = makeFrame(config.width, config.height);
+        std::string driver = glDriverName(info);
+        std::string named = std::string(info.name) + (driver.empty() ? "" : " (" + driver + ")");
+        if (keepGpuRenderer(config.renderer, info.name, driver)) {
+            logLine("window: GPU renderer " + named);
+            return w;
+        }
+        SDL_DestroyRenderer(w->gpu_);
+        w->gpu_ = nullptr;
+        why = named + " is a software rasterizer";
     }
+    logLine("window: CPU renderer (" + why + ")");
+    w->frame_ = makeFrame(config.width, config.height);
     return w;
 }
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/draw/RendererChoice.h"
+
 namespace fb {
 
 struct WindowConfig {
@@ -15,7 +17,7 @@ struct WindowConfig {
     bool resizable = true;
     bool vsync = true;
     bool fullscreen = false;
-    bool allowGpu = true;  // false forces CPU rendering
+    RendererMode renderer = RendererMode::automatic;  // which drawing path (RendererChoice.h)
 };
 
 class Window {
