@@ -1,9 +1,11 @@
 // A whole campaign level played by the autopilot, headless, the way the game runs it:
 // splash, menu, then straight into the level; silent audio; 1/60 s frames until the level
 // is won or the frame limit. Prints simulated seconds, wall seconds, how many times real
-// time that is, and the process's peak memory.
+// time that is, and the process's peak memory. `survival` plays the survival mode instead,
+// by default for one simulated hour (216,000 frames) or until the hero falls.
 //
-//   bench_autopilot_run [STAGE:LEVEL] [MAX_FRAMES] [SEED]     (default 0:0 36000 1)
+//   bench_autopilot_run [STAGE:LEVEL | survival] [MAX_FRAMES] [SEED] [HERO_LEVEL]
+//                       (default 0:0 36000 1, the saved hero)
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -43,7 +45,8 @@ struct RunFigures {
 
 // One run from an empty data folder. Mirrors the headless app's setup and frame loop
 // (without drawing: a headless run draws only the frame it saves).
-RunFigures runLevel(int stage, int level, long maxFrames, uint64_t seed, const std::filesystem::path& dataDir) {
+RunFigures runLevel(int stage, int level, bool survival, int heroLevel, long maxFrames, uint64_t seed,
+                   const std::filesystem::path& dataDir) {
     std::string error;
     if (!openDataStore(dataDir, &error)) {
         std::fprintf(stderr, "could not open the data folder: %s\n", error.c_str());
@@ -63,7 +66,9 @@ RunFigures runLevel(int stage, int level, long maxFrames, uint64_t seed, const s
     });
     LevelLaunch& launch = levelLaunch();
     launch.autopilot = true;
-    launch.startLevel = true;
+    launch.startLevel = !survival;
+    launch.survival = survival;
+    launch.heroLevel = heroLevel;
     launch.stage = stage;
     launch.level = level;
     installLevelLaunch(*world);
@@ -103,18 +108,23 @@ RunFigures runLevel(int stage, int level, long maxFrames, uint64_t seed, const s
 int main(int argc, char** argv) {
     using namespace fb;
     std::string levelArg = argc > 1 ? argv[1] : "0:0";
-    long maxFrames = argc > 2 ? std::atol(argv[2]) : 36000;  // ten minutes of game time
+    const bool survival = levelArg == "survival";
+    // Ten minutes of game time for a level, an hour of survival.
+    long maxFrames = argc > 2 ? std::atol(argv[2]) : survival ? 216000 : 36000;
     uint64_t seed = argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1;
+    int heroLevel = argc > 4 ? std::atoi(argv[4]) : 0;
     int stage = 0, level = 0;
     std::string error;
-    if (!parseStartLevel(levelArg, stage, level, error) || maxFrames <= 0) {
-        std::fprintf(stderr, "usage: %s [STAGE:LEVEL] [MAX_FRAMES] [SEED]\n%s\n", argv[0], error.c_str());
+    if ((!survival && !parseStartLevel(levelArg, stage, level, error)) || maxFrames <= 0 || heroLevel < 0 ||
+        heroLevel > 100) {
+        std::fprintf(stderr, "usage: %s [STAGE:LEVEL | survival] [MAX_FRAMES] [SEED] [HERO_LEVEL]\n%s\n", argv[0],
+                     error.c_str());
         return 2;
     }
     auto dir = std::filesystem::temp_directory_path() / ("fiveblades-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
 
-    RunFigures f = runLevel(stage, level, maxFrames, seed, dir);
+    RunFigures f = runLevel(stage, level, survival, heroLevel, maxFrames, seed, dir);
     std::filesystem::remove_all(dir);
 
     rusage usage{};
@@ -124,5 +134,6 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(seed), gameStateName(f.state), f.wave, f.frames);
     std::printf("simulated %.1f s in %.3f s wall: %.0fx real time\n", f.simSeconds, f.wallSeconds, ratio);
     std::printf("peak memory %.1f MiB\n", usage.ru_maxrss / 1024.0);
+    if (survival) return f.frames >= maxFrames ? 0 : 1;  // the whole hour was played
     return f.state == GameState::win ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 // triggers (coins, zones) over the same stretch, the game's layer matrix.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 
 #include <box2d/box2d.h>
@@ -79,9 +80,10 @@ struct Arena {
 
 }  // namespace
 
-// Box2D's own share of the steps, from its profile.
+// Box2D's own share of the steps, from its profile, beside the whole physics step.
 struct Box2dShare {
     double step = 0, solve = 0, collide = 0, toi = 0, broadphase = 0;
+    double total = 0;  // ms of whole physics steps (read-in, Box2D, write-back, triggers)
     void add(const b2Profile& p) {
         step += p.step;
         solve += p.solve;
@@ -96,6 +98,10 @@ struct Box2dShare {
         state.counters["b2_collide_ms"] = collide / n;
         state.counters["b2_toi_ms"] = toi / n;
         state.counters["b2_broadphase_ms"] = broadphase / n;
+        if (total > 0) {
+            state.counters["step_ms"] = total / n;
+            state.counters["wrapper_pct"] = 100.0 * (total - step) / total;  // ours on top of Box2D
+        }
     }
 };
 
@@ -112,7 +118,9 @@ static void BM_PhysicsStep(benchmark::State& state) {
             for (Walker* w : arena.walkers) w->onFixedUpdate();
             state.ResumeTiming();
         }
+        auto t0 = std::chrono::steady_clock::now();
         arena.physics.step(arena.world.time().fixedDeltaTime());
+        share.total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         share.add(arena.physics.box2d().GetProfile());
     }
     share.report(state);
