@@ -3,8 +3,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/sound/ClipLibrary.h"
+#include "core/sound/ClipSynthesis.h"
 #include "core/sound/TypeClip.h"
 #include "platform/audio/AudioDevice.h"
 
@@ -16,17 +18,28 @@ public:
 
     // Takes the device and registers every clip of the library with it.
     void init(std::unique_ptr<AudioDevice> device, const ClipLibrary& library);
-    // The device and clips the game normally uses: the recipes in content/audio,
-    // synthesized now; silent output when headless or when no device opens.
+    // Takes the device and registers every clip of `recipes` by its length. A device that
+    // plays samples gets them from worker threads as they are made (see `update`); a
+    // silent one never needs them, so nothing is synthesized.
+    void init(std::unique_ptr<AudioDevice> device, ClipRecipes recipes);
+    // The device and clips the game normally uses: the recipes in content/audio; silent
+    // output when headless or when no device opens.
     void initDefault(bool headless);
     void shutdown();
+    // Clips whose samples are still being made (0 once all arrived, and on a silent device).
+    size_t clipsInTheMaking() const;
 
     AudioDevice* device() { return device_.get(); }
     // The registered clip of a type (invalid when there is none).
     ClipId clip(TypeClip type) const;
+    // Hands the clips finished since the last frame to the device, then updates it.
     void update(float realDt);
 
 private:
+    void takeFinishedClips();
+
+    std::unique_ptr<ClipSynthesis> synthesis_;  // while clips are being made
+    std::vector<ClipId> pending_;                // each synthesis entry's reserved clip
     std::unique_ptr<AudioDevice> device_;
     std::array<ClipId, kTypeClipCount> clips_{};
 };

@@ -14,23 +14,13 @@ namespace fb {
 
 namespace {
 
-// One clip to make: either an effect recipe or a music track.
-struct Job {
-    TypeClip id;
-    const ClipRecipe* recipe = nullptr;
-    const MusicTrack* track = nullptr;
-    AudioClip result;
-};
-
 // Synthesis is independent per clip, so it is spread over a few threads.
-void runJobs(std::vector<Job>& jobs) {
+void renderAll(const ClipRecipes& recipes, std::vector<AudioClip>& out) {
+    out.resize(recipes.entries.size());
     unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i; (i = next.fetch_add(1)) < jobs.size();) {
-            Job& j = jobs[i];
-            j.result = j.track ? renderMusic(*j.track) : synthesize(*j.recipe);
-        }
+        for (size_t i; (i = next.fetch_add(1)) < out.size();) out[i] = recipes.entries[i].render();
     };
     std::vector<std::thread> threads;
     for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
@@ -51,41 +41,61 @@ std::string readFile(const std::filesystem::path& path, std::vector<std::string>
 
 }  // namespace
 
-ClipLibrary loadClipLibrary(std::string_view clipsJson, std::string_view musicJson) {
-    ClipLibrary library;
+size_t ClipRecipes::Entry::sampleCount() const { return track ? musicLength(*track) : synthesizedLength(*effect); }
+
+AudioClip ClipRecipes::Entry::render() const { return track ? renderMusic(*track) : synthesize(*effect); }
+
+ClipRecipes readClipRecipes(std::string_view clipsJson, std::string_view musicJson) {
+    ClipRecipes out;
     RecipeSet effects = parseClipRecipes(clipsJson);
     MusicSet music = parseMusic(musicJson);
-    library.errors = effects.errors;
-    library.errors.insert(library.errors.end(), music.errors.begin(), music.errors.end());
+    out.errors = effects.errors;
+    out.errors.insert(out.errors.end(), music.errors.begin(), music.errors.end());
 
-    std::vector<Job> jobs;
     std::map<TypeClip, std::string> source;  // which file defined each clip
-    auto add = [&](const std::string& name, const char* file, Job job) {
+    auto add = [&](const std::string& name, const char* file, ClipRecipes::Entry entry) {
         auto id = TypeClipFromName(name);
         if (!id) {
-            library.errors.push_back(std::string(file) + ": '" + name + "' is not a clip name");
+            out.errors.push_back(std::string(file) + ": '" + name + "' is not a clip name");
             return;
         }
         if (source.count(*id)) {
-            library.errors.push_back("'" + name + "' is defined in both " + source[*id] + " and " + file);
+            out.errors.push_back("'" + name + "' is defined in both " + source[*id] + " and " + file);
             return;
         }
         source[*id] = file;
-        job.id = *id;
-        jobs.push_back(std::move(job));
+        entry.id = *id;
+        out.entries.push_back(std::move(entry));
     };
-    for (const auto& [name, recipe] : effects.recipes) add(name, "clips", Job{TypeClip::start, &recipe, nullptr, {}});
-    for (const auto& [name, track] : music.tracks) add(name, "music", Job{TypeClip::start, nullptr, &track, {}});
+    for (auto& [name, recipe] : effects.recipes) add(name, "clips", {TypeClip::start, std::move(recipe), std::nullopt});
+    for (auto& [name, track] : music.tracks) add(name, "music", {TypeClip::start, std::nullopt, std::move(track)});
 
-    runJobs(jobs);
-    for (Job& j : jobs) {
-        if (j.result.empty()) library.errors.push_back(std::string("'") + TypeClipName(j.id) + "' came out empty");
-        library.clips[j.id] = std::move(j.result);
+    for (const ClipRecipes::Entry& e : out.entries) {
+        if (e.sampleCount() == 0) out.errors.push_back(std::string("'") + TypeClipName(e.id) + "' came out empty");
     }
     for (int32_t i = 0; i < kTypeClipCount; ++i) {
         auto id = static_cast<TypeClip>(i);
-        if (!source.count(id)) library.errors.push_back(std::string("no recipe for '") + TypeClipName(id) + "'");
+        if (!source.count(id)) out.errors.push_back(std::string("no recipe for '") + TypeClipName(id) + "'");
     }
+    return out;
+}
+
+ClipRecipes readClipRecipesFromFolder(const std::filesystem::path& folder) {
+    std::vector<std::string> readErrors;
+    std::string clips = readFile(folder / "clips.json", readErrors);
+    std::string music = readFile(folder / "music.json", readErrors);
+    ClipRecipes recipes = readClipRecipes(clips, music);
+    recipes.errors.insert(recipes.errors.begin(), readErrors.begin(), readErrors.end());
+    return recipes;
+}
+
+ClipLibrary loadClipLibrary(std::string_view clipsJson, std::string_view musicJson) {
+    ClipRecipes recipes = readClipRecipes(clipsJson, musicJson);
+    std::vector<AudioClip> clips;
+    renderAll(recipes, clips);
+    ClipLibrary library;
+    library.errors = std::move(recipes.errors);
+    for (size_t i = 0; i < clips.size(); ++i) library.clips[recipes.entries[i].id] = std::move(clips[i]);
     return library;
 }
 

@@ -1,16 +1,18 @@
-// Every clip of the game, synthesized from the recipe files at start-up.
+// Every clip of the game, synthesized from the recipe files.
 #pragma once
 #include <filesystem>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <array>
-
 #include "core/sound/TypeClip.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/ClipRecipe.h"
+#include "platform/audio/Music.h"
 
 namespace fb {
 
@@ -20,6 +22,24 @@ struct ClipLibrary {
 
     bool ok() const { return errors.empty(); }
 };
+
+// Every clip's recipe, read and checked but not synthesized: a clip is made when it is
+// needed, and its length is known without making it.
+struct ClipRecipes {
+    struct Entry {
+        TypeClip id = TypeClip::start;
+        std::optional<ClipRecipe> effect;  // exactly one of these two
+        std::optional<MusicTrack> track;
+
+        size_t sampleCount() const;  // the length `render()` gives, at kAudioSampleRate
+        AudioClip render() const;
+    };
+    std::vector<Entry> entries;       // in the order the files list them, effects first
+    std::vector<std::string> errors;  // as `ClipLibrary::errors`
+};
+
+ClipRecipes readClipRecipes(std::string_view clipsJson, std::string_view musicJson);
+ClipRecipes readClipRecipesFromFolder(const std::filesystem::path& folder);
 
 // Synthesizes every clip of `clipsJson` (effects) and `musicJson` (looping tracks),
 // keyed by `TypeClip` name. Problems are reported in `errors`, never thrown;

@@ -20,6 +20,15 @@ public:
 
     // Makes the clip playable; the id stays valid for the device's lifetime.
     ClipId addClip(const AudioClip& clip);
+    // A clip whose samples follow later with `supplyClip`. Its duration is known at once, so
+    // a device that plays no samples needs nothing more; on one that does, a play asked before
+    // the samples arrive waits (the source reads as playing) and starts when they do.
+    ClipId reserveClip(size_t samples, int sampleRate = kAudioSampleRate);
+    void supplyClip(ClipId clip, const AudioClip& samples);
+    // Whether the clip can sound now (added, or reserved and supplied).
+    bool clipReady(ClipId clip) const;
+    // False for a device that only keeps time (the samples of its clips are never needed).
+    virtual bool playsSamples() const { return true; }
     int32_t clipCount() const { return static_cast<int32_t>(clipDurations_.size()); }
     // Seconds; 0 for an unknown id.
     float clipDuration(ClipId clip) const;
@@ -46,7 +55,10 @@ private:
     // Volume or mute changed.
     virtual void applyLevel(AudioSource& source) {}
 
+    void play(AudioSource& source);
+
     std::vector<float> clipDurations_;
+    std::vector<char> clipReady_;  // by clip index
     std::vector<std::unique_ptr<AudioSource>> sources_;
 };
 

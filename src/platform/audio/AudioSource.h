@@ -36,6 +36,7 @@ public:
     bool mute() const { return mute_; }
 
     // Plays the clip from its start (restarting it if it was playing); nothing without a clip.
+    // A clip whose samples are still being made starts when they arrive.
     void play();
     void stop();
     bool isPlaying() const;
@@ -51,6 +52,7 @@ private:
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     bool mute_ = false;
+    bool waiting_ = false;  // play asked while the clip's samples are still being made
 };
 
 }  // namespace fb

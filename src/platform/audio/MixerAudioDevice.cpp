@@ -70,10 +70,11 @@ std::unique_ptr<MixerAudioDevice::Chunk> MixerAudioDevice::convert(const std::ve
 }
 
 void MixerAudioDevice::onClipAdded(ClipId id, const AudioClip& clip) {
-    Clip c;
+    // Samples may be supplied in any order (they are made on worker threads).
+    if (clips_.size() <= static_cast<size_t>(id.index)) clips_.resize(static_cast<size_t>(id.index) + 1);
+    Clip& c = clips_[static_cast<size_t>(id.index)];
     c.pcm = clip.samples;
     c.sampleRate = clip.sampleRate;
-    clips_.push_back(std::move(c));
     chunkFor(id, 1.0f);  // ready before the first play
 }
 

@@ -66,10 +66,14 @@ void addCircularEcho(const Echo& echo, std::vector<float>& buffer) {
 
 }  // namespace
 
+size_t musicLength(const MusicTrack& track) {
+    return track.totalSteps <= 0 || track.bpm <= 0.0f ? 0 : stepStart(track, track.totalSteps);
+}
+
 AudioClip renderMusic(const MusicTrack& track) {
     AudioClip clip;
-    if (track.totalSteps <= 0 || track.bpm <= 0.0f) return clip;
-    const size_t n = stepStart(track, track.totalSteps);
+    const size_t n = musicLength(track);
+    if (n == 0) return clip;
     clip.samples.assign(n, 0.0f);
     std::vector<float> partBuffer(n);
     for (const MusicPart& part : track.parts) {

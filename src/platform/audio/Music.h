@@ -54,6 +54,8 @@ struct MusicTrack {
 
 // The whole loop; its length is exactly `totalSteps` steps.
 AudioClip renderMusic(const MusicTrack& track);
+// How many samples `renderMusic(track)` makes, without making them.
+size_t musicLength(const MusicTrack& track);
 
 struct MusicSet {
     std::map<std::string, MusicTrack> tracks;

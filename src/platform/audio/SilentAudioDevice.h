@@ -21,6 +21,8 @@ struct PlayRecord {
 class SilentAudioDevice final : public AudioDevice {
 public:
     const char* name() const override { return "silent"; }
+    // Time is kept from the clips' durations alone.
+    bool playsSamples() const override { return false; }
     void update(float realDt) override;
 
     const std::vector<PlayRecord>& plays() const { return plays_; }

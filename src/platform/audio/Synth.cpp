@@ -86,15 +86,32 @@ void applyFilter(const FilterSpec& spec, float pitch, std::vector<float>& v) {
 
 // One sounding of a layer: `start` seconds into the clip, scaled by `gain`,
 // its pitch (and filter) multiplied by `pitch`.
-void renderVoice(const Layer& layer, float start, float gain, float pitch, Random& rng, std::vector<float>& out) {
+// Seconds one sounding of a layer lasts.
+float voiceSeconds(const Layer& layer) {
     const float length = std::max(layer.length, 0.0f);
     float total = length + std::max(layer.env.release, 0.001f);
     // A note that decays to silence while held needs no samples after that.
     float silentAfter = std::max(layer.env.attack, 0.0005f) + layer.env.decay;
     if (layer.env.sustain <= 0.0f && silentAfter < length) total = silentAfter;
+    return total;
+}
 
+// Where each sounding of a layer starts, in seconds.
+float voiceStart(const Layer& layer, int r) { return layer.delay + layer.every * static_cast<float>(r); }
+
+// Seconds the echo adds after the dry mix (0 when there is no echo).
+float echoTail(const Echo& echo) {
+    if (echo.delay <= 0.0f || echo.mix <= 0.0f) return 0.0f;
+    const float feedback = std::clamp(echo.feedback, 0.0f, 0.9f);
+    // Enough repeats for the tail to fall below the floor.
+    float repeats = feedback > 0.0f ? std::ceil(std::log(kEchoFloor) / std::log(feedback)) : 1.0f;
+    return std::min(echo.delay * repeats, kMaxEchoTail);
+}
+
+void renderVoice(const Layer& layer, float start, float gain, float pitch, Random& rng, std::vector<float>& out) {
+    const float length = std::max(layer.length, 0.0f);
     const size_t first = toSamples(start);
-    const size_t count = toSamples(total);
+    const size_t count = toSamples(voiceSeconds(layer));
     if (out.size() < first + count) out.resize(first + count, 0.0f);
 
     thread_local std::vector<float> env, v;
@@ -117,7 +134,7 @@ void addLayer(const Layer& layer, uint64_t seed, std::vector<float>& out) {
     float gain = layer.gain;
     for (int r = 0; r < std::max(layer.repeat, 1); ++r) {
         float pitch = semitoneRatio(layer.repeatTranspose * static_cast<float>(r));
-        renderVoice(layer, layer.delay + layer.every * static_cast<float>(r), gain, pitch, rng, out);
+        renderVoice(layer, voiceStart(layer, r), gain, pitch, rng, out);
         gain *= layer.repeatGain;
     }
 }
@@ -126,9 +143,7 @@ void addEcho(const Echo& echo, std::vector<float>& out) {
     if (echo.delay <= 0.0f || echo.mix <= 0.0f) return;
     const float feedback = std::clamp(echo.feedback, 0.0f, 0.9f);
     const size_t d = std::max<size_t>(toSamples(echo.delay), 1);
-    // Enough repeats for the tail to fall below the floor.
-    float repeats = feedback > 0.0f ? std::ceil(std::log(kEchoFloor) / std::log(feedback)) : 1.0f;
-    const float tail = std::min(echo.delay * repeats, kMaxEchoTail);
+    const float tail = echoTail(echo);
     const size_t dryCount = out.size();
     out.resize(dryCount + toSamples(tail), 0.0f);
     std::vector<float> wet(out.size(), 0.0f);
@@ -163,6 +178,15 @@ std::vector<float> synthesizeRaw(const ClipRecipe& recipe) {
     }
     addEcho(recipe.echo, out);
     return out;
+}
+
+size_t synthesizedLength(const ClipRecipe& recipe) {
+    size_t n = 0;
+    for (const Layer& layer : recipe.layers) {
+        const size_t count = toSamples(voiceSeconds(layer));
+        for (int r = 0; r < std::max(layer.repeat, 1); ++r) n = std::max(n, toSamples(voiceStart(layer, r)) + count);
+    }
+    return n + toSamples(echoTail(recipe.echo));
 }
 
 AudioClip synthesize(const ClipRecipe& recipe) {

@@ -100,6 +100,16 @@ TEST(ShippedClips, RegisterOnADeviceUnderTheirIds) {
     }
 }
 
+// The lengths a device is told before (or instead of) synthesis are the synthesized ones.
+TEST(ShippedClips, LengthsAreKnownWithoutSynthesis) {
+    ClipRecipes recipes = readClipRecipesFromFolder(defaultAudioContentFolder());
+    EXPECT_EQ(recipes.errors, shipped().errors);
+    ASSERT_EQ(recipes.entries.size(), shipped().clips.size());
+    for (const ClipRecipes::Entry& e : recipes.entries) {
+        EXPECT_EQ(e.sampleCount(), shipped().clips.at(e.id).samples.size()) << TypeClipName(e.id);
+    }
+}
+
 // ---- problems in the files ------------------------------------------------------
 
 constexpr const char* kOneLayer = R"({"layers": [{"wave": "sine", "freq": 440, "length": 0.1}]})";
