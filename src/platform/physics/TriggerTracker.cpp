@@ -65,9 +65,34 @@ void TriggerTracker::forget(uint64_t serial) {
     std::erase_if(previous_, [serial](const Key& k) { return k.lo == serial || k.hi == serial; });
 }
 
+void TriggerTracker::sortByLeftEdge() {
+    auto before = [](const Order& a, const Order& b) { return a.left != b.left ? a.left < b.left : a.entry < b.entry; };
+    // Things move little from one step to the next: when the colliders are the ones of the
+    // last pass, its order only needs mending (an insertion sort of an almost sorted list).
+    // The order is total, so either way gives the same list; the pointers are only compared.
+    bool same = sortedColliders_.size() == entries_.size();
+    for (size_t i = 0; same && i < entries_.size(); ++i) same = sortedColliders_[i] == entries_[i].collider;
+    if (!same) {
+        order_.clear();
+        sortedColliders_.clear();
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            order_.push_back({entries_[i].box.lowerBound.x, static_cast<int>(i)});
+            sortedColliders_.push_back(entries_[i].collider);
+        }
+        std::sort(order_.begin(), order_.end(), before);
+        return;
+    }
+    for (Order& o : order_) o.left = entries_[static_cast<size_t>(o.entry)].box.lowerBound.x;
+    for (size_t i = 1; i < order_.size(); ++i) {
+        Order o = order_[i];
+        size_t j = i;
+        for (; j > 0 && before(o, order_[j - 1]); --j) order_[j] = order_[j - 1];
+        order_[j] = o;
+    }
+}
+
 const std::vector<TriggerTracker::Begin>& TriggerTracker::update(const std::vector<Collider*>& colliders) {
     entries_.clear();
-    order_.clear();
     for (Collider* c : colliders) {
         const b2Fixture* f = c->fixture_;
         if (!f) continue;
@@ -89,12 +114,9 @@ const std::vector<TriggerTracker::Begin>& TriggerTracker::update(const std::vect
         } else if (isAxisBox(shape, xf)) {
             e.kind = Entry::Kind::AxisBox;
         }
-        order_.push_back({e.box.lowerBound.x, static_cast<int>(entries_.size())});
         entries_.push_back(e);
     }
-    std::sort(order_.begin(), order_.end(), [](const Order& a, const Order& b) {
-        return a.left != b.left ? a.left < b.left : a.entry < b.entry;
-    });
+    sortByLeftEdge();
     // Sweep: every entry meets the ones whose x range is still open.
     current_.clear();
     open_.clear();

@@ -61,11 +61,13 @@ private:
         int entry;
     };
     void test(const Entry& a, const Entry& b);
+    void sortByLeftEdge();  // fills order_ for entries_
 
     std::vector<Key> previous_;
     std::vector<Pair> current_;
     std::vector<Entry> entries_;
     std::vector<Order> order_;    // entries by left edge
+    std::vector<Collider*> sortedColliders_;  // each entry's collider when order_ was made
     std::vector<int> open_;       // entries whose x range the sweep is inside
     std::vector<Begin> begins_;
 };

@@ -52,13 +52,15 @@ public:
     void setEnabled(bool e);
     bool isActiveAndEnabled() const;
 
-    // Lifecycle callbacks.
+    // Lifecycle callbacks. The per-frame ones a class leaves as they are here note that they
+    // are not overridden when first called, and the world stops calling them (an override
+    // never needs to call these).
     virtual void onCreated() {}
     virtual void onActivated() {}
     virtual void onStart() {}
-    virtual void onFixedUpdate() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    virtual void onFixedUpdate() { notOverridden_ |= kFixedUpdate; }
+    virtual void onUpdate() { notOverridden_ |= kUpdate; }
+    virtual void onLateUpdate() { notOverridden_ |= kLateUpdate; }
     virtual void onDeactivated() {}
     virtual void onDestroyed() {}
     // A trigger contact began between one of this object's colliders and `other`.
@@ -86,6 +88,9 @@ private:
     bool activated_ = false;  // onActivated ran and onDeactivated has not
     bool started_ = false;    // onStart ran (or is queued)
     bool destroyed_ = false;
+    // The per-frame callbacks, as bits of `notOverridden_`.
+    static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
+    uint8_t notOverridden_ = 0;  // per-frame callbacks found to be the base's empty ones
 };
 
 }  // namespace fb

@@ -45,6 +45,7 @@ void Object::setParent(Object* parent, bool keepWorldPosition) {
         roots.erase(std::remove(roots.begin(), roots.end(), this), roots.end());
     }
     parent_ = parent;
+    ++world_.hierarchyVersion_;
     if (parent_) {
         parent_->children_.push_back(this);
         keepAcrossLoads_ = false;
@@ -92,6 +93,7 @@ bool Object::isDescendantOf(const Object& other) const {
 void Object::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     c->serial_ = world_.nextComponentSerial_++;
+    ++world_.hierarchyVersion_;
     Component& ref = *c;
     components_.push_back(std::move(c));
     lookups_.clear();
@@ -109,6 +111,7 @@ void Object::removeComponent(Component& c) {
         c.destroyed_ = true;
         c.onDestroyed();
     }
+    ++world_.hierarchyVersion_;
     world_.componentGraveyard_.push_back(std::move(*it));
     components_.erase(it);
     lookups_.clear();

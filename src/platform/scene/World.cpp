@@ -14,6 +14,9 @@ uint32_t g_nextSerial = 1;
 }  // namespace
 
 World::World() : serial_(g_nextSerial++) {
+    fixedUpdates_.callback = Component::kFixedUpdate;
+    updates_.callback = Component::kUpdate;
+    lateUpdates_.callback = Component::kLateUpdate;
     tweens_ = std::make_unique<Tweens>(serial_);
     pool_ = std::make_unique<Pool>(*this);
     g_current = this;
@@ -103,7 +106,9 @@ void World::createComponent(Component& c) {
 void World::activateComponent(Component& c) {
     if (c.activated_ || c.destroyed_ || !c.enabled_) return;
     c.activated_ = true;
-    activeComponents_.push_back(Ref<Component>(&c));
+    for (CallbackList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        if (!(c.notOverridden_ & list->callback)) list->entries.push_back(&c);
+    }
     if (!c.started_) {
         c.started_ = true;
         startQueue_.push_back(Ref<Component>(&c));
@@ -240,10 +245,11 @@ void World::step(float realDt) {
 
     runStarts();
     runFixedSteps();
-    runUpdates(false);
+    runCallbacks(updates_, &Component::onUpdate);
     runRoutines();
     tweens_->update(time_.deltaTime, time_.unscaledDeltaTime);
-    runUpdates(true);
+    runCallbacks(lateUpdates_, &Component::onLateUpdate);
+    pruneCallbacks(false);
     for (auto& fn : endHooks_) fn();
     flushGraveyard();
 }
@@ -271,32 +277,27 @@ void World::runFixedSteps() {
     while (fixedAccumulator_ >= dt && steps < 16) {
         fixedAccumulator_ -= dt;
         ++steps;
-        size_t n = activeComponents_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = activeComponents_[i].get();
-            if (c && c->activated_) c->onFixedUpdate();
-        }
+        runCallbacks(fixedUpdates_, &Component::onFixedUpdate);
         for (auto& fn : fixedHooks_) fn(dt);
     }
     if (steps == 16) fixedAccumulator_ = 0.0f;  // never spiral
 }
 
-void World::runUpdates(bool late) {
-    size_t n = activeComponents_.size();
+void World::runCallbacks(CallbackList& list, void (Component::*callback)()) {
+    // Components activated during the pass wait for the next one; the list may grow
+    // meanwhile, so it is indexed afresh each time.
+    const size_t n = list.entries.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = activeComponents_[i].get();
-        if (!c || !c->activated_) continue;
-        if (late) {
-            c->onLateUpdate();
-        } else {
-            c->onUpdate();
-        }
+        Component* c = list.entries[i];
+        if (c->activated_) (c->*callback)();
     }
-    if (late) {
-        // Drop entries of components that were deactivated or destroyed.
-        std::erase_if(activeComponents_, [](const Ref<Component>& r) {
-            Component* c = r.get();
-            return !c || !c->activated_;
+}
+
+void World::pruneCallbacks(bool destroyedOnly) {
+    for (CallbackList* list : {&fixedUpdates_, &updates_, &lateUpdates_}) {
+        std::erase_if(list->entries, [&](Component* c) {
+            if (destroyedOnly) return c->destroyed_;
+            return !c->activated_ || (c->notOverridden_ & list->callback) != 0;
         });
     }
 }
@@ -472,6 +473,7 @@ size_t World::routineCount() const {
 }
 
 void World::flushGraveyard() {
+    if (!graveyard_.empty() || !componentGraveyard_.empty()) pruneCallbacks(true);
     graveyard_.clear();
     componentGraveyard_.clear();
 }

@@ -45,6 +45,9 @@ public:
     Object* find(std::string_view name) const;  // first live root-level or nested object
     std::vector<Object*> roots() const;
     size_t objectCount() const { return liveCount_; }
+    // Changes whenever a component is added or removed or an object changes parent, so that
+    // what is worked out from an object's ancestors can be kept until it does.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
     // ---- Scenes
     void registerScene(int index, SceneBuilder builder);
@@ -92,6 +95,14 @@ private:
         uint32_t generation = 1;
         uint32_t life = 0;
     };
+    // The components a per-frame callback goes to, in activation order. Plain pointers,
+    // read only inside the frame loop: an entry whose component was deactivated (or
+    // destroyed) stays, skipped, until the late update prunes it, and entries of destroyed
+    // components are dropped before their memory is freed (`flushGraveyard`).
+    struct CallbackList {
+        uint8_t callback = 0;  // Component::kFixedUpdate, kUpdate or kLateUpdate
+        std::vector<Component*> entries;
+    };
     struct RoutineSlot {
         uint64_t id = 0;
         Ref<Component> owner;
@@ -105,7 +116,8 @@ private:
     void applySceneLoad();
     void runStarts();
     void runFixedSteps();
-    void runUpdates(bool late);
+    void runCallbacks(CallbackList& list, void (Component::*callback)());
+    void pruneCallbacks(bool destroyedOnly);
     void runRoutines();
     bool advanceRoutine(RoutineSlot& r);  // false when finished
     bool resumeChain(Routine::Handle top);
@@ -130,12 +142,14 @@ private:
     std::vector<std::unique_ptr<Object>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
     std::vector<Ref<Component>> startQueue_;
-    std::vector<Ref<Component>> activeComponents_;  // receive updates; dead entries pruned
+    // The components each per-frame callback goes to (see CallbackList).
+    CallbackList fixedUpdates_, updates_, lateUpdates_;
     std::vector<RoutineSlot> routines_;
     uint64_t nextRoutineId_ = 1;
     RoutineSlot* running_ = nullptr;  // the routine being resumed right now
     bool runningStopped_ = false;     // it was stopped from inside
     uint64_t nextComponentSerial_ = 1;
+    uint64_t hierarchyVersion_ = 1;
 
     std::vector<SceneBuilder> scenes_;
     int sceneIndex_ = -1;

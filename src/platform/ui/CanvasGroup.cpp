@@ -25,6 +25,13 @@ bool groupsInteractable(const Object& o) {
     return on;
 }
 
+bool hasCanvasGroup(const Object& o) {
+    for (const Object* p = &o; p; p = p->parent())
+        for (auto& c : p->components())
+            if (dynamic_cast<const CanvasGroup*>(c.get())) return true;
+    return false;
+}
+
 bool groupsBlockPointer(const Object& o) {
     bool on = true;
     forGroups(o, [&](const CanvasGroup& g) { on = on && g.blocksPointer; });

@@ -16,6 +16,8 @@ public:
 float groupAlpha(const Object& o);
 bool groupsInteractable(const Object& o);
 bool groupsBlockPointer(const Object& o);
+// Whether the object or an ancestor has a canvas group (enabled or not).
+bool hasCanvasGroup(const Object& o);
 
 // Clips the drawing and the raycast of everything below it to its rect.
 class RectMask : public Component {};

@@ -1,12 +1,23 @@
 #include "platform/ui/Selectable.h"
 
 #include "platform/scene/Object.h"
+#include "platform/scene/World.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
 namespace fb {
 
-bool Selectable::isInteractable() const { return interactable && isActiveAndEnabled() && groupsInteractable(object()); }
+bool Selectable::isInteractable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    // Most widgets have no group above them; whether one does is kept until the hierarchy
+    // changes, while a group's own settings are read every time.
+    const uint64_t version = world().hierarchyVersion();
+    if (groupsVersion_ != version) {
+        groupsVersion_ = version;
+        groupAbove_ = hasCanvasGroup(object());
+    }
+    return !groupAbove_ || groupsInteractable(object());
+}
 
 Graphic* Selectable::target() const {
     if (Graphic* g = targetGraphic.get()) return g;

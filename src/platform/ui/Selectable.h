@@ -37,6 +37,8 @@ protected:
 
 private:
     bool pressed_ = false;
+    mutable uint64_t groupsVersion_ = 0;  // the hierarchy version groupAbove_ was found at
+    mutable bool groupAbove_ = true;      // a canvas group on this object or an ancestor
 };
 
 // A push button: a click while interactable fires onClick.
