@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Probe.h"
 #include "platform/scene/World.h"
 
@@ -206,6 +208,70 @@ TEST(Scenes, LoadIsAppliedBetweenFramesAndKeepsMarkedObjects) {
     world.step(0.016f);
     EXPECT_TRUE(keeper);
     EXPECT_EQ(built, 3);
+}
+
+// The per-frame passes while components come and go: a component destroyed or deactivated
+// by an earlier one in the same pass gets no more calls, one added during a pass waits for
+// the next frame, and a component that only reacts (no per-frame callbacks of its own)
+// costs nothing but still lives and dies normally.
+TEST(Lifecycle, PassesSurviveComponentsComingAndGoing) {
+    Log log;
+    World world;
+    struct Actor : Component {
+        std::function<void()> onFixed, onFrame, onLate;
+        int fixed = 0, frames = 0, lates = 0;
+        void onFixedUpdate() override {
+            ++fixed;
+            if (onFixed) onFixed();
+        }
+        void onUpdate() override {
+            ++frames;
+            if (onFrame) onFrame();
+        }
+        void onLateUpdate() override {
+            ++lates;
+            if (onLate) onLate();
+        }
+    };
+    auto& first = world.createObject("first").addComponent<Actor>();
+    Object& victim = world.createObject("victim");
+    auto& doomed = victim.addComponent<Actor>();
+    Object& sleeper = world.createObject("sleeper");
+    auto& sleepy = sleeper.addComponent<Actor>();
+    auto& quiet = world.createObject("quiet").addComponent<Probe>(&log, "quiet");
+    world.step(1 / 60.0f);
+    EXPECT_EQ(doomed.frames, 1);
+
+    Ref<Actor> spawned;
+    first.onFrame = [&] {
+        world.destroy(victim);      // later in the list: no update, no late update
+        sleeper.setActive(false);   // likewise
+        spawned = world.createObject("spawned").addComponent<Actor>();
+    };
+    world.step(1 / 60.0f);
+    EXPECT_EQ(doomed.frames, 1);
+    EXPECT_EQ(doomed.lates, 1);
+    EXPECT_EQ(sleepy.frames, 1);
+    ASSERT_TRUE(spawned);
+    EXPECT_EQ(spawned->frames, 0);  // made during the pass: from the next frame on
+    EXPECT_EQ(spawned->lates, 1);   // the late pass came after it was made
+
+    first.onFrame = nullptr;
+    first.onFixed = [&] { world.destroy(spawned->object()); };  // gone before its fixed update
+    sleeper.setActive(true);
+    world.time().setFixedDeltaTime(1 / 60.0f);
+    world.step(1 / 60.0f);
+    EXPECT_FALSE(spawned);
+    EXPECT_EQ(sleepy.frames, 2);
+    first.onFixed = nullptr;
+
+    // A destroyed component's entries go before its memory does; a scene load frees at once.
+    world.registerScene(0, [](World&) {});
+    world.loadSceneAsync(0);
+    for (int i = 0; i < 3; ++i) world.step(1 / 60.0f);
+    EXPECT_EQ(world.objectCount(), 0u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "quiet:destroyed"), 1);
+    (void)quiet;
 }
 
 TEST(Time, FixedStepNeverBecomesZero) {

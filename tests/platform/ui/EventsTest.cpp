@@ -73,6 +73,32 @@ TEST_F(EventsTest, CanvasGroupsGateInteractionAndThePointer) {
     EXPECT_FLOAT_EQ(top.object().getComponent<UiImage>()->drawColor().a, 0.5f);
 }
 
+// A button remembers whether a group is above it until the hierarchy changes: a group added
+// above it later, a move under a group and the group's removal are all seen at once.
+TEST_F(EventsTest, GroupsAddedOrLeftLaterStillGateAButton) {
+    int clicks = 0;
+    Object& holder = createUiObject(world, "holder", &canvasObject);
+    holder.getComponent<RectTransform>()->stretch();
+    Button& b = button("button", {100, 100, 200, 100}, &clicks, &holder);
+    EXPECT_TRUE(b.isInteractable());  // no group above: remembered
+
+    CanvasGroup& g = holder.addComponent<CanvasGroup>();
+    g.interactable = false;
+    EXPECT_FALSE(b.isInteractable());
+    holder.removeComponent(g);
+    EXPECT_TRUE(b.isInteractable());
+
+    Object& inert = createUiObject(world, "inert", &canvasObject);
+    inert.addComponent<CanvasGroup>().interactable = false;
+    b.object().setParent(&inert);
+    EXPECT_FALSE(b.isInteractable());
+    tap({150, 150});
+    EXPECT_EQ(clicks, 0);
+    b.object().setParent(&holder);
+    tap({150, 150});
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(EventsTest, RaycastReturnsEveryHitTopmostFirstWithTags) {
     Object& back = panel("back", {0, 0, 1280, 720});
     Object& mid = panel("mid", {100, 100, 300, 300});
