@@ -43,7 +43,9 @@ std::string readFile(const std::filesystem::path& path, std::vector<std::string>
 
 size_t ClipRecipes::Entry::sampleCount() const { return track ? musicLength(*track) : synthesizedLength(*effect); }
 
-AudioClip ClipRecipes::Entry::render() const { return track ? renderMusic(*track) : synthesize(*effect); }
+AudioClip ClipRecipes::Entry::render(const std::atomic<bool>* cancel) const {
+    return track ? renderMusic(*track, cancel) : synthesize(*effect);
+}
 
 ClipRecipes readClipRecipes(std::string_view clipsJson, std::string_view musicJson) {
     ClipRecipes out;

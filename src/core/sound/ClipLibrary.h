@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <array>
+#include <atomic>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ struct ClipRecipes {
         std::optional<MusicTrack> track;
 
         size_t sampleCount() const;  // the length `render()` gives, at kAudioSampleRate
-        AudioClip render() const;
+        // Music gives up early, empty, once `*cancel` is set.
+        AudioClip render(const std::atomic<bool>* cancel = nullptr) const;
     };
     std::vector<Entry> entries;       // in the order the files list them, effects first
     std::vector<std::string> errors;  // as `ClipLibrary::errors`

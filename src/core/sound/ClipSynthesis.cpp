@@ -15,7 +15,8 @@ ClipSynthesis::~ClipSynthesis() {
 
 void ClipSynthesis::work() {
     for (size_t i; !stop_ && (i = next_.fetch_add(1)) < recipes_.entries.size();) {
-        AudioClip clip = recipes_.entries[i].render();
+        AudioClip clip = recipes_.entries[i].render(&stop_);  // a long track stops early at shutdown
+        if (stop_) return;
         std::lock_guard lock(mutex_);
         finished_.emplace_back(i, std::move(clip));
     }

@@ -17,7 +17,7 @@ class ClipSynthesis {
 public:
     // Starts making every entry of `recipes`, in order, on `threads` threads.
     ClipSynthesis(ClipRecipes recipes, int threads);
-    // Stops after the clips being made and joins the threads.
+    // Stops (effects being made are finished, music is given up) and joins the threads.
     ~ClipSynthesis();
     ClipSynthesis(const ClipSynthesis&) = delete;
     ClipSynthesis& operator=(const ClipSynthesis&) = delete;

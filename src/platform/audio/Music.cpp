@@ -70,7 +70,7 @@ size_t musicLength(const MusicTrack& track) {
     return track.totalSteps <= 0 || track.bpm <= 0.0f ? 0 : stepStart(track, track.totalSteps);
 }
 
-AudioClip renderMusic(const MusicTrack& track) {
+AudioClip renderMusic(const MusicTrack& track, const std::atomic<bool>* cancel) {
     AudioClip clip;
     const size_t n = musicLength(track);
     if (n == 0) return clip;
@@ -80,6 +80,7 @@ AudioClip renderMusic(const MusicTrack& track) {
         std::fill(partBuffer.begin(), partBuffer.end(), 0.0f);
         std::map<VoiceKey, std::vector<float>> voices;
         for (const MusicEvent& e : part.events) {
+            if (cancel && cancel->load(std::memory_order_relaxed)) return {};
             VoiceKey key{e.pitched, e.pitched ? static_cast<int>(std::lround(e.semitones * 100.0f)) : 0,
                          e.pitched ? e.lengthSteps : 0};
             auto it = voices.find(key);

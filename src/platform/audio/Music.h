@@ -15,6 +15,7 @@
 // A pattern shorter than its section repeats to fill it.
 // The loop is exact: notes still ringing at the end wrap round to the start.
 #pragma once
+#include <atomic>
 #include <map>
 #include <string>
 #include <string_view>
@@ -52,8 +53,9 @@ struct MusicTrack {
     float stepSeconds() const { return 60.0f / bpm / static_cast<float>(stepsPerBeat); }
 };
 
-// The whole loop; its length is exactly `totalSteps` steps.
-AudioClip renderMusic(const MusicTrack& track);
+// The whole loop; its length is exactly `totalSteps` steps. Gives up with an empty clip
+// as soon as `*cancel` is set (a worker asked to stop).
+AudioClip renderMusic(const MusicTrack& track, const std::atomic<bool>* cancel = nullptr);
 // How many samples `renderMusic(track)` makes, without making them.
 size_t musicLength(const MusicTrack& track);
 

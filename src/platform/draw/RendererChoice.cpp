@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 namespace fb {
 
@@ -32,6 +33,20 @@ bool isSoftwareRasterizer(std::string_view sdlName, std::string_view driverName)
     const std::string names = lower(sdlName) + " | " + lower(driverName);
     return std::any_of(kSoftwareWords.begin(), kSoftwareWords.end(),
                        [&](std::string_view w) { return names.find(w) != std::string::npos; });
+}
+
+bool machineHasGpuDevice() {
+#if defined(__linux__)
+    std::error_code ec;
+    // NVIDIA's own driver, and WSL's GPU bridge (Mesa's d3d12 driver) have nodes of their own.
+    if (std::filesystem::exists("/dev/nvidia0", ec) || std::filesystem::exists("/dev/dxg", ec)) return true;
+    for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+#else
+    return true;
+#endif
 }
 
 bool keepGpuRenderer(RendererMode mode, std::string_view sdlName, std::string_view driverName) {

@@ -22,6 +22,11 @@ std::optional<RendererMode> rendererModeFromName(std::string_view name);
 // own name (`driverName`, OpenGL's renderer string, may be empty) tells a software rasterizer.
 bool isSoftwareRasterizer(std::string_view sdlName, std::string_view driverName);
 
+// False when this machine plainly has no GPU to draw with (on Linux: no DRM render node
+// nor NVIDIA or WSL GPU device), so that `automatic` need not load an OpenGL driver only to find
+// it is a software one. True wherever that cannot be told.
+bool machineHasGpuDevice();
+
 // Whether a window keeps the GPU renderer it could open, named as above.
 bool keepGpuRenderer(RendererMode mode, std::string_view sdlName, std::string_view driverName);
 

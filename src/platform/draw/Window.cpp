@@ -48,7 +48,9 @@ std::unique_ptr<Window> Window::open(const WindowConfig& config) {
     }
     w->fullscreen_ = config.fullscreen;
     std::string why = "asked for";
-    if (config.renderer != RendererMode::cpu) {
+    if (config.renderer == RendererMode::automatic && !machineHasGpuDevice()) {
+        why = "no GPU device";  // any OpenGL here would be a software one
+    } else if (config.renderer != RendererMode::cpu) {
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (config.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         w->gpu_ = SDL_CreateRenderer(w->window_, -1, rflags);
         why = "no GPU renderer";
