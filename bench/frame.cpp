@@ -3,6 +3,8 @@
 // still frame again and again (the renderer reuses what did not change); BM_CrowdedFrame
 // steps the world between its draws, as the game does, at 1280×720, 1920×1080 and
 // 2560×1440. Pin it for a given core count: `taskset -c 0-3 bench_frame`.
+#include <sys/resource.h>
+
 #include <benchmark/benchmark.h>
 
 #include "FrameScene.h"
@@ -12,6 +14,16 @@
 #include "platform/scene/World.h"
 
 namespace fb {
+
+namespace {
+// User and system time of the whole process so far, in milliseconds.
+double processCpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+}  // namespace
 
 static void BM_FrameUpdate(benchmark::State& state) {
     World world;
@@ -44,6 +56,7 @@ static void BM_CrowdedFrame(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) world.step(1.0f / 60.0f);
     auto window = Window::headless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Renderer renderer(*window);
+    const double cpuStart = processCpuMs();
     for (auto _ : state) {
         state.PauseTiming();
         world.step(1.0f / 60.0f);
@@ -53,6 +66,8 @@ static void BM_CrowdedFrame(benchmark::State& state) {
         renderer.endFrame(false);
     }
     state.counters["triangles"] = renderer.lastFrame().triangles;
+    // CPU of every thread per frame: steadier than wall time on a loaded machine.
+    state.counters["cpu_ms"] = (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_CrowdedFrame)
     ->Args({1280, 720})

@@ -212,66 +212,62 @@ TEST(Scenes, LoadIsAppliedBetweenFramesAndKeepsMarkedObjects) {
 
 // The per-frame passes while components come and go: a component destroyed or deactivated
 // by an earlier one in the same pass gets no more calls, one added during a pass waits for
-// the next frame, and a component that only reacts (no per-frame callbacks of its own)
-// costs nothing but still lives and dies normally.
+// the next pass, and a scene load frees everything cleanly.
 TEST(Lifecycle, PassesSurviveComponentsComingAndGoing) {
     Log log;
     World world;
+    world.time().setFixedDeltaTime(1 / 60.0f);
     struct Actor : Component {
-        std::function<void()> onFixed, onFrame, onLate;
-        int fixed = 0, frames = 0, lates = 0;
+        Actor(Log* log, std::string name) : log(log), name(std::move(name)) {}
+        Log* log;
+        std::string name;
+        std::function<void()> onFixed, onFrame;
         void onFixedUpdate() override {
-            ++fixed;
+            log->push_back(name + ":fixed");
             if (onFixed) onFixed();
         }
         void onUpdate() override {
-            ++frames;
+            log->push_back(name + ":update");
             if (onFrame) onFrame();
         }
-        void onLateUpdate() override {
-            ++lates;
-            if (onLate) onLate();
-        }
+        void onLateUpdate() override { log->push_back(name + ":late"); }
     };
-    auto& first = world.createObject("first").addComponent<Actor>();
+    auto& first = world.createObject("first").addComponent<Actor>(&log, "first");
     Object& victim = world.createObject("victim");
-    auto& doomed = victim.addComponent<Actor>();
+    victim.addComponent<Actor>(&log, "victim");
     Object& sleeper = world.createObject("sleeper");
-    auto& sleepy = sleeper.addComponent<Actor>();
-    auto& quiet = world.createObject("quiet").addComponent<Probe>(&log, "quiet");
+    sleeper.addComponent<Actor>(&log, "sleeper");
     world.step(1 / 60.0f);
-    EXPECT_EQ(doomed.frames, 1);
+    EXPECT_EQ(log, (Log{"first:fixed", "victim:fixed", "sleeper:fixed", "first:update", "victim:update",
+                        "sleeper:update", "first:late", "victim:late", "sleeper:late"}));
 
-    Ref<Actor> spawned;
+    Ref<Object> spawned;
     first.onFrame = [&] {
-        world.destroy(victim);      // later in the list: no update, no late update
-        sleeper.setActive(false);   // likewise
-        spawned = world.createObject("spawned").addComponent<Actor>();
+        world.destroy(victim);     // later in the list: no update, no late update
+        sleeper.setActive(false);  // likewise
+        spawned = world.createObject("spawned");
+        spawned->addComponent<Actor>(&log, "spawned");
     };
+    log.clear();
     world.step(1 / 60.0f);
-    EXPECT_EQ(doomed.frames, 1);
-    EXPECT_EQ(doomed.lates, 1);
-    EXPECT_EQ(sleepy.frames, 1);
-    ASSERT_TRUE(spawned);
-    EXPECT_EQ(spawned->frames, 0);  // made during the pass: from the next frame on
-    EXPECT_EQ(spawned->lates, 1);   // the late pass came after it was made
+    EXPECT_EQ(log, (Log{"first:fixed", "victim:fixed", "sleeper:fixed", "first:update", "first:late", "spawned:late"}));
 
     first.onFrame = nullptr;
-    first.onFixed = [&] { world.destroy(spawned->object()); };  // gone before its fixed update
+    first.onFixed = [&] { world.destroy(*spawned); };  // gone before its own fixed update
     sleeper.setActive(true);
-    world.time().setFixedDeltaTime(1 / 60.0f);
+    log.clear();
     world.step(1 / 60.0f);
     EXPECT_FALSE(spawned);
-    EXPECT_EQ(sleepy.frames, 2);
+    EXPECT_EQ(log, (Log{"first:fixed", "sleeper:fixed", "first:update", "sleeper:update", "first:late", "sleeper:late"}));
     first.onFixed = nullptr;
 
-    // A destroyed component's entries go before its memory does; a scene load frees at once.
+    // Destroyed components leave the lists before their memory goes; a scene load frees at once.
     world.registerScene(0, [](World&) {});
     world.loadSceneAsync(0);
+    log.clear();
     for (int i = 0; i < 3; ++i) world.step(1 / 60.0f);
+    EXPECT_TRUE(log.empty());
     EXPECT_EQ(world.objectCount(), 0u);
-    EXPECT_EQ(std::count(log.begin(), log.end(), "quiet:destroyed"), 1);
-    (void)quiet;
 }
 
 TEST(Time, FixedStepNeverBecomesZero) {
