@@ -73,7 +73,10 @@ public:
     std::vector<float> numbers;
     int blood = 0, revives = 0, gameOvers = 0, loadings = 0, stunTexts = 0, slowmo = 0;
     bool rewardLoaded = false;
+    int enemies = 0;  // living enemies the level counts
     std::vector<std::pair<float, float>> expShown;
+
+    int countEnemy() const override { return enemies; }
 
     void UpdateHpBar(float f) override { hpBar = f; }
     void EffectLoseHp(float v, Vec2, bool, bool) override { numbers.push_back(v); }

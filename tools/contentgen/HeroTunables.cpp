@@ -45,6 +45,19 @@ HeroTunables archer() {
     return t;
 }
 
+// The lancer: the reference body, long lunges; the spike hold and the buff times.
+HeroTunables lancer() {
+    HeroTunables t;
+    t.id = "Player4";
+    t.heroType = HeroType::Player4;
+    t.skeleton = "player4";
+    t.moveSpeed2 = 5.0f;
+    t.lunges = {2.5f, 2.5f, 3.0f, 4.0f, 5.0f};
+    t.values = {{"timeSkill1", 6},  {"durationSkill3", 6}, {"phantomHold", 1.6f},
+                {"rainHeight", 7},  {"rainDistance", 12}};
+    return t;
+}
+
 // The shadow with twin daggers: light and the quickest, quick lunges.
 HeroTunables shadow() {
     HeroTunables t;
@@ -63,8 +76,7 @@ HeroTunables shadow() {
 
 HeroesTunables makeHeroesTunables() {
     HeroesTunables table;
-    table.listHero = {knight(), smith(), archer()};
-    table.listHero.push_back(shadow());
+    table.listHero = {knight(), smith(), archer(), lancer(), shadow()};
     return table;
 }
 

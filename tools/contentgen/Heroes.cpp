@@ -70,6 +70,19 @@ const KitSkill kPlayer3Skills[5] = {
      false},
 };
 
+// The lancer's kit: the phantom strike, the spike field, the lance rain and the finisher
+// that calls an ally on the buttons (the finisher needs one to be used at all); the war
+// cry (the attack buff) is off them. The spike field holds its loop on the kit's own
+// timer (timeSkill1), so no skill of this table loops.
+const KitSkill kPlayer4Skills[5] = {
+    {0, "Phantom Lance", "A ghost of the lancer charges ahead and runs the foes through.", 6, 1, 150, true, false},
+    {1, "Spike Field", "Drives the spear into the ground: rows of stone spikes burst out ahead for six seconds.", 14,
+     1, 60, false, true},
+    {3, "Lance Rain", "Ten lances of light rain down slanting across the field.", 12, 1, 90, false, false},
+    {4, "Call to Arms", "A crushing blow that calls a second lancer to fight beside the hero.", 28, 1, 240, true, true},
+    {2, "War Cry", "For 6 seconds every normal thrust deals half the hero's attack more.", 18, 1, 20, false, false},
+};
+
 // The shadow's kit: the boomerang, the dark burst, the blade ring and the finisher on the
 // buttons; the attack buff is off them.
 const KitSkill kPlayer5Skills[5] = {
@@ -90,10 +103,7 @@ const HeroSpec kHeroes[5] = {
     {"Lyra", "A ranger of the far woods. Strikes from afar.", 800, 55, 170, 8, 40000, 350, 20,
      {}, {}, {}, -1, kPlayer3Skills},
     {"Kael", "A lancer of the border guard. Long reach, quick thrusts.", 1100, 52, 160, 6, 60000, 500, 35,
-     {"Lunge", "Spear Dance", "Impale", "Dragon Thrust", "Sky Lance"},
-     {"Lunges forward.", "Dances through the crowd.", "Impales and holds.", "A thrust of wind.",
-      "Calls a lance of light."},
-     {1, 3, 1, 2, 2}, 1},
+     {}, {}, {}, -1, kPlayer4Skills},
     {"Nyx", "A shadow for hire. Fast, fragile, deadly.", 850, 48, 200, 12, 90000, 800, 50,
      {}, {}, {}, -1, kPlayer5Skills},
 };

@@ -275,6 +275,54 @@ void starBarrage(Painter& p) {
     sparkle(p, {72, 26}, 8);
 }
 
+// ---- the fourth hero's skills
+
+// A spear from `butt` to `tip`: a shaft with a leaf head.
+void spear(Painter& p, Vec2 butt, Vec2 tip, Color steel) {
+    const Vec2 d = (tip - butt) * (1.0f / std::max(0.001f, (tip - butt).length()));
+    const Vec2 n{-d.y, d.x};
+    p.line(butt, tip - d * 10, 4, Paint::solid(hex(0x8A5A30)));
+    Path head;
+    head.moveTo(tip + d * 4).lineTo(tip - d * 8 + n * 6).lineTo(tip - d * 14).lineTo(tip - d * 8 - n * 6).close();
+    shape(p, head, Paint::solid(steel), kInk, 1.5f);
+}
+
+void phantomLance(Painter& p) {
+    skillGround(p, hex(0x3FE0C8));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    for (int i = 0; i < 3; ++i) spear(p, {18.0f + 6 * i, 66.0f - 6 * i}, {80.0f + 2 * i, 40.0f - 4 * i}, hex(0xA0FFF0, 0.4f + 0.3f * i));
+}
+
+void spikeField(Painter& p) {
+    skillGround(p, hex(0x30B0A0));
+    for (int i = 0; i < 3; ++i) {
+        const float x = 30.0f + 20 * i, h = i == 1 ? 52.0f : 38.0f;
+        Path spike;
+        spike.moveTo({x - 9, 76}).lineTo({x, 76 - h}).lineTo({x + 9, 76}).close();
+        shape(p, spike, Paint::linear({x, 76 - h}, {x, 76}, hex(0xB0FFF0), hex(0x3A4A48)), kInk, 2);
+    }
+}
+
+void warCry(Painter& p) {
+    skillGround(p, hex(0xFF6A3D));
+    for (float r : {14.0f, 24.0f, 34.0f}) p.strokeCircle({50, 50}, r, 3, Paint::solid(hex(0xFFD080, 1.0f - r / 48.0f)));
+    spear(p, {50, 82}, {50, 20}, hex(0xECFAF6));
+}
+
+void lanceRain(Painter& p) {
+    skillGround(p, hex(0xFF4030));
+    for (int i = 0; i < 4; ++i) spear(p, {20.0f + 16 * i, 18}, {36.0f + 16 * i, 60.0f + (i % 2) * 10}, hex(0xC8FFF4));
+}
+
+void callToArms(Painter& p) {
+    skillGround(p, hex(0xE0B040));
+    spear(p, {26, 80}, {44, 18}, hex(0xECFAF6));
+    PainterScope s(p);
+    p.setBlend(BlendMode::Additive);
+    spear(p, {56, 80}, {74, 18}, hex(0x80FFE8, 0.7f));
+}
+
 // ---- skills of the dagger hero
 
 // A short curved dagger, hilt at `hilt`, pointing up turned by `angleDeg`.
@@ -383,6 +431,11 @@ void registerControls() {
     registerSprite("skill_Player3_2", sprite<huntersFocus>);
     registerSprite("skill_Player3_3", sprite<rapidFire>);
     registerSprite("skill_Player3_4", sprite<starBarrage>);
+    registerSprite("skill_Player4_0", sprite<phantomLance>);
+    registerSprite("skill_Player4_1", sprite<spikeField>);
+    registerSprite("skill_Player4_2", sprite<warCry>);
+    registerSprite("skill_Player4_3", sprite<lanceRain>);
+    registerSprite("skill_Player4_4", sprite<callToArms>);
     registerSprite("skill_Player5_0", sprite<shadowBoomerang>);
     registerSprite("skill_Player5_1", sprite<nightBurst>);
     registerSprite("skill_Player5_2", sprite<bladeRing>);

@@ -21,6 +21,9 @@ class HeroKit : public PlayerControl {
 public:
     HeroKit() : camera_(*this) {}
 
+    // This hero's ally variant, what a summon spawns (the roster's main template sets it).
+    const Template* allyTemplate = nullptr;
+
     KitCamera& camera() { return camera_; }
     // Whether this kit shows a HUD piece right now.
     bool showsHud(SkillHud::Piece piece) const { return hudShown_[static_cast<int>(piece)]; }

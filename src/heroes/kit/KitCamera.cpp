@@ -37,6 +37,19 @@ void KitCamera::Zoom(float from, float to, float time, float hold, float backTim
     });
 }
 
+void KitCamera::ZoomBack(float delay, float time) {
+    if (!savedFov_) return;
+    zoomBack_.cancel();
+    zoomDone_.cancel();
+    zoomBack_ = owner_.invoke(delay, [this, time] {
+        CameraRig* c = rig();
+        if (!c || !savedFov_) return;
+        owner_.world().tweens().kill(c->fovKey());
+        c->zoom(*savedFov_ - c->fieldOfView(), time);
+        zoomDone_ = owner_.invoke(time, [this] { savedFov_.reset(); });
+    });
+}
+
 void KitCamera::MoveOffset(float from, float to, float time) {
     offsetMoved_ = from != 0 || to != 0;
     if (CameraControl* c = CameraControl::Ins()) {

@@ -4,6 +4,8 @@
 // a skill is cut short, and when the hero is deactivated or activated.
 //
 //   camera.Zoom(43, 40, 1.0f, 1.0f, 0.5f);   // 43 → 40 over 1 s, back over 0.5 s a second later
+//   camera.Zoom(43, 45, 1.0f);               // 43 → 45 over 1 s, and it stays
+//   camera.ZoomBack(1.0f, 0.5f);             // a second later back to 43 over 0.5 s
 //   camera.MoveOffset(0, 4, 0.3f);           // view ahead of the hero
 //   camera.Restore();                        // fov and offset as they were
 #pragma once
@@ -27,6 +29,9 @@ public:
     // Field of view from `from` to `to` over `time`; when `hold` >= 0, back to `from`
     // over `backTime` after a further `hold` seconds.
     void Zoom(float from, float to, float time, float hold = -1, float backTime = 0);
+    // After `delay` seconds, the field of view back to what it was before this kit's zoom
+    // over `time` (nothing when no zoom of this kit is on).
+    void ZoomBack(float delay, float time);
     // Horizontal view offset from `from` to `to` over `time`.
     void MoveOffset(float from, float to, float time);
     // Undoes a running or finished zoom and offset move of this kit.

@@ -28,6 +28,7 @@ public:
     virtual void ShowBlood(float seconds) {}              // the blood screen
     virtual int countComboHit() const { return 0; }       // running combo-hit counter
     virtual void ShowStunText(Vec2 position) {}           // "stunned" text rising from a point
+    virtual int countEnemy() const { return 0; }          // enemies of the wave still alive
 
     // ---- Flow after death
     virtual void DoSlowmotion(float seconds) {}

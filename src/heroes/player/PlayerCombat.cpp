@@ -63,8 +63,9 @@ void PlayerControl::InitAttack(int i) {
             isShock = rng.rangeInclusive(0, 99) < 46;
         }
     } else {
-        const float share = isAI ? 0.5f : 0.35f;
-        attack = share * (attackStart + perMin * attackStart / 100.0f);
+        // An ally's or a copy's attackStart already holds its share of the main hero's
+        // (InitAI, SetLayer): applied once, half strength is half.
+        attack = attackStart + perMin * attackStart / 100.0f;
     }
     const int r = rng.rangeInclusive(0, 99);
     if (critRate >= static_cast<float>(r)) {

@@ -1,9 +1,11 @@
 #include "heroes/roster/HeroKits.h"
 
 #include "heroes/input/PlayerInput.h"
+#include "heroes/kit/HeroKit.h"
 #include "heroes/kit1/Player1Template.h"
 #include "heroes/kit2/Player2Template.h"
 #include "heroes/kit3/Player3Template.h"
+#include "heroes/kit4/Player4Template.h"
 #include "heroes/kit5/Player5Template.h"
 #include "platform/physics/Collider.h"
 #include "core/layers/LayerNames.h"
@@ -37,9 +39,10 @@ KitRow row(HeroType type, const Template& (*kitTemplate)()) {
     const std::string name = kitTemplate().name;
     return {type, kitTemplate,
             Template{name,
-                     [kitTemplate](Object& o) {
+                     [type, kitTemplate](Object& o) {
                          kitTemplate().build(o);
                          addPickupCollector(o);
+                         if (auto* kit = o.getComponent<HeroKit>()) kit->allyTemplate = heroKit(type).ally;
                      }},
             Template{name + "Ally", [kitTemplate](Object& o) {
                          kitTemplate().build(o);
@@ -53,6 +56,7 @@ const std::vector<KitRow>& rows() {
         t.push_back(row(HeroType::Player1, player1Template));
         t.push_back(row(HeroType::Player2, player2Template));
         t.push_back(row(HeroType::Player3, player3Template));
+        t.push_back(row(HeroType::Player4, player4Template));
         t.push_back(row(HeroType::Player5, player5Template));
         return t;
     }();

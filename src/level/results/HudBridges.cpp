@@ -5,6 +5,7 @@
 #include "level/hud/SlowMotion.h"
 #include "level/hud/UIGamePlay.h"
 #include "level/results/Win.h"
+#include "level/spawner/SpawnManager.h"
 #include "platform/scene/Object.h"
 #include "services/ads/API.h"
 
@@ -33,6 +34,7 @@ void GamePlayHeroHud::ShowBlood(float seconds) {
     });
 }
 int GamePlayHeroHud::countComboHit() const { return UIGamePlay::Ins() ? UIGamePlay::Ins()->countComboHit() : 0; }
+int GamePlayHeroHud::countEnemy() const { return SpawnManager::Ins() ? SpawnManager::Ins()->countEnemy : 0; }
 void GamePlayHeroHud::DoSlowmotion(float seconds) {
     if (SlowMotion* sm = slowMotion()) sm->DoSlowmotion(seconds);
 }

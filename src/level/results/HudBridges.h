@@ -14,6 +14,7 @@ public:
     void EffectLoseHp(float value, Vec2 position, bool isCrit, bool hero) override;
     void ShowBlood(float seconds) override;
     int countComboHit() const override;
+    int countEnemy() const override;
     void DoSlowmotion(float seconds) override;
     bool IsRewardLoaded() const override;
     void OpenRevive() override;
