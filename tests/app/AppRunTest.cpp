@@ -316,6 +316,7 @@ TEST(AppRun, AutopilotWinsLevelOneAndBossOneAndLastsThreeSurvivalWaves) {
         {"level1", "--start-level 0:0", 0, 12000, "win", 3},
         {"level1_hammer", "--start-level 0:0 --hero 2", 0, 12000, "win", 3},
         {"level1_bow", "--start-level 0:0 --hero 3", 0, 12000, "win", 3},
+        {"level1_spear", "--start-level 0:0 --hero 4", 0, 12000, "win", 3},
         {"level1_daggers", "--start-level 0:0 --hero 5", 0, 12000, "win", 3},
         {"boss1", "--start-level 0:9", 60, 12000, "win", 5},
         {"survival", "--survival", 10, 6000, "playing", 3},

@@ -12,7 +12,7 @@ namespace {
 
 class HeroKitsTest : public HeroWorld {};
 
-const HeroType kKits[] = {HeroType::Player1, HeroType::Player2, HeroType::Player3, HeroType::Player5};
+const HeroType kKits[] = {HeroType::Player1, HeroType::Player2, HeroType::Player3, HeroType::Player4, HeroType::Player5};
 
 TEST_F(HeroKitsTest, EveryKitHasAMainTemplateAndAnAllyVariant) {
     for (HeroType type : kKits) {
@@ -66,7 +66,7 @@ TEST_F(HeroKitsTest, EveryKitHasAMainTemplateAndAnAllyVariant) {
 }
 
 TEST_F(HeroKitsTest, AHeroWithoutAKitHasNoTemplates) {
-    for (HeroType type : {HeroType::None, HeroType::Player4, HeroType::End}) {
+    for (HeroType type : {HeroType::None, HeroType::End}) {
         EXPECT_FALSE(hasHeroKit(type));
         EXPECT_EQ(heroKit(type).main, nullptr);
         EXPECT_EQ(heroTemplateFor(HeroInfo{}, type), nullptr);

@@ -5,6 +5,7 @@
 
 #include "heroes/HeroFixture.h"
 #include "heroes/TestStage.h"
+#include "heroes/autoplay/PlayerAIAutoAtk.h"
 #include "heroes/roster/HeroKits.h"
 #include "platform/camera/CameraRig.h"
 #include "platform/draw/Renderer.h"
@@ -69,6 +70,7 @@ TEST_F(KitPicturesTest, EveryKitMidComboAndMidSkill) {
         {HeroType::Player1, 4, 0.9f},  // the sword rain falling
         {HeroType::Player2, 3, 0.45f}, // the ground wave bursting out
         {HeroType::Player3, 0, 0.32f}, // the fan of arrows flying off
+        {HeroType::Player4, 1, 1.4f},  // the spikes rising ahead
         {HeroType::Player5, 2, 0.3f},  // the ring of blades flown out
     };
     for (const Case& c : cases) {
@@ -107,6 +109,44 @@ TEST_F(KitPicturesTest, EveryKitMidComboAndMidSkill) {
         world.destroy(foe.object());
         seconds(3);  // the effects go back to the pool
     }
+}
+
+// The lancer's finisher calls an ally; the picture Player4_ally.png shows it fighting
+// beside the hero, both striking at the foe.
+TEST_F(KitPicturesTest, TheSummonedAllyFightsBesideTheHero) {
+    drawStage();
+    Object& o = world.pool().spawn(*heroKit(HeroType::Player4).main, {0, 0});
+    Ref<PlayerControl> h(o.getComponent<PlayerControl>());
+    h->LoadDataHero();
+    h->StartAppear();
+    for (int i = 0; i < 200 && !h->canChangeAni; ++i) frames(1);
+    frames(1);
+    int finisher = -1;
+    for (size_t i = 0; i < h->listSkillHero.size(); ++i)
+        if (h->listSkillHero[i].typeName == 4) finisher = static_cast<int>(i);
+    ASSERT_GE(finisher, 0);
+    h->listSkillHero[static_cast<size_t>(finisher)].usedTime = -100;
+    h->UseSkill(finisher);
+    ASSERT_TRUE(h->isSkill);
+    for (int i = 0; i < 120 && h->isSkill; ++i) frames(1);
+    Ref<PlayerControl> ally;
+    for (Object* r : world.roots())
+        if (r->activeSelf() && r->getComponent<PlayerAIAutoAtk>()) ally = Ref<PlayerControl>(r->getComponent<PlayerControl>());
+    ASSERT_TRUE(ally);
+    level->enemies = 1;
+    Dummy& foe = spawnDummy({2.6f, 0}, 0);
+    h->FlipCharacter(false);
+    bool allyStruck = false;
+    for (int i = 0; i < 240 && !allyStruck; ++i) {
+        foe.isDead = false;
+        foe.currentHP = foe.hp;
+        if (!h->isAttacking) h->NormalAttack();
+        frames(1);
+        allyStruck = ally->isAttacking && !ally->isSkill && ally->CurrentAnimation() != ally->aniNormal;
+    }
+    ASSERT_TRUE(allyStruck);
+    frames(6);
+    EXPECT_GT(snapshot("Player4_ally.png"), 6000);
 }
 
 }  // namespace
