@@ -31,7 +31,7 @@ void PlayerAI::onStart() {
 
 void PlayerAI::onUpdate() {
     PlayerControl* h = hero();
-    if (!h || !h->isEnemy || h->isDead || h->isShocked || h->isCatching) return;
+    if (!h || !h->isEnemy || !h->canChangeAni || h->isDead || h->isShocked || h->isCatching) return;
     PlayerControl* m = target();
     const float now = static_cast<float>(world().time().time);
     const float since = now - std::max(h->timerAtk, lastDecision_);

@@ -1,5 +1,7 @@
 #include "heroes/roster/HeroKits.h"
 
+#include "core/flow/Config.h"
+#include "heroes/autoplay/PlayerAI.h"
 #include "heroes/input/PlayerInput.h"
 #include "heroes/kit/HeroKit.h"
 #include "heroes/kit1/Player1Template.h"
@@ -28,11 +30,26 @@ void makeAlly(Object& o) {
     if (auto* input = o.getComponent<PlayerInput>()) o.removeComponent(*input);
 }
 
-// One row per kit: the kit's own template, and the two variants built from it.
+// A hostile copy: driven by PlayerAI, on the enemies' layer (the hero's blows reach it)
+// and with its hitboxes on the enemies' attack layer (its blows reach the hero); no
+// input reader, no pickup collector.
+void makeCopy(Object& o) {
+    auto* pc = o.getComponent<PlayerControl>();
+    if (!pc) return;
+    pc->isEnemy = true;
+    if (auto* input = o.getComponent<PlayerInput>()) o.removeComponent(*input);
+    o.setTag(Config::TAG_ENEMY);
+    o.setLayer(kLayerEnemy);
+    for (const Ref<Object>& hitbox : pc->triggerAtt)
+        if (hitbox) pc->ChangeLayer(*hitbox);
+    o.addComponent<PlayerAI>();
+}
+
+// One row per kit: the kit's own template, and the variants built from it.
 struct KitRow {
     HeroType type;
     const Template& (*kitTemplate)();
-    Template main, ally;
+    Template main, ally, copy;
 };
 
 KitRow row(HeroType type, const Template& (*kitTemplate)()) {
@@ -44,9 +61,14 @@ KitRow row(HeroType type, const Template& (*kitTemplate)()) {
                          addPickupCollector(o);
                          if (auto* kit = o.getComponent<HeroKit>()) kit->allyTemplate = heroKit(type).ally;
                      }},
-            Template{name + "Ally", [kitTemplate](Object& o) {
+            Template{name + "Ally",
+                     [kitTemplate](Object& o) {
                          kitTemplate().build(o);
                          makeAlly(o);
+                     }},
+            Template{name + "Copy", [kitTemplate](Object& o) {
+                         kitTemplate().build(o);
+                         makeCopy(o);
                      }}};
 }
 
@@ -73,7 +95,7 @@ const KitRow* find(HeroType type) {
 
 HeroKitTemplates heroKit(HeroType type) {
     const KitRow* r = find(type);
-    return r ? HeroKitTemplates{&r->main, &r->ally} : HeroKitTemplates{};
+    return r ? HeroKitTemplates{&r->main, &r->ally, &r->copy} : HeroKitTemplates{};
 }
 
 bool hasHeroKit(HeroType type) { return find(type) != nullptr; }

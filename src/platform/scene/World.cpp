@@ -148,6 +148,7 @@ void World::bumpLife(Object& o) {
 void World::destroy(Object& o) {
     if (o.destroyed_) return;
     if (o.activeInHierarchy() && !o.constructing_) deactivateTree(o);
+    if (o.destroyed_) return;  // a deactivation handler destroyed it already
     destroyRecursive(o);
     // Unlink from the parent or the roots.
     if (o.parent_) {

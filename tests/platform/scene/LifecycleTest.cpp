@@ -111,6 +111,27 @@ TEST(Lifecycle, DestroyEmptiesHandlesAtOnceAndCallsBack) {
     EXPECT_EQ(Ref<Object>(again).get(), &again);
 }
 
+// An object whose own deactivation handler destroys it (as a hostile hero copy does) is
+// destroyed once: its slot is freed once and the next two objects get slots of their own.
+TEST(Lifecycle, AnObjectThatDestroysItselfOnDeactivationIsDestroyedOnce) {
+    struct SelfDestroying : Component {
+        void onDeactivated() override { world().destroy(object()); }
+    };
+    World world;
+    Object& o = world.createObject("copy");
+    o.addComponent<SelfDestroying>();
+    const size_t before = world.objectCount();
+    world.destroy(o);
+    EXPECT_EQ(world.objectCount(), before - 1);
+    world.step(0.016f);
+    Object& a = world.createObject("a");
+    Object& b = world.createObject("b");
+    EXPECT_NE(&a, &b);
+    EXPECT_EQ(Ref<Object>(a).get(), &a);
+    EXPECT_EQ(Ref<Object>(b).get(), &b);
+    EXPECT_EQ(world.objectCount(), before + 1);
+}
+
 TEST(Lifecycle, RemovedComponentHandleReadsEmpty) {
     Log log;
     World world;
