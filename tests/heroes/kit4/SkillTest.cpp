@@ -3,6 +3,9 @@
 // the phase calls a grab cancels, the phantom, the spike hold, the rain and the buff.
 #include "Kit4Fixture.h"
 #include "combat/damage/BulletPlayer.h"
+#include "core/sound/AudioService.h"
+#include "core/sound/SoundManager.h"
+#include "platform/audio/SilentAudioDevice.h"
 #include "heroes/input/PlayerInput.h"
 #include "heroes/kit4/Kit4Effects.h"
 
@@ -230,6 +233,39 @@ TEST_F(Kit4SkillTest, EverySkillButTheWarCryHasAButton) {
     std::sort(buttons.begin(), buttons.end());
     EXPECT_EQ(buttons, (std::vector<int>{0, 1, 3, 4}));
     EXPECT_EQ(h.listSkillHero[4].typeName, 2);
+}
+
+// Every combo step has its own sound: the first step's as it starts, the next three as the
+// chain reaches them, the fifth at its strike.
+TEST_F(Kit4SkillTest, EachComboStepSoundsItsOwnClip) {
+    const TypeClip steps[] = {TypeClip::player4Atk, TypeClip::player4Atk2, TypeClip::player4Atk3, TypeClip::player4Atk4,
+                              TypeClip::player4Atk5};
+    ClipLibrary lib;
+    AudioClip tone;
+    tone.samples.assign(static_cast<size_t>(0.05f * tone.sampleRate), 0.25f);
+    for (TypeClip c : steps) lib.clips[c] = tone;
+    auto device = std::make_unique<SilentAudioDevice>();
+    SilentAudioDevice* silent = device.get();
+    AudioService::global().init(std::move(device), lib);
+    SoundManager::isMuteSound = SoundManager::isMuteAll = false;
+    Ref<SoundManager> sound(&world.createObject("SoundManager").addComponent<SoundManager>());
+
+    Player4Probe& h = spawnPlayer4();
+    h.typeItemDetail = TypeItemDetail::Legendary;
+    silent->clearPlays();
+    for (int i = 0; i < 5; ++i) {
+        h.NormalAttack();
+        frames(2);
+    }
+    ASSERT_TRUE(waitFor([&] { return !h.isAttacking; }, 4));
+    EXPECT_EQ(h.count("attack5"), 1);
+    std::vector<TypeClip> heard;
+    for (const PlayRecord& r : silent->plays())
+        for (TypeClip c : steps)
+            if (sound->FindClip(c) == r.clip) heard.push_back(c);
+    EXPECT_EQ(heard, std::vector<TypeClip>(std::begin(steps), std::end(steps)));
+    world.destroy(sound->object());
+    AudioService::global().shutdown();
 }
 
 }  // namespace
