@@ -1,5 +1,7 @@
 #include "heroes/kit4/Player4Control.h"
 
+#include <vector>
+
 #include "combat/damage/BulletPlayer.h"
 #include "combat/damage/DamageController.h"
 #include "heroes/autoplay/PlayerAIAutoAtk.h"
@@ -13,6 +15,16 @@ constexpr float kFov = 43.0f, kFovSpikes = 45.0f, kFovRain = 40.0f;
 // listObjectSkill by index (docs/kit4.md).
 enum Shot : size_t { kSpikes = 1, kLance = 2, kPhantom = 3 };
 constexpr size_t kPhantomPoint = 9;  // posCallEffectSkill index of the phantom
+
+// Every damage source of a spawned skill object strikes for `hero`, on its side.
+void ownAll(PlayerControl& hero, Object& o) {
+    std::vector<DamageControllerBase*> sources;
+    o.getComponentsInChildren(sources, true);
+    for (DamageControllerBase* s : sources) {
+        s->characterController = Ref<BaseCharacterController>(&hero);
+        hero.ChangeLayer(s->object());
+    }
+}
 }  // namespace
 
 // ---------------------------------------------------------------- helpers
@@ -27,16 +39,6 @@ void Player4Control::DarkBlast(Vec2 at) {
 
 void Player4Control::ShowTrigger(const Ref<Object>& t, bool show) {
     if (t) t->setActive(show);
-}
-
-// Every damage source of a spawned skill object strikes for this hero, on its side.
-static void ownAll(PlayerControl& hero, Object& o) {
-    std::vector<DamageControllerBase*> sources;
-    o.getComponentsInChildren(sources, true);
-    for (DamageControllerBase* s : sources) {
-        s->characterController = Ref<BaseCharacterController>(&hero);
-        hero.ChangeLayer(s->object());
-    }
 }
 
 // ---------------------------------------------------------------- lifecycle
