@@ -33,6 +33,7 @@ struct BuffRow {
 const BuffRow kBuffs[] = {
     {HeroType::Player2, 2, 0.0f, 8},  // the aura: the HUD effect and embers, no value
     {HeroType::Player3, 2, 0.5f, 8},
+    {HeroType::Player4, 2, 0.5f, 6},  // the war cry
     {HeroType::Player5, 3, 0.8f, 5},
 };
 
