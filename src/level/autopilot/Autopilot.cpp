@@ -115,7 +115,9 @@ void Autopilot::onUpdate() {
 
     if (std::fabs(dx) > reach || !facing) {
         hold(buttons::Attack, false);
-        walkTo(heroX, enemyX);
+        // Turn even to an enemy closer than walkTo's dead zone (one standing on the hero).
+        if (!facing && std::fabs(dx) <= 0.2f) walkTo(heroX, heroX + (dx >= 0 ? 1.0f : -1.0f));
+        else walkTo(heroX, enemyX);
         return;
     }
     walkTo(heroX, heroX);

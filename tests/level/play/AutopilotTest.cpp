@@ -72,4 +72,32 @@ TEST_F(AutopilotRun, SurvivalReachesWaveThree) {
     EXPECT_GE(currentWave(), 3) << where();
 }
 
+// An enemy behind the hero and closer than the autopilot's walking dead zone (one
+// standing on the hero's head): the autopilot turns the hero to it rather than waiting
+// there for good.
+TEST_F(AutopilotRun, TurnsToAnEnemyRightBehindTheHero) {
+    struct Foe : BaseCharacterController {};
+    map->stage = 0;
+    map->level = 0;
+    buildGamePlayScene(world);
+    for (int i = 0; i < 600 && !(PlayerControl::Main() && GameManager::Ins()->gameState == GameState::playing); ++i)
+        frames(1);
+    Ref<PlayerControl> hero(PlayerControl::Main());
+    ASSERT_TRUE(hero);
+    hero->FlipCharacter(false);
+    Object& foe = world.createObject("Foe");
+    foe.setLayer(Layers::nameToLayer("Enemy"));
+    foe.addComponent<Rigidbody2D>(BodyType::Kinematic);
+    foe.addComponent<BoxCollider2D>(Vec2{0.6f, 1.6f}, Vec2{0, 0.8f});
+    foe.addComponent<Foe>().hp = 100;
+    foe.transform().setLocalPosition(hero->transform().position() + Vec2{-0.1f, 1.8f});
+    bool turned = false;
+    for (int i = 0; i < 30 && !turned; ++i) {
+        frames(1);
+        foe.transform().setLocalPosition(hero->transform().position() + Vec2{-0.1f, 1.8f});
+        turned = hero->isFlipChar;
+    }
+    EXPECT_TRUE(turned);
+}
+
 }  // namespace fb::test
