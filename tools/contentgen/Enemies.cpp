@@ -139,6 +139,87 @@ EnemyStats ghostCorsair() {
     return s;
 }
 
+EnemyStats ravager() {
+    EnemyStats s = row(EnemyType::enemy8, "Ravager", "enemy8");
+    s.attackStart = 55;
+    s.hpStart = 200;
+    s.exp = 36;
+    s.moveSpeed2 = 2.6f;
+    s.offsetXAtt = 1.7f;
+    s.timeAttack = 1.5f;
+    s.isCanFall = true;
+    s.attackBoxes = {"claws"};
+    body(s, 0.9f, 1.9f, 3);
+    // The leap from up to 4.5 units off, every 6 s, 0.26 s in the air.
+    s.values = {{"cooldownSkill", 6}, {"offsetSkill", 4.5f}, {"timeJump", 0.26f}};
+    return s;
+}
+
+EnemyStats gildedLancer() {
+    EnemyStats s = row(EnemyType::enemy9, "Gilded Lancer", "enemy9");
+    s.attackStart = 60;
+    s.hpStart = 240;
+    s.exp = 40;
+    s.moveSpeed2 = 2.0f;
+    s.offsetXAtt = 2.2f;
+    s.timeAttack = 1.8f;
+    s.isCanFall = true;
+    s.attackBoxes = {"bash", "lance", "sweep", "charge"};
+    body(s, 0.9f, 2.0f, 4);
+    // The charge from up to 5 units off, every 8 s: 9 units in 1 s.
+    s.values = {{"cooldownSkill", 8}, {"offsetSkill", 5}, {"timeMoveSkill", 1}, {"offsetMoveSkill", 9}};
+    return s;
+}
+
+EnemyStats tidePriestess() {
+    EnemyStats s = row(EnemyType::enemy10, "Tide Priestess", "enemy10");
+    s.attackStart = 45;
+    s.hpStart = 160;
+    s.exp = 38;
+    s.moveSpeed2 = 1.8f;
+    s.offsetXAtt = 6.5f;
+    s.timeAttack = 2.4f;
+    s.isCanFall = true;
+    body(s, 0.8f, 2.0f, 3);
+    // A deepling every 10 s; the wave flies 5 units a second, 0.5 up and down every 0.8 s.
+    s.values = {{"cooldownSkill", 10}, {"waveSpeed", 5}, {"waveAmplitude", 0.5f}, {"wavePeriod", 0.8f}};
+    return s;
+}
+
+EnemyStats cinderImp() {
+    EnemyStats s = row(EnemyType::enemy11, "Cinder Imp", "enemy11");
+    s.attackStart = 42;
+    s.hpStart = 130;
+    s.exp = 34;
+    s.moveSpeed2 = 2.6f;
+    s.offsetXAtt = 1.8f;
+    s.timeAttack = 1.4f;
+    s.isCanFall = true;
+    s.canMoveBack = true;
+    s.attackBoxes = {"trident"};
+    body(s, 0.7f, 1.5f, 2);
+    // The fireball from up to 5 units off, every 5 s; it flies 6 units a second and turns
+    // 2.5 shares a second; the imp steps back from a hero within 1.2.
+    s.values = {{"cooldownSkill", 5}, {"offsetSkill", 5}, {"offsetXMoveBack", 1.2f}, {"fireSpeed", 6}, {"fireTurn", 2.5f}};
+    return s;
+}
+
+EnemyStats frostTroll() {
+    EnemyStats s = row(EnemyType::enemy12, "Frost Troll", "enemy12");
+    s.attackStart = 75;
+    s.hpStart = 380;
+    s.exp = 50;
+    s.moveSpeed2 = 1.6f;
+    s.offsetXAtt = 2.4f;
+    s.timeAttack = 2.2f;
+    s.attackBoxes = {"club"};
+    body(s, 1.3f, 2.7f, 8);
+    s.barWidth = 1.4f;
+    // The pillar from up to 6 units off, every 7 s, rising from the troll's own ground.
+    s.values = {{"cooldownSkill", 7}, {"offsetSkill", 6}, {"skillHeight", 0}};
+    return s;
+}
+
 EnemyStats magmaGolem() {
     EnemyStats s = row(EnemyType::boss1, "Magma Golem", "boss1");
     s.attackStart = 60;
@@ -280,6 +361,11 @@ EnemiesData makeEnemiesTable() {
     add(crimsonDuelist(), "Blade Master");
     add(skyShaman(), "Storm Caller");
     add(ghostCorsair(), "Ghost Captain");
+    add(ravager(), "Alpha Ravager");
+    add(gildedLancer(), "Black Lancer");
+    add(tidePriestess(), "Abyss Priestess");
+    add(cinderImp(), "Hellfire Imp");
+    add(frostTroll(), "Rime Jotun");
     add(magmaGolem(), "Magma Titan");
     add(bogShaman(), "Frost Shaman");
     add(thunderMinotaur(), "Blood Minotaur");

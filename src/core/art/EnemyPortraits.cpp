@@ -1,6 +1,7 @@
 // Enemy portraits for the defeat panel: the orc brute, the hooded caster, the bone knight,
-// the shellback, the crimson duelist, the sky shaman, the ghost corsair and the five
-// bosses, each a menacing head over a dark backdrop in the foe's colour.
+// the shellback, the crimson duelist, the sky shaman, the ghost corsair, the ravager, the
+// gilded lancer, the tide priestess, the cinder imp, the frost troll and the bosses, each a
+// menacing head over a dark backdrop in the foe's colour.
 #include <cmath>
 
 #include "core/art/SpriteKit.h"
@@ -455,6 +456,158 @@ void broodQueen(Painter& p) {
     glowingEyes(p, {45, 60}, {55, 60}, {2.2f, 2.0f}, venom);
 }
 
+void ravager(Painter& p) {
+    const Color fur = hex(0x7A6E60);
+    backdrop(p, hex(0x5A2A10));
+    // Shaggy shoulders and a ragged mane.
+    Path body;
+    body.moveTo({8, 100}).quadTo({10, 70}, {30, 64}).lineTo({70, 64}).quadTo({90, 70}, {92, 100}).close();
+    shape(p, body, Paint::vertical(64, 100, shade(fur, 0.1f), shade(fur, -0.6f)), kInk, kLine);
+    for (int i = 0; i < 6; ++i) {
+        const float x = 22 + i * 11.0f;
+        Vec2 tuft[] = {{x - 6, 72}, {x, 58 + (i % 2) * 4.0f}, {x + 6, 72}};
+        p.fillPolygon(tuft, Paint::solid(shade(fur, -0.35f)));
+    }
+    // Pointed ears, a long snout with a black nose and bared fangs.
+    for (int side = -1; side <= 1; side += 2) {
+        Path ear;
+        ear.moveTo({50 + side * 10.0f, 26}).lineTo({50 + side * 26.0f, 2}).lineTo({50 + side * 28.0f, 32}).close();
+        shape(p, ear, Paint::vertical(2, 32, shade(fur, 0.2f), shade(fur, -0.5f)), kInk, kLine);
+    }
+    Path head;
+    head.moveTo({28, 42}).quadTo({28, 20}, {50, 20}).quadTo({72, 20}, {72, 42}).quadTo({70, 56}, {62, 60})
+        .lineTo({58, 80}).lineTo({42, 80}).lineTo({38, 60}).quadTo({30, 56}, {28, 42}).close();
+    shape(p, head, Paint::radial({46, 36}, 2, 44, shade(fur, 0.3f), shade(fur, -0.45f)), kInk, kLine);
+    p.fillEllipse({50, 60}, {10, 12}, Paint::solid(hex(0xC0B098)));
+    p.fillEllipse({50, 76}, {6, 4}, Paint::solid(kInk));
+    for (int side = -1; side <= 1; side += 2) {
+        Vec2 fang[] = {{50 + side * 7.0f, 68}, {50 + side * 5.0f, 78}, {50 + side * 3.0f, 68}};
+        p.fillPolygon(fang, Paint::solid(hex(0xF4ECD6)));
+    }
+    p.line({32, 38}, {44, 44}, 3.0f, Paint::solid(shade(fur, -0.7f)));
+    p.line({68, 38}, {56, 44}, 3.0f, Paint::solid(shade(fur, -0.7f)));
+    glowingEyes(p, {41, 46}, {59, 46}, {3.0f, 2.2f}, hex(0xFFB020));
+}
+
+void gildedLancer(Painter& p) {
+    const Color steel = hex(0xE4E8F0);
+    const Color gold = hex(0xE8C050);
+    backdrop(p, hex(0x1A2A6A));
+    // A red plume rising off the crown of the helm.
+    Path plume;
+    plume.moveTo({46, 16}).quadTo({54, -4}, {80, 2}).quadTo({66, 8}, {58, 22}).close();
+    shape(p, plume, Paint::vertical(0, 22, hex(0xFF4040), hex(0x7A1010)), kInk, kLine);
+    // Plate shoulders over a blue tabard.
+    Path body;
+    body.moveTo({8, 100}).quadTo({10, 72}, {30, 68}).lineTo({70, 68}).quadTo({90, 72}, {92, 100}).close();
+    shape(p, body, Paint::vertical(68, 100, shade(steel, 0.0f), shade(steel, -0.55f)), kInk, kLine);
+    p.fillRoundRect({38, 72, 24, 28}, 2, Paint::vertical(72, 100, hex(0x2848A8), hex(0x142456)));
+    p.fillRoundRect({47, 76, 6, 20}, 1, Paint::solid(gold));
+    p.fillRoundRect({41, 82, 18, 5}, 1, Paint::solid(gold));
+    // The great helm: a flat-topped bucket with a visor slit and breathing holes.
+    Path helm;
+    helm.moveTo({30, 66}).lineTo({30, 26}).quadTo({30, 16}, {40, 16}).lineTo({60, 16}).quadTo({70, 16}, {70, 26})
+        .lineTo({70, 66}).close();
+    shape(p, helm, Paint::linear({30, 16}, {70, 66}, shade(steel, 0.25f), shade(steel, -0.5f)), kInk, kLine);
+    p.fillRoundRect({48, 16, 4, 50}, 1, Paint::solid(gold));
+    p.fillRoundRect({32, 40, 36, 5}, 2, Paint::solid(kInk));
+    for (int i = 0; i < 3; ++i) p.fillCircle({40 + i * 3.0f, 54 + i * 2.0f}, 1.2f, Paint::solid(kInk));
+    glowingEyes(p, {40, 42.5f}, {60, 42.5f}, {2.0f, 1.2f}, hex(0xFFE8A0));
+}
+
+void tidePriestess(Painter& p) {
+    const Color skin = hex(0x8AB8C8);
+    const Color coral = hex(0xFF9A6A);
+    backdrop(p, hex(0x0A4A5A));
+    // The fan crown of coral ribs behind the head.
+    for (int i = 0; i < 7; ++i) {
+        const float a = 3.14159f * (0.12f + 0.76f * float(i) / 6.0f);
+        Vec2 tip{50 - std::cos(a) * 40, 40 - std::sin(a) * 36};
+        Path rib;
+        rib.moveTo({46, 40}).lineTo(tip).lineTo({54, 40}).close();
+        shape(p, rib, Paint::linear({50, 40}, tip, shade(coral, 0.2f), hex(0xB04A2A)), kInk, kLine);
+    }
+    // Long dark hair over a teal robe with a coral sash.
+    Path hair;
+    hair.moveTo({26, 96}).quadTo({22, 50}, {36, 34}).lineTo({64, 34}).quadTo({78, 50}, {74, 96}).close();
+    shape(p, hair, Paint::vertical(34, 96, hex(0x2A5A7A), hex(0x0E2436)), kInk, kLine);
+    Path body;
+    body.moveTo({12, 100}).quadTo({16, 76}, {34, 72}).lineTo({66, 72}).quadTo({84, 76}, {88, 100}).close();
+    shape(p, body, Paint::vertical(72, 100, hex(0x1A8A8A), hex(0x0A4448)), kInk, kLine);
+    p.stroke(Path().moveTo({30, 76}).lineTo({70, 100}), {5.0f}, Paint::solid(hex(0xFF7050)));
+    Path face;
+    face.moveTo({38, 48}).quadTo({38, 32}, {50, 32}).quadTo({62, 32}, {62, 48}).quadTo({60, 64}, {50, 68})
+        .quadTo({40, 64}, {38, 48}).close();
+    shape(p, face, Paint::radial({46, 44}, 2, 28, shade(skin, 0.25f), shade(skin, -0.4f)), kInk, kLine);
+    for (int i = 0; i < 3; ++i) p.fillCircle({42 + i * 8.0f, 72 + (i == 1) * 3.0f}, 3, Paint::solid(hex(0xF4ECDC)));
+    p.stroke(Path().moveTo({45, 60}).quadTo({50, 62}, {55, 60}), {1.4f}, Paint::solid(shade(skin, -0.6f)));
+    glowingEyes(p, {44, 48}, {56, 48}, {2.4f, 1.8f}, hex(0x60F0FF));
+}
+
+void cinderImp(Painter& p) {
+    const Color skin = hex(0xD0401E);
+    backdrop(p, hex(0x4A0A06));
+    // Bat wings spread behind.
+    for (int side = -1; side <= 1; side += 2) {
+        const float s = static_cast<float>(side);
+        Path wing;
+        wing.moveTo({50 + s * 16, 66}).lineTo({50 + s * 46, 20}).lineTo({50 + s * 44, 46}).lineTo({50 + s * 36, 44})
+            .lineTo({50 + s * 34, 60}).lineTo({50 + s * 24, 58}).close();
+        shape(p, wing, Paint::vertical(20, 66, hex(0x7A2418), hex(0x2A0806)), kInk, kLine);
+    }
+    Path body;
+    body.moveTo({20, 100}).quadTo({22, 78}, {36, 74}).lineTo({64, 74}).quadTo({78, 78}, {80, 100}).close();
+    shape(p, body, Paint::vertical(74, 100, shade(skin, 0.0f), shade(skin, -0.6f)), kInk, kLine);
+    // Curved black horns, a big round head and a toothy grin.
+    for (int side = -1; side <= 1; side += 2) {
+        Path horn;
+        horn.moveTo({50 + side * 10.0f, 30}).quadTo({50 + side * 26.0f, 24}, {50 + side * 30.0f, 6})
+            .quadTo({50 + side * 22.0f, 22}, {50 + side * 18.0f, 36}).close();
+        shape(p, horn, Paint::vertical(6, 36, hex(0x3A3232), hex(0x0A0808)), kInk, kLine);
+    }
+    Path head;
+    head.moveTo({26, 50}).quadTo({26, 26}, {50, 26}).quadTo({74, 26}, {74, 50}).quadTo({72, 72}, {50, 76})
+        .quadTo({28, 72}, {26, 50}).close();
+    shape(p, head, Paint::radial({44, 42}, 2, 40, shade(skin, 0.3f), shade(skin, -0.45f)), kInk, kLine);
+    Path grin;
+    grin.moveTo({34, 58}).quadTo({50, 72}, {66, 58}).quadTo({50, 64}, {34, 58}).close();
+    shape(p, grin, Paint::solid(hex(0xFFF4D8)), kInk, 1.4f);
+    p.line({34, 40}, {46, 46}, 3.0f, Paint::solid(shade(skin, -0.7f)));
+    p.line({66, 40}, {54, 46}, 3.0f, Paint::solid(shade(skin, -0.7f)));
+    glowingEyes(p, {41, 48}, {59, 48}, {3.6f, 3.0f}, hex(0xFFE040));
+}
+
+void frostTroll(Painter& p) {
+    const Color skin = hex(0x8AB8D8);
+    const Color fur = hex(0xEEF2F6);
+    backdrop(p, hex(0x1A4A7A));
+    // A white fur mantle over huge shoulders.
+    Path body;
+    body.moveTo({2, 100}).quadTo({4, 64}, {28, 58}).lineTo({72, 58}).quadTo({96, 64}, {98, 100}).close();
+    shape(p, body, Paint::vertical(58, 100, fur, shade(fur, -0.45f)), kInk, kLine);
+    for (int i = 0; i < 7; ++i) {
+        const float x = 14 + i * 12.0f;
+        Vec2 tuft[] = {{x - 7, 66}, {x, 76}, {x + 7, 66}};
+        p.fillPolygon(tuft, Paint::solid(shade(fur, -0.2f)));
+    }
+    // A small head sunk between the shoulders: a heavy brow, a broad jaw and tusks.
+    Path head;
+    head.moveTo({30, 40}).quadTo({32, 18}, {50, 18}).quadTo({68, 18}, {70, 40}).quadTo({76, 62}, {62, 70}).lineTo({38, 70})
+        .quadTo({24, 62}, {30, 40}).close();
+    shape(p, head, Paint::radial({46, 34}, 2, 40, shade(skin, 0.3f), shade(skin, -0.45f)), kInk, kLine);
+    p.fillRoundRect({32, 34, 36, 7}, 3, Paint::solid(shade(skin, -0.35f)));
+    for (int side = -1; side <= 1; side += 2) {
+        Vec2 tusk[] = {{50 + side * 12.0f, 64}, {50 + side * 16.0f, 48}, {50 + side * 7.0f, 62}};
+        p.fillPolygon(tusk, Paint::solid(hex(0xF4F0E0)));
+    }
+    // Ice crystals in the mantle.
+    for (Vec2 c : {Vec2{16, 74}, Vec2{84, 74}}) {
+        Vec2 shard[] = {{c.x - 5, c.y + 6}, {c.x, c.y - 12}, {c.x + 5, c.y + 6}};
+        p.fillPolygon(shard, Paint::vertical(c.y - 12, c.y + 6, hex(0xD8FAFF), hex(0x4AA0D0)));
+    }
+    glowingEyes(p, {42, 44}, {58, 44}, {2.4f, 1.8f}, hex(0x60D0FF));
+}
+
 template <void (*Fn)(Painter&)>
 void portrait(Painter& p, const Rect& r, Color tint) {
     framedPortrait(p, r, tint, kInk, Fn);
@@ -470,6 +623,11 @@ void registerEnemyPortraits() {
     registerSprite("icon_enemy5", portrait<crimsonDuelist>);
     registerSprite("icon_enemy6", portrait<skyShaman>);
     registerSprite("icon_enemy7", portrait<ghostCorsair>);
+    registerSprite("icon_enemy8", portrait<ravager>);
+    registerSprite("icon_enemy9", portrait<gildedLancer>);
+    registerSprite("icon_enemy10", portrait<tidePriestess>);
+    registerSprite("icon_enemy11", portrait<cinderImp>);
+    registerSprite("icon_enemy12", portrait<frostTroll>);
     registerSprite("icon_boss1", portrait<magmaGolem>);
     registerSprite("icon_boss2", portrait<bogShaman>);
     registerSprite("icon_boss3", portrait<thunderMinotaur>);

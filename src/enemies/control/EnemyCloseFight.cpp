@@ -3,6 +3,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/EffectSkill.h"
 #include "core/sound/SoundManager.h"
+#include "enemies/control/EnemyLevel.h"
 #include "platform/base/Random.h"
 #include "platform/scene/World.h"
 
@@ -12,6 +13,35 @@ void EnemyCloseFight::SetStart(bool hasAniStart) {
     canStart = false;
     findAni();
     if (hasAniStart) SetAnimation("start", false, false, 0.1f);
+}
+
+void EnemyCloseFight::SetBox(size_t i, bool on) {
+    if (i < triggerAtt.size() && triggerAtt[i]) triggerAtt[i]->setActive(on);
+}
+
+Vec2 EnemyCloseFight::PointOr(const Ref<Object>& point) const {
+    return point ? point->transform().position() : transform().position();
+}
+
+void EnemyCloseFight::Chase() {
+    RunToPlayer(-1.2f, true);
+    Move();
+}
+
+void EnemyCloseFight::PlaySound(TypeClip clip, float volume) {
+    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, volume);
+}
+
+Object& EnemyCloseFight::SpawnOwned(const Template& t, Vec2 at, bool flipped) {
+    Object& o = world().pool().spawn(t, at, flipped);
+    std::vector<DamageControllerBase*> sources;
+    o.getComponentsInChildren(sources, true);
+    for (DamageControllerBase* src : sources) src->characterController = Ref<BaseCharacterController>(this);
+    return o;
+}
+
+void EnemyCloseFight::SpawnDark(const Ref<Object>& point) {
+    if (const Template* dark = enemy_level::get().effectDark) world().pool().spawn(*dark, PointOr(point));
 }
 
 void EnemyCloseFight::SetVelocityX(float vx) {

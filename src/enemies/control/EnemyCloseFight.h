@@ -25,6 +25,21 @@ public:
 protected:
     void State_Event(const TrackEntry& entry, const AnimationEvent& e) override;
     void AttackToIdle() override;
+
+    // ---- Small steps the kinds share
+    void FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
+    bool CooldownReady() const { return now() >= timerAttack + timeAttack; }
+    // Attack hitbox `i` on or off (nothing when the template has no such box).
+    void SetBox(size_t i, bool on);
+    // Where `point` is, or the enemy's own feet without it.
+    Vec2 PointOr(const Ref<Object>& point) const;
+    // Walks towards the hero.
+    void Chase();
+    static void PlaySound(TypeClip clip, float volume = 1.0f);
+    // Spawns `t` at `at`; every damage source in it hits for this enemy.
+    Object& SpawnOwned(const Template& t, Vec2 at, bool flipped = false);
+    // The level's dark burst of a heavy blow at `point` (nothing when the level has none).
+    void SpawnDark(const Ref<Object>& point);
     // Velocity of the body in x; y keeps what the simulation gives.
     void SetVelocityX(float vx);
     // 1 facing right (flipped), -1 facing left.

@@ -42,8 +42,10 @@ public:
     virtual void BigShake();
     // Game speed 0.2 for `seconds`.
     virtual void DoSlowmotion(float seconds) {}
-    // The wave waits for `n` more enemies (a boss that splits).
+    // The wave waits for `n` more enemies (a boss that splits, a summoned minion).
     virtual void AddCountEnemy(int n) {}
+    // A template the level spawned outside its waves (a summoned minion): wiped with the rest.
+    virtual void AddEnemyToPool(const Template& t) {}
     // The inner faces of the walls of the arena that is closed around the fight (false:
     // no arena holds the enemies in).
     virtual bool ArenaWalls(float& left, float& right) const { return false; }

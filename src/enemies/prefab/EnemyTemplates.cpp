@@ -28,6 +28,14 @@
 #include "enemies/variants/Enemy5.h"
 #include "enemies/variants/Enemy6.h"
 #include "enemies/variants/Enemy7.h"
+#include "enemies/variants/Enemy8.h"
+#include "enemies/variants/Enemy9.h"
+#include "enemies/variants/Enemy10.h"
+#include "enemies/variants/Enemy11.h"
+#include "enemies/variants/Enemy12.h"
+#include "enemies/variants/EffectEnemy8.h"
+#include "enemies/variants/Enemy12Skill.h"
+#include "combat/follow/FollowTarget2D.h"
 #include "platform/base/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
@@ -153,6 +161,65 @@ void buildEnemy7(Object& o, bool mini) {
     e.bullet = &enemyTemplates().enemy7Shot;
     buildEnemy(o, e, s);
     e.posCallBullet = {enemyPointObject(o, *e.ani(), "posCallBullet0", {-1.06f, 1.28f})};
+}
+
+void buildEnemy8(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy8>();
+    const EnemyStats& s = stats(EnemyType::enemy8, mini);
+    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
+    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
+    e.timeJump = enemyValue(s, "timeJump", e.timeJump);
+    e.effectLanding = &enemyTemplates().enemy8Spikes;
+    buildEnemy(o, e, s);
+    e.posAtk = enemyPointObject(o, *e.ani(), "posAtk", {-1.3f, 1.0f});
+}
+
+void buildEnemy9(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy9>();
+    const EnemyStats& s = stats(EnemyType::enemy9, mini);
+    e.eventAtt2 = "lunge";
+    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
+    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
+    e.timeMoveSkill = enemyValue(s, "timeMoveSkill", e.timeMoveSkill);
+    e.offsetMoveSkill = enemyValue(s, "offsetMoveSkill", e.offsetMoveSkill);
+    buildEnemy(o, e, s);
+}
+
+void buildEnemy10(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy10>();
+    const EnemyStats& s = stats(EnemyType::enemy10, mini);
+    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
+    e.waveSpeed = enemyValue(s, "waveSpeed", e.waveSpeed);
+    e.waveAmplitude = enemyValue(s, "waveAmplitude", e.waveAmplitude);
+    e.wavePeriod = enemyValue(s, "wavePeriod", e.wavePeriod);
+    e.effectSkill = &enemyTemplates().enemy10Wave;
+    e.skeletonPrefab = &enemyTemplates().enemy10Minion;
+    buildEnemy(o, e, s);
+    e.posCallSkill = enemyPointObject(o, *e.ani(), "posCallSkill", {-0.8f, 1.3f});
+    e.posCallSkill1 = enemyPointObject(o, *e.ani(), "posCallSkill1", {-1.7f, 0});
+}
+
+void buildEnemy11(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy11>();
+    const EnemyStats& s = stats(EnemyType::enemy11, mini);
+    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
+    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
+    e.offsetXMoveBack = enemyValue(s, "offsetXMoveBack", e.offsetXMoveBack);
+    e.objSkill = &enemyTemplates().enemy11Fireball;
+    buildEnemy(o, e, s);
+    e.posAtk = enemyPointObject(o, *e.ani(), "posAtk", {-1.0f, 0.8f});
+    e.posSkill = enemyPointObject(o, *e.ani(), "posSkill", {-0.2f, 1.5f});
+}
+
+void buildEnemy12(Object& o, bool mini) {
+    auto& e = o.addComponent<Enemy12>();
+    const EnemyStats& s = stats(EnemyType::enemy12, mini);
+    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
+    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
+    e.skillHeight = enemyValue(s, "skillHeight", e.skillHeight);
+    e.objSkill = &enemyTemplates().enemy12Spike;
+    buildEnemy(o, e, s);
+    e.posAtk = enemyPointObject(o, *e.ani(), "posAtk", {-1.9f, 0.3f});
 }
 
 void buildBoss1(Object& o, bool mini) {
@@ -307,6 +374,18 @@ void buildBoss2Minion(Object& o) {
     buildEnemy(o, e, s);
 }
 
+// The deepling: the orc brute's body in the deepling skin; the priestess's summon starts it
+// at level 1 under her kind.
+void buildEnemy10Minion(Object& o) {
+    auto& e = o.addComponent<EnemyCloseFight>();
+    e.typeClipAtk = TypeClip::enemy1;
+    EnemyStats s = stats(EnemyType::enemy1, false);
+    s.nameEnemy = "Deepling";
+    s.skin = "deepling";
+    s.exp = 10;
+    buildEnemy(o, e, s);
+}
+
 // ---------------------------------------------------------------- projectiles and effects
 
 void buildBolt(Object& o) {
@@ -361,6 +440,50 @@ void buildCorsairShot(Object& o) {
     b.distance = 3;
     b.timeMove = 0.3f;
     figure(o, "skeletons/enemy7_shot", false, "fly");
+}
+
+// Two stone spikes a little apart around the landing, on one hitbox over both.
+void buildRavagerSpikes(Object& o) {
+    enemyAttack(o);
+    o.addComponent<BoxCollider2D>(Vec2{2.2f, 0.6f}, Vec2{0, 0.3f}).setTrigger(true);
+    source(o);
+    auto& fx = o.addComponent<EffectEnemy8>();
+    Object& a = o.world().createObject("go1", &o);
+    a.transform().setLocalPosition({-0.6f, 0});
+    figure(a, "skeletons/enemy8_spike");
+    Object& b = o.world().createObject("go2", &o);
+    b.transform().setLocalPosition({0.6f, 0});
+    figure(b, "skeletons/enemy8_spike");
+    fx.go1 = Ref<Object>(&a);
+    fx.go2 = Ref<Object>(&b);
+}
+
+// The sine shot: MovementCurve steps it, BulletEnemy ends it on the hero or the ground.
+void buildWave(Object& o) {
+    enemyAttack(o);
+    o.addComponent<CircleCollider2D>(0.22f).setTrigger(true);
+    source(o);
+    o.addComponent<BulletEnemy>();
+    o.addComponent<MovementCurve>().curveMove = MovementCurve::MoveType::sin;
+    figure(o, "skeletons/enemy10_wave", false, "fly");
+}
+
+void buildFireball(Object& o) {
+    const EnemyStats& s = stats(EnemyType::enemy11, false);
+    enemyAttack(o);
+    o.addComponent<CircleCollider2D>(0.2f).setTrigger(true);
+    source(o);
+    o.addComponent<BulletEnemy>();
+    auto& f = o.addComponent<FollowTarget2D>();
+    f.MoveSpeed = enemyValue(s, "fireSpeed", 6);
+    f.RotateSpeed = enemyValue(s, "fireTurn", 2.5f);
+    figure(o, "skeletons/enemy11_fireball", false, "fly");
+}
+
+void buildIcePillar(Object& o) {
+    auto& p = o.addComponent<Enemy12Skill>();
+    p.ani = Ref<SkeletonAnimation>(&figure(o, "skeletons/enemy12_spike"));
+    boxHitbox(o, "spike");
 }
 
 void buildBlast(Object& o) {
@@ -461,6 +584,16 @@ EnemyTemplates make() {
     t.enemy6Mini = {"enemy6_miniboss", [](Object& o) { buildEnemy6(o, true); }};
     t.enemy7 = {"enemy7", [](Object& o) { buildEnemy7(o, false); }};
     t.enemy7Mini = {"enemy7_miniboss", [](Object& o) { buildEnemy7(o, true); }};
+    t.enemy8 = {"enemy8", [](Object& o) { buildEnemy8(o, false); }};
+    t.enemy8Mini = {"enemy8_miniboss", [](Object& o) { buildEnemy8(o, true); }};
+    t.enemy9 = {"enemy9", [](Object& o) { buildEnemy9(o, false); }};
+    t.enemy9Mini = {"enemy9_miniboss", [](Object& o) { buildEnemy9(o, true); }};
+    t.enemy10 = {"enemy10", [](Object& o) { buildEnemy10(o, false); }};
+    t.enemy10Mini = {"enemy10_miniboss", [](Object& o) { buildEnemy10(o, true); }};
+    t.enemy11 = {"enemy11", [](Object& o) { buildEnemy11(o, false); }};
+    t.enemy11Mini = {"enemy11_miniboss", [](Object& o) { buildEnemy11(o, true); }};
+    t.enemy12 = {"enemy12", [](Object& o) { buildEnemy12(o, false); }};
+    t.enemy12Mini = {"enemy12_miniboss", [](Object& o) { buildEnemy12(o, true); }};
     t.boss1 = {"boss1", [](Object& o) { buildBoss1(o, false); }};
     t.boss1Mini = {"boss1_miniboss", [](Object& o) { buildBoss1(o, true); }};
     t.boss2 = {"boss2", [](Object& o) { buildBoss2(o, false); }};
@@ -487,6 +620,11 @@ EnemyTemplates make() {
     t.enemy6Cloud = {"enemy6_cloud", buildCloud};
     t.enemy6Bolt = {"enemy6_bolt", buildLightning};
     t.enemy7Shot = {"enemy7_shot", buildCorsairShot};
+    t.enemy8Spikes = {"enemy8_spikes", buildRavagerSpikes};
+    t.enemy10Wave = {"enemy10_wave", buildWave};
+    t.enemy10Minion = {"enemy10_minion", buildEnemy10Minion};
+    t.enemy11Fireball = {"enemy11_fireball", buildFireball};
+    t.enemy12Spike = {"enemy12_spike", buildIcePillar};
     t.effectDark = {"effect_dark", buildDarkBurst};
     t.boss1Shot = {"boss1_shot", buildShot};
     t.boss1Blast = {"boss1_blast", buildBlast};
@@ -512,6 +650,11 @@ void fillEnemyPrefab(EnemyPrefab& prefab) {
     prefab.listEnemy.push_back({&t.enemy5, &t.enemy5Mini, EnemyType::enemy5, "icon_enemy5"});
     prefab.listEnemy.push_back({&t.enemy6, &t.enemy6Mini, EnemyType::enemy6, "icon_enemy6"});
     prefab.listEnemy.push_back({&t.enemy7, &t.enemy7Mini, EnemyType::enemy7, "icon_enemy7"});
+    prefab.listEnemy.push_back({&t.enemy8, &t.enemy8Mini, EnemyType::enemy8, "icon_enemy8"});
+    prefab.listEnemy.push_back({&t.enemy9, &t.enemy9Mini, EnemyType::enemy9, "icon_enemy9"});
+    prefab.listEnemy.push_back({&t.enemy10, &t.enemy10Mini, EnemyType::enemy10, "icon_enemy10"});
+    prefab.listEnemy.push_back({&t.enemy11, &t.enemy11Mini, EnemyType::enemy11, "icon_enemy11"});
+    prefab.listEnemy.push_back({&t.enemy12, &t.enemy12Mini, EnemyType::enemy12, "icon_enemy12"});
     prefab.listEnemy.push_back({&t.boss1, &t.boss1Mini, EnemyType::boss1, "icon_boss1"});
     prefab.listEnemy.push_back({&t.boss2, &t.boss2Mini, EnemyType::boss2, "icon_boss2"});
     prefab.listEnemy.push_back({&t.boss3, &t.boss3Mini, EnemyType::boss3, "icon_boss3"});

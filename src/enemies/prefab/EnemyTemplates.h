@@ -14,6 +14,11 @@ struct EnemyTemplates {
     Template enemy5, enemy5Mini;   // crimson duelist (Enemy5)
     Template enemy6, enemy6Mini;   // sky shaman (Enemy6)
     Template enemy7, enemy7Mini;   // ghost corsair (Enemy7)
+    Template enemy8, enemy8Mini;   // ravager (Enemy8)
+    Template enemy9, enemy9Mini;   // gilded lancer (Enemy9)
+    Template enemy10, enemy10Mini; // tide priestess (Enemy10)
+    Template enemy11, enemy11Mini; // cinder imp (Enemy11)
+    Template enemy12, enemy12Mini; // frost troll (Enemy12)
     Template boss1, boss1Mini;     // magma golem (Boss1)
     Template boss2, boss2Mini;     // bog shaman (Boss2)
     Template boss3, boss3Mini;     // thunder minotaur (Boss3)
@@ -24,6 +29,11 @@ struct EnemyTemplates {
     Template enemy6Cloud;          // the shaman's storm cloud (a FollowTarget)
     Template enemy6Bolt;           // its lightning
     Template enemy7Shot;           // the corsair's flintlock ball
+    Template enemy8Spikes;         // the stone spikes of the ravager's landing (EffectEnemy8)
+    Template enemy10Wave;          // the priestess's weaving shot
+    Template enemy10Minion;        // the deepling she calls (enemy1's figure, "deepling" skin)
+    Template enemy11Fireball;      // the imp's fireball (a FollowTarget2D)
+    Template enemy12Spike;         // the troll's ice pillar (Enemy12Skill)
     Template effectDark;           // the dark burst of a heavy blow (EnemyLevel::effectDark)
     Template boss1Shot, boss1Blast, boss1Rock, boss1Eruption, boss1Death;
     Template boss2Minion;          // the bog thrall boss 2 summons (enemy1's figure, "thrall" skin)

@@ -57,6 +57,10 @@ void LevelEnemies::AddCountEnemy(int n) {
     if (SpawnManager* s = SpawnManager::Ins()) s->countEnemy += n;
 }
 
+void LevelEnemies::AddEnemyToPool(const Template& t) {
+    if (SpawnManager* s = SpawnManager::Ins()) s->AddEnemyToPool(&t);
+}
+
 // Every hit on an enemy counts towards the HUD's combo.
 void LevelEnemies::UpdateComboHit() {
     if (UIGamePlay* hud = UIGamePlay::Ins()) hud->UpdateComboHit();

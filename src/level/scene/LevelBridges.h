@@ -17,6 +17,7 @@ public:
     void DoSlowmotion(float seconds) override;
     void BigShake() override;
     void AddCountEnemy(int n) override;
+    void AddEnemyToPool(const Template& t) override;
     void UpdateComboHit() override;
     bool ArenaWalls(float& left, float& right) const override;
 };
