@@ -198,9 +198,10 @@ EnemyStats cinderImp() {
     s.canMoveBack = true;
     s.attackBoxes = {"trident"};
     body(s, 0.7f, 1.5f, 2);
-    // The fireball from up to 5 units off, every 5 s; it flies 6 units a second and turns
-    // 2.5 shares a second; the imp steps back from a hero within 1.2.
-    s.values = {{"cooldownSkill", 5}, {"offsetSkill", 5}, {"offsetXMoveBack", 1.2f}, {"fireSpeed", 6}, {"fireTurn", 2.5f}};
+    // The fireball from up to 5 units off, every 5 s; it flies 6 units a second, turns 2.5
+    // shares a second and burns out after 4 s; the imp steps back from a hero within 1.2.
+    s.values = {{"cooldownSkill", 5},    {"offsetSkill", 5}, {"offsetXMoveBack", 1.2f},
+                {"fireSpeed", 6},        {"fireTurn", 2.5f}, {"fireLife", 4}};
     return s;
 }
 

@@ -22,6 +22,7 @@
 #include "enemies/prefab/PlayOnceEffect.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
+#include "enemies/projectiles/ShotLifetime.h"
 #include "enemies/shooter/EnemyShoot.h"
 #include "enemies/variants/Enemy3.h"
 #include "enemies/variants/Enemy4.h"
@@ -465,6 +466,7 @@ void buildWave(Object& o) {
     source(o);
     o.addComponent<BulletEnemy>();
     o.addComponent<MovementCurve>().curveMove = MovementCurve::MoveType::sin;
+    o.addComponent<ShotLifetime>();
     figure(o, "skeletons/enemy10_wave", false, "fly");
 }
 
@@ -477,6 +479,7 @@ void buildFireball(Object& o) {
     auto& f = o.addComponent<FollowTarget2D>();
     f.MoveSpeed = enemyValue(s, "fireSpeed", 6);
     f.RotateSpeed = enemyValue(s, "fireTurn", 2.5f);
+    o.addComponent<ShotLifetime>().maxSeconds = enemyValue(s, "fireLife", 4);
     figure(o, "skeletons/enemy11_fireball", false, "fly");
 }
 

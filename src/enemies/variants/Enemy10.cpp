@@ -40,7 +40,7 @@ void Enemy10::Cast() {
 void Enemy10::Summon() {
     timerSkill = now();
     if (!skeletonPrefab) return;
-    Object& o = world().pool().spawn(*skeletonPrefab, PointOr(posCallSkill1), isFlipChar);
+    Object& o = world().pool().spawn(*skeletonPrefab, PointOr(posCallSkill1));
     auto* minion = o.getComponent<EnemyCloseFight>();
     if (!minion) return;
     minion->SetStart(true);
