@@ -5,7 +5,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -144,6 +146,18 @@ protected:
         return d;
     }
 
+    // Records the animations the enemy's figure starts (from now on, in `started`).
+    std::vector<std::string>& watch(EnemyControl& e) {
+        started.clear();
+        e.ani()->listen(e, AnimationEventType::Start,
+                        [this](const AnimationNotification& n) { started.push_back(n.entry->animationName()); });
+        return started;
+    }
+    bool saw(const std::string& anim) const { return std::find(started.begin(), started.end(), anim) != started.end(); }
+    float distanceX(EnemyControl& e) const {
+        return std::fabs(e.transform().position().x - hero->transform().position().x);
+    }
+
     World& stepped() override { return world; }
     size_t spawned(const Template& t) { return world.pool().spawnedCount(t); }
 
@@ -156,6 +170,7 @@ protected:
     std::vector<EventID> events;
     std::vector<Ref<Object>> gone;
     float expGained = 0;
+    std::vector<std::string> started;  // see watch
 };
 
 }  // namespace fb::test

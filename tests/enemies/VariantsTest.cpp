@@ -8,26 +8,16 @@
 #include "enemies/variants/Enemy5.h"
 #include "enemies/variants/Enemy6.h"
 #include "enemies/variants/Enemy7.h"
+#include "enemies/variants/Enemy8.h"
+#include "enemies/variants/Enemy9.h"
+#include "enemies/variants/Enemy10.h"
+#include "enemies/variants/Enemy11.h"
+#include "enemies/variants/Enemy12.h"
 
 namespace fb::test {
 namespace {
 
-class VariantsTest : public EnemyWorld {
-protected:
-    // Records the animations the enemy's figure starts.
-    std::vector<std::string>& watch(EnemyControl& e) {
-        started.clear();
-        e.ani()->listen(e, AnimationEventType::Start,
-                        [this](const AnimationNotification& n) { started.push_back(n.entry->animationName()); });
-        return started;
-    }
-    bool saw(const std::string& anim) const { return std::find(started.begin(), started.end(), anim) != started.end(); }
-    float distanceX(EnemyControl& e) const {
-        return std::fabs(e.transform().position().x - hero->transform().position().x);
-    }
-
-    std::vector<std::string> started;
-};
+using VariantsTest = EnemyWorld;
 
 // ---------------------------------------------------------------- a life per kind
 
@@ -57,6 +47,13 @@ void neverDodgeShootNext(EnemyControl& e) {
     e7.countAtk = Enemy7::kSlashesPerShot - 1;
 }
 
+// Kinds 8, 9, 11 and 12 use their skill as soon as they are near enough; this one's is ready.
+void skillReady(EnemyControl& e) { static_cast<EnemySkillFight&>(e).timerSkill = -100; }
+// The priestess casts its wave (its summon waits).
+void castFirst(EnemyControl& e) {
+    static_cast<Enemy10&>(e).timerSkill = static_cast<float>(e.world().time().time);
+}
+
 const KindCase kKinds[] = {
     {EnemyType::enemy3, "attack_down", noPreparation},
     {EnemyType::enemy4, "skill4", chargeOnTheWayIn},
@@ -64,6 +61,11 @@ const KindCase kKinds[] = {
     {EnemyType::enemy7, "skill", neverDodgeShootNext},
     // The shaman calls its cloud from afar; the cloud's lightning is what hits.
     {EnemyType::enemy6, "attack", noPreparation, 14, 8},
+    {EnemyType::enemy8, "skill2", skillReady},   // the leap's landing raises the spikes
+    {EnemyType::enemy9, "skill3", skillReady},   // the charge's strike
+    {EnemyType::enemy10, "attack", castFirst, 14, 8},  // the weaving wave
+    {EnemyType::enemy11, "skill", skillReady, 8, 5.5f},   // the homing fireball
+    {EnemyType::enemy12, "skill2", skillReady, 10, 6.5f},  // the stamp: the ice pillar under the hero
 };
 
 TEST_F(VariantsTest, EachKindApproachesStrikesWithItsOwnMovesDiesAndComesBackFromThePool) {
@@ -90,7 +92,7 @@ TEST_F(VariantsTest, EachKindApproachesStrikesWithItsOwnMovesDiesAndComesBackFro
         const Template* t = prefab->GetEnemy(k.type);
         ASSERT_TRUE(until([&] { return spawned(*t) == 0; }, 4.0f));
 
-        auto& again = spawnEnemy(k.type, {6, 0});
+        auto& again = spawnEnemy(k.type, {6, 0}, 1, false, false);  // as it comes out, before it acts
         EXPECT_EQ(&again, &e);
         EXPECT_FALSE(again.isDead || again.isAttacking || again.notTakeHit);
         EXPECT_FLOAT_EQ(again.currentHP, again.hp);

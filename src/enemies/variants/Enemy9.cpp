@@ -7,7 +7,7 @@
 namespace fb {
 
 void Enemy9::onDeactivated() {
-    isUsingSkill = notTakeHit = false;
+    isUsingSkill = false;
     EnemySkillFight::onDeactivated();
 }
 

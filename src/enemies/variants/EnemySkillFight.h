@@ -16,6 +16,11 @@ public:
 
     bool SkillReady() const { return now() >= timerSkill + cooldownSkill; }
     void MovementAndAttack() override;
+    // A skill or strike cut short by the pool leaves no shrug-off behind.
+    void onDeactivated() override {
+        notTakeHit = false;
+        EnemyCloseFight::onDeactivated();
+    }
 
 protected:
     virtual void StartSkill() = 0;
