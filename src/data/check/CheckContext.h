@@ -1,6 +1,8 @@
 // The shared state of one content check and its three parts.
 #pragma once
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@ struct Context {
     GameTables tables;
     bool rosterLoaded = false;     // tables.dataHero was read
     bool catalogueLoaded = false;  // tables.dataItem was read
+    std::optional<std::set<std::string>> enemyRows;  // the template ids of the enemy table, once read
+    std::map<std::string, std::string> enemiesNamed;  // template id a level names -> the first file naming it
 
     void fail(const std::string& file, const std::string& field, const std::string& message) {
         problems.push_back({file, field, message});
@@ -51,6 +55,8 @@ void checkHeroTunables(Context& ctx);
 void checkSeeds(Context& ctx);
 // Every level file and the campaign's difficulty rules.
 void checkLevels(Context& ctx);
+// A row of the enemy table for every template a level names (after both were read).
+void checkNamedEnemies(Context& ctx);
 // Every skeleton file loads.
 void checkSkeletons(Context& ctx);
 

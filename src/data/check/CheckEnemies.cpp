@@ -54,6 +54,15 @@ void checkEnemies(Context& ctx) {
     for (const EnemyStats& s : table->listEnemy)
         if (s.isMiniboss && !ids.count(enemyTemplateId(s.typeEnemy, false)))
             ctx.fail(file, "listEnemy", s.id + " without the kind's own row");
+    ctx.enemyRows = std::move(ids);
+}
+
+// A group whose template has no row would be skipped by the spawner ("no template").
+void checkNamedEnemies(Context& ctx) {
+    if (!ctx.enemyRows) return;
+    for (const auto& [id, level] : ctx.enemiesNamed)
+        if (!ctx.enemyRows->count(id))
+            ctx.fail(std::string(kEnemiesDataResource) + ".json", "listEnemy", "no row for " + id + ", which " + level + " names");
 }
 
 }  // namespace fb::check

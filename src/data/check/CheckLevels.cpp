@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/check/CheckContext.h"
+#include "data/enemy/EnemyStats.h"
 #include "data/map/CampaignPlan.h"
 #include "data/map/LevelFiles.h"
 #include "data/map/LevelRules.h"
@@ -28,6 +29,7 @@ int checkCampaignLevel(Context& ctx, const std::string& file, const LevelInfo& i
             const EnemyInfo& e = turn.listEnemy[g];
             const std::string f = at("listTurn", w) + "." + at("listEnemy", g);
             const int kind = static_cast<int>(e.enemyType);
+            if (isEnemyType(kind)) ctx.enemiesNamed.emplace(enemyTemplateId(e.enemyType, e.IsMiniBoss), file);
             if (!isBossType(e.enemyType)) {
                 kindsSeen.insert(kind);
                 // Bosses have rules of their own below.
@@ -66,6 +68,7 @@ void checkTutorial(Context& ctx, const std::string& file, const LevelInfo& info)
         for (size_t g = 0; g < t.listEnemy.size(); ++g) {
             const EnemyInfo& e = t.listEnemy[g];
             const std::string f = at("listTurn", w) + "." + at("listEnemy", g);
+            if (isEnemyType(static_cast<int>(e.enemyType))) ctx.enemiesNamed.emplace(enemyTemplateId(e.enemyType, false), file);
             if (e.isBoss || e.IsMiniBoss) ctx.fail(file, f, "no bosses or mini-bosses in the tutorial");
             if (!e.EnemyLevels.empty() && e.EnemyLevels[0] != 1) ctx.fail(file, f + ".EnemyLevels[0]", "tutorial enemies are level 1");
         }

@@ -16,6 +16,7 @@ std::vector<ContentProblem> checkContent(const std::filesystem::path& root, cons
     check::checkHeroTunables(ctx);
     check::checkSeeds(ctx);
     check::checkLevels(ctx);
+    check::checkNamedEnemies(ctx);
     check::checkSkeletons(ctx);
     return std::move(ctx.problems);
 }
