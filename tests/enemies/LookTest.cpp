@@ -1,5 +1,5 @@
-// A picture of the enemies built so far on a plain stage (enemies_lineup.png next to the
-// build), checked for each figure standing out where it stands.
+// A picture of the twelve enemy kinds (each with its mini-boss) and boss 1 on a plain stage
+// (enemies_lineup.png next to the build), checked for each figure standing out where it stands.
 #include "EnemyFixture.h"
 
 #include "core/art/GameArt.h"
@@ -23,14 +23,19 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
         bool mini;
         float x;
     };
-    const Entry lineup[] = {{EnemyType::enemy1, false, -2.5f}, {EnemyType::enemy1, true, -1},
-                            {EnemyType::enemy2, false, 0.5f},  {EnemyType::enemy2, true, 2},
-                            {EnemyType::enemy3, false, 3.5f},  {EnemyType::enemy3, true, 5},
-                            {EnemyType::enemy4, false, 6.5f},  {EnemyType::enemy4, true, 8},
-                            {EnemyType::enemy5, false, 9.5f},  {EnemyType::enemy5, true, 11},
-                            {EnemyType::enemy6, false, 12.5f}, {EnemyType::enemy6, true, 14},
-                            {EnemyType::enemy7, false, 15.5f}, {EnemyType::enemy7, true, 17},
-                            {EnemyType::boss1, false, 19.4f}};
+    const Entry lineup[] = {{EnemyType::enemy1, false, -2.5f},  {EnemyType::enemy1, true, -1},
+                            {EnemyType::enemy2, false, 0.5f},   {EnemyType::enemy2, true, 2},
+                            {EnemyType::enemy3, false, 3.5f},   {EnemyType::enemy3, true, 5},
+                            {EnemyType::enemy4, false, 6.5f},   {EnemyType::enemy4, true, 8},
+                            {EnemyType::enemy5, false, 9.5f},   {EnemyType::enemy5, true, 11},
+                            {EnemyType::enemy6, false, 12.5f},  {EnemyType::enemy6, true, 14},
+                            {EnemyType::enemy7, false, 15.5f},  {EnemyType::enemy7, true, 17},
+                            {EnemyType::enemy8, false, 18.6f},  {EnemyType::enemy8, true, 20.2f},
+                            {EnemyType::enemy9, false, 21.8f},  {EnemyType::enemy9, true, 23.4f},
+                            {EnemyType::enemy10, false, 25},    {EnemyType::enemy10, true, 26.6f},
+                            {EnemyType::enemy11, false, 28.1f}, {EnemyType::enemy11, true, 29.4f},
+                            {EnemyType::enemy12, false, 31},    {EnemyType::enemy12, true, 32.8f},
+                            {EnemyType::boss1, false, 35.6f}};
     std::vector<Ref<EnemyControl>> shown;
     for (const Entry& e : lineup) {
         auto& c = spawnEnemy(e.type, {e.x, 0}, 1, e.mini, false);
@@ -47,8 +52,8 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
 
     SceneShot picture(1920, 1080);
     Camera2D cam;
-    cam.centre = {8.7f, 2.4f};
-    cam.halfHeight = 6.4f;
+    cam.centre = {16.6f, 5.0f};
+    cam.halfHeight = 11.6f;
     picture.render(world, cam, {0.08f, 0.09f, 0.12f, 1});
     picture.save("enemies_lineup.png");
 
@@ -61,7 +66,7 @@ TEST_F(LookTest, EnemiesStandOutFacingTheHero) {
                              });
     };
     for (const Ref<EnemyControl>& c : shown)
-        EXPECT_GT(painted(c->transform().position() + Vec2{0, 0.9f}, 60), 200) << c->nameEnemy;
+        EXPECT_GT(painted(c->transform().position() + Vec2{0, 0.8f}, 32), 100) << c->nameEnemy;
     EXPECT_EQ(painted({1.5f, 4.8f}, 40), 0);  // empty sky above them
 }
 
@@ -80,6 +85,16 @@ TEST_F(LookTest, CrowdedWavesOfEachMapsKindsFight) {
              EnemyType::enemy1, EnemyType::enemy5, EnemyType::enemy6}},
         {4, {EnemyType::enemy7, EnemyType::enemy6, EnemyType::enemy7, EnemyType::enemy3, EnemyType::enemy5,
              EnemyType::enemy2, EnemyType::enemy7, EnemyType::enemy6}},
+        {5, {EnemyType::enemy8, EnemyType::enemy4, EnemyType::enemy8, EnemyType::enemy6, EnemyType::enemy8,
+             EnemyType::enemy2, EnemyType::enemy7, EnemyType::enemy8}},
+        {6, {EnemyType::enemy9, EnemyType::enemy8, EnemyType::enemy9, EnemyType::enemy6, EnemyType::enemy9,
+             EnemyType::enemy4, EnemyType::enemy9, EnemyType::enemy2}},
+        {7, {EnemyType::enemy10, EnemyType::enemy7, EnemyType::enemy10, EnemyType::enemy9, EnemyType::enemy10,
+             EnemyType::enemy5, EnemyType::enemy8, EnemyType::enemy10}},
+        {8, {EnemyType::enemy11, EnemyType::enemy10, EnemyType::enemy11, EnemyType::enemy9, EnemyType::enemy11,
+             EnemyType::enemy8, EnemyType::enemy11, EnemyType::enemy6}},
+        {9, {EnemyType::enemy12, EnemyType::enemy11, EnemyType::enemy12, EnemyType::enemy10, EnemyType::enemy9,
+             EnemyType::enemy12, EnemyType::enemy8, EnemyType::enemy7}},
     };
     for (const auto& m : maps) {
         const Ref<TestHero> h(&spawnHero({0, 0}));
