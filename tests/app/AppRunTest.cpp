@@ -27,9 +27,10 @@ struct RunResult {
     std::string out;  // standard output
 };
 
-// A run that never ends is cut off after five minutes (exit code 124).
-RunResult runGame(const std::string& args) {
-    std::string cmd = "timeout -k 10 300 " + std::string(FB_GAME_EXE) + " " + args + " 2>/dev/null";
+// A run that never ends is cut off after five minutes (exit code 124). Its standard error
+// goes to `errors`.
+RunResult runGame(const std::string& args, const std::string& errors = "/dev/null") {
+    std::string cmd = "timeout -k 10 300 " + std::string(FB_GAME_EXE) + " " + args + " 2>" + errors;
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -730,6 +731,42 @@ TEST(AppRun, HeroLevelPlaysACopyAndLeavesThePlayersHeroAlone) {
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         auto record = nlohmann::json::parse(fileBytes(entry.path()), nullptr, false);
         EXPECT_FALSE(record.is_object() && record.value("currentLevel", 0) == 60) << entry.path();
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// Every stage fights with every kind its level files name: a level-60 hero wins a short
+// level of each stage, no group is skipped for want of a template, and the exit line's
+// kills by kind show each kind the level file names.
+TEST(AppRun, EveryStageSpawnsAndWinsWithEveryKindItsLevelNames) {
+    const struct {
+        int stage, level;  // short levels, none of them a boss level
+    } levels[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 1}, {9, 0}};
+    auto dir = freshDir("every-stage");
+    for (const auto& l : levels) {
+        const std::string at = std::to_string(l.stage) + ":" + std::to_string(l.level);
+        SCOPED_TRACE(at);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const std::string errors = (dir / "errors.txt").string();
+        RunResult r = runGame("--headless --autopilot --start-level " + at + " --hero-level 60 --seed 1 --data-dir " +
+                                  (dir / "data").string(), errors);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_EQ(fileBytes(errors).find("no template"), std::string::npos);
+        auto j = reportOf(r);
+        ASSERT_TRUE(j.is_object()) << r.out;
+        EXPECT_EQ(j["result"], "win") << r.out;
+        const int number = l.stage * 10 + l.level + 1;
+        auto file = nlohmann::json::parse(fileBytes(std::filesystem::path(FB_SOURCE_DIR) / "content" /
+                                                    ("level" + std::to_string(number) + ".json")));
+        std::set<int> named;
+        for (const auto& wave : file["listTurn"])
+            for (const auto& group : wave["listEnemy"]) named.insert(group["enemyType"].get<int>());
+        ASSERT_FALSE(named.empty());
+        for (int kind : named) {
+            const std::string name = kind >= 1000 ? "boss" + std::to_string(kind / 1000) : "enemy" + std::to_string(kind);
+            EXPECT_GE(j["kills"].value(name, 0), 1) << name << " in " << r.out;
+        }
     }
     std::filesystem::remove_all(dir);
 }
