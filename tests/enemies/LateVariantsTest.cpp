@@ -24,32 +24,6 @@ protected:
     float time() const { return static_cast<float>(world.time().time); }
 };
 
-// ---------------------------------------------------------------- the appear delay
-
-// No step and no skill while it appears (nothing can hit it yet), then it fights at once.
-TEST_F(LateVariantsTest, KindsEightToTwelveWaitOutTheirAppearance) {
-    const struct {
-        EnemyType type;
-        float x;
-    } cases[] = {{EnemyType::enemy8, 3}, {EnemyType::enemy9, 3}, {EnemyType::enemy10, 5},
-                 {EnemyType::enemy11, 3}, {EnemyType::enemy12, 3}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(enemyTypeName(c.type));
-        spawnHero({0, 0});
-        pinHero();
-        auto& e = spawnEnemy<EnemyCloseFight>(c.type, {c.x, 0}, 1, false, false);
-        if (auto* s = dynamic_cast<EnemySkillFight*>(&e)) s->timerSkill = -100;
-        if (auto* p = dynamic_cast<Enemy10*>(&e)) p->timerSkill = -100;
-        const float x = e.transform().position().x;
-        seconds(0.5f);
-        EXPECT_FLOAT_EQ(e.transform().position().x, x);
-        EXPECT_FALSE(e.isAttacking);
-        EXPECT_TRUE(until([&] { return e.isAttacking; }, 1.0f));
-        world.pool().recycleEverything();
-        frames(1);
-    }
-}
-
 // ---------------------------------------------------------------- the ravager
 
 // It leaps from a few steps off, lands short of the hero and raises its two spikes, which

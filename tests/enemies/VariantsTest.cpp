@@ -49,6 +49,7 @@ void neverDodgeShootNext(EnemyControl& e) {
 
 // Kinds 8, 9, 11 and 12 use their skill as soon as they are near enough; this one's is ready.
 void skillReady(EnemyControl& e) { static_cast<EnemySkillFight&>(e).timerSkill = -100; }
+void summonReady(EnemyControl& e) { static_cast<Enemy10&>(e).timerSkill = -100; }
 // The priestess casts its wave (its summon waits).
 void castFirst(EnemyControl& e) {
     static_cast<Enemy10&>(e).timerSkill = static_cast<float>(e.world().time().time);
@@ -346,13 +347,23 @@ TEST_F(VariantsTest, ShellbackWaitsOutItsAppearance) {
     EXPECT_TRUE(e.isAttacking);  // then charges at once
 }
 
-// Neither a step nor a strike of their own while they appear, then they fight.
-TEST_F(VariantsTest, DuelistShamanAndCorsairWaitOutTheirAppearance) {
-    for (EnemyType type : {EnemyType::enemy5, EnemyType::enemy6, EnemyType::enemy7}) {
-        SCOPED_TRACE(enemyTypeName(type));
+// Neither a step nor a strike (nor a skill, ready as it comes out) of their own while they
+// appear, then they fight.
+TEST_F(VariantsTest, KindsWaitOutTheirAppearance) {
+    const struct {
+        EnemyType type;
+        float x;
+        void (*prepare)(EnemyControl&);
+    } cases[] = {{EnemyType::enemy5, 1.5f, noPreparation}, {EnemyType::enemy6, 5, noPreparation},
+                 {EnemyType::enemy7, 1.5f, noPreparation}, {EnemyType::enemy8, 3, skillReady},
+                 {EnemyType::enemy9, 3, skillReady},       {EnemyType::enemy10, 5, summonReady},
+                 {EnemyType::enemy11, 3, skillReady},      {EnemyType::enemy12, 3, skillReady}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(enemyTypeName(c.type));
         spawnHero({0, 0});
         pinHero();
-        auto& e = spawnEnemy(type, {type == EnemyType::enemy6 ? 5.0f : 1.5f, 0}, 1, false, false);
+        auto& e = spawnEnemy(c.type, {c.x, 0}, 1, false, false);
+        c.prepare(e);
         const float x = e.transform().position().x;
         seconds(0.5f);
         EXPECT_FLOAT_EQ(e.transform().position().x, x);

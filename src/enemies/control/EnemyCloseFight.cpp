@@ -15,6 +15,16 @@ void EnemyCloseFight::SetStart(bool hasAniStart) {
     if (hasAniStart) SetAnimation("start", false, false, 0.1f);
 }
 
+bool EnemyCloseFight::DeathEvent(const TrackEntry& entry, const AnimationEvent& e) {
+    if (e.name == eventDie) {
+        EnemyDie();
+        return true;
+    }
+    if (e.name != eventMove || entry.animationName() != aniDie) return false;
+    EnemyCloseFight::State_Event(entry, e);
+    return true;
+}
+
 void EnemyCloseFight::SetBox(size_t i, bool on) {
     if (i < triggerAtt.size() && triggerAtt[i]) triggerAtt[i]->setActive(on);
 }

@@ -27,6 +27,9 @@ protected:
     void AttackToIdle() override;
 
     // ---- Small steps the kinds share
+    // The death's own events: `eventDie` starts the fade, `eventMove` in the death
+    // animation slides the body. True when `e` was one of them.
+    bool DeathEvent(const TrackEntry& entry, const AnimationEvent& e);
     void FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
     bool CooldownReady() const { return now() >= timerAttack + timeAttack; }
     // Attack hitbox `i` on or off (nothing when the template has no such box).

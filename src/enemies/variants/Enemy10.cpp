@@ -57,15 +57,7 @@ void Enemy10::Summon() {
 }
 
 void Enemy10::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
-    if (e.name == eventDie) {
-        EnemyDie();
-        return;
-    }
-    if (e.name == eventMove) {
-        EnemyCloseFight::State_Event(entry, e);  // the death slide
-        return;
-    }
-    if (isDead) return;
+    if (DeathEvent(entry, e) || isDead) return;
     if (e.name == eventAtt1) {
         if (entry.animationName() == aniAtt) Cast();
         else Summon();

@@ -40,11 +40,7 @@ void Enemy11::Throw() {
 
 void Enemy11::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
     const std::string& anim = entry.animationName();
-    if (e.name == eventMove) {
-        EnemyCloseFight::State_Event(entry, e);  // the death slide
-        return;
-    }
-    if (isDead || e.name != eventAtt1) return;
+    if (DeathEvent(entry, e) || isDead || e.name != eventAtt1) return;
     if (anim == aniAtt) {
         SpawnDark(posAtk);
         SetBox(0, true);
@@ -61,19 +57,9 @@ void Enemy11::State_Complete(const TrackEntry& entry) {
         return;
     }
     if (isDead) return;
-    if (anim == aniAtt) {
-        SetBox(0, false);
-        notTakeHit = false;
-        timerAttack = now();
-        Idle();
-        isAttacking = false;
-    } else if (anim == aniSkill) {
-        timerSkill = now();
-        Idle();
-        isAttacking = notTakeHit = false;
-    } else {
-        EnemyCloseFight::State_Complete(entry);  // the get-up and the hurt
-    }
+    if (anim == aniAtt) EndStrike();
+    else if (anim == aniSkill) EndSkill();
+    else EnemyCloseFight::State_Complete(entry);  // the get-up and the hurt
 }
 
 }  // namespace fb

@@ -34,11 +34,8 @@ void Enemy12::RaisePillar() {
 
 void Enemy12::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
     const std::string& anim = entry.animationName();
-    if (e.name == eventDie) {
-        EnemyDie();
-    } else if (e.name == eventMove) {
-        EnemyCloseFight::State_Event(entry, e);  // the death slide
-    } else if (e.name == eventMoveEnd) {
+    if (DeathEvent(entry, e)) return;
+    if (e.name == eventMoveEnd) {
         SetVelocityX(0);
     } else if (!isDead && e.name == eventAtt1 && (anim == aniAtt || anim == aniAtk2)) {
         SpawnDark(posAtk);
@@ -51,20 +48,14 @@ void Enemy12::State_Complete(const TrackEntry& entry) {
     if (isDead) return;
     const std::string& anim = entry.animationName();
     if (anim == aniAtt || anim == aniAtk2) {
-        SetBox(0, false);
-        notTakeHit = false;
-        (anim == aniAtt ? timerAttack : timerAttack2) = now();
-        Idle();
-        isAttacking = false;
+        EndStrike(anim == aniAtt ? timerAttack : timerAttack2);
     } else if (anim == aniSkill11) {
         RaisePillar();
         SetAnimation(aniSkill12, false, false, 0.05f);
     } else if (anim == aniSkill12) {
         SetAnimation(aniSkill13, false, false, 0.1f);
     } else if (anim == aniSkill13) {
-        timerSkill = now();
-        Idle();
-        isAttacking = notTakeHit = false;
+        EndSkill();
     } else {
         EnemyCloseFight::State_Complete(entry);  // the get-up and the hurt
     }

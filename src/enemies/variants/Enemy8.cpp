@@ -37,11 +37,9 @@ void Enemy8::Leap() {
 
 void Enemy8::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
     const std::string& anim = entry.animationName();
-    if (e.name == eventDie) {
-        EnemyDie();
-    } else if (e.name == eventMove) {
-        if (anim != aniSkill) EnemyCloseFight::State_Event(entry, e);  // the death slide
-        else if (!isDead) Leap();
+    if (DeathEvent(entry, e)) return;
+    if (e.name == eventMove) {
+        if (anim == aniSkill && !isDead) Leap();
     } else if (e.name == eventMoveEnd) {
         SetVelocityX(0);
     } else if (isDead) {
@@ -62,18 +60,9 @@ void Enemy8::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
 void Enemy8::State_Complete(const TrackEntry& entry) {
     if (isDead) return;
     const std::string& anim = entry.animationName();
-    if (anim == aniAtt) {
-        SetBox(0, false);
-        timerAttack = now();
-        Idle();
-        isAttacking = false;
-    } else if (anim == aniSkill2) {
-        timerSkill = now();
-        Idle();
-        isAttacking = notTakeHit = false;
-    } else {
-        EnemyCloseFight::State_Complete(entry);  // the get-up and the hurt
-    }
+    if (anim == aniAtt) EndStrike();
+    else if (anim == aniSkill2) EndSkill();
+    else EnemyCloseFight::State_Complete(entry);  // the get-up and the hurt
 }
 
 }  // namespace fb

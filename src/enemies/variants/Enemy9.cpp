@@ -51,15 +51,7 @@ void Enemy9::Lunge() {
 
 void Enemy9::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
     const std::string& anim = entry.animationName();
-    if (e.name == eventDie) {
-        EnemyDie();
-        return;
-    }
-    if (e.name == eventMove) {
-        EnemyCloseFight::State_Event(entry, e);  // the death slide
-        return;
-    }
-    if (isDead) return;
+    if (DeathEvent(entry, e) || isDead) return;
     if (e.name == eventAtt1) {
         timerAttack = now();
         if (anim == aniAtt) {

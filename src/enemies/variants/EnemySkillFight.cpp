@@ -18,4 +18,17 @@ void EnemySkillFight::MovementAndAttack() {
     else if (!InReach(d)) Attack();
 }
 
+void EnemySkillFight::EndStrike(float& cooldownTimer) {
+    SetBox(0, false);
+    cooldownTimer = now();
+    Idle();
+    isAttacking = notTakeHit = false;
+}
+
+void EnemySkillFight::EndSkill() {
+    timerSkill = now();
+    Idle();
+    isAttacking = notTakeHit = false;
+}
+
 }  // namespace fb

@@ -24,6 +24,11 @@ public:
 
 protected:
     virtual void StartSkill() = 0;
+    // The ends every kind of these shares: a strike (hitbox 0 closed, its cooldown timer
+    // restarted) and a skill (its cooldown restarted); both back to idle and free.
+    void EndStrike(float& cooldownTimer);
+    void EndStrike() { EndStrike(timerAttack); }
+    void EndSkill();
     // What keeps it from deciding this frame (the appear delay always does).
     virtual bool Busy() const { return isDead || isShocked || isAttacking || isFall; }
     // Done while idle shows: the flags of an attack or hurt that ended are cleared.
