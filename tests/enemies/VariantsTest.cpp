@@ -374,6 +374,16 @@ TEST_F(VariantsTest, KindsWaitOutTheirAppearance) {
     }
 }
 
+// The charge starts under its word, which rises, fades and goes back to the pool.
+TEST_F(VariantsTest, ShellbackChargeShowsItsLabel) {
+    spawnHero({0, 0});
+    auto& e = spawnEnemy<Enemy4>(EnemyType::enemy4, {6, 0});
+    chargeOnTheWayIn(e);
+    ASSERT_TRUE(until([&] { return spawned(enemyTemplates().enemy4Label) == 1; }, 1.0f));
+    EXPECT_EQ(e.CurrentAnimation(), e.aniSkill1);
+    EXPECT_TRUE(until([&] { return spawned(enemyTemplates().enemy4Label) == 0; }, 2.0f));
+}
+
 TEST_F(VariantsTest, MiniBossShellbackStartsAtFullHealth) {
     spawnHero({-6, 0});
     auto& plain = spawnEnemy<Enemy4>(EnemyType::enemy4, {0, 0}, 5, false, false);

@@ -20,6 +20,7 @@
 #include "enemies/boss5/Boss5Parts.h"
 #include "enemies/control/EnemyRig.h"
 #include "enemies/prefab/PlayOnceEffect.h"
+#include "enemies/prefab/RisingLabel.h"
 #include "enemies/projectiles/BulletEnemy.h"
 #include "enemies/projectiles/MovementCurve.h"
 #include "enemies/projectiles/ShotLifetime.h"
@@ -41,6 +42,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Layers.h"
 #include "platform/store/Resources.h"
+#include "platform/ui/WorldText.h"
 
 namespace fb {
 
@@ -132,6 +134,7 @@ void buildEnemy4(Object& o, bool mini) {
     e.timeSkill2 = enemyValue(s, "timeSkill2", e.timeSkill2);
     e.offsetScroll = enemyValue(s, "offsetScroll", e.offsetScroll);
     e.timeScroll = enemyValue(s, "timeScroll", e.timeScroll);
+    e.txtSkill = &enemyTemplates().enemy4Label;
     buildEnemy(o, e, s);
 }
 
@@ -510,6 +513,17 @@ void buildEruption(Object& o) {
     boxHitbox(o, "eruption");
 }
 
+void buildRollLabel(Object& o) {
+    auto& t = o.addComponent<WorldText>();
+    t.text = "ROLL!";
+    t.color = {1.0f, 0.78f, 0.25f, 1};
+    t.style = TextStyle::label(0.45f);
+    t.style.align = Align::Center;
+    t.style.valign = VAlign::Middle;
+    t.order = 100;
+    o.addComponent<RisingLabel>();
+}
+
 void buildBlock(Object& o) {
     figure(o, "skeletons/enemy5_block");
     o.addComponent<PlayOnceEffect>().animation = "flash";
@@ -619,6 +633,7 @@ EnemyTemplates make() {
     t.boss5Egg = {"boss5_egg", buildBoss5Egg};
     t.boss5Spider = {"boss5_spider", buildBoss5Spider};
     t.enemy2Bolt = {"enemy2_bolt", buildBolt};
+    t.enemy4Label = {"enemy4_label", buildRollLabel};
     t.enemy5Block = {"enemy5_block", buildBlock};
     t.enemy6Cloud = {"enemy6_cloud", buildCloud};
     t.enemy6Bolt = {"enemy6_bolt", buildLightning};

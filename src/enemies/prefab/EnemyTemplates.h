@@ -25,6 +25,7 @@ struct EnemyTemplates {
     Template boss4, boss4Mini;     // blood reaver (Boss4)
     Template boss5, boss5Mini;     // brood queen (Boss5)
     Template enemy2Bolt;           // the caster's bolt
+    Template enemy4Label;          // "ROLL!" over the shellback as its charge starts
     Template enemy5Block;          // the spark of a blow the duelist blocks
     Template enemy6Cloud;          // the shaman's storm cloud (a FollowTarget)
     Template enemy6Bolt;           // its lightning
