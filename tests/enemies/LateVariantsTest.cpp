@@ -24,6 +24,31 @@ protected:
     float time() const { return static_cast<float>(world.time().time); }
 };
 
+// ---------------------------------------------------------------- every kind
+
+// A hurt plays out before the next decision: neither an idle nor a strike cuts it short.
+TEST_F(LateVariantsTest, KindsEightToTwelveLetAHurtPlayOut) {
+    for (EnemyType type : {EnemyType::enemy8, EnemyType::enemy9, EnemyType::enemy11, EnemyType::enemy12}) {
+        SCOPED_TRACE(enemyTypeName(type));
+        spawnHero({-1.35f, 0});  // in every one's reach, outside the imp's retreat
+        pinHero();
+        auto& e = spawnEnemy<EnemySkillFight>(type, {0, 0}, 1, false, false);
+        e.timerSkill = 1e6f;
+        e.timeAttack = 1000;  // its strikes cool: a decision would show idle
+        e.timerAttack = time();
+        seconds(0.65f);
+        ASSERT_FALSE(e.isAttacking);
+        e.TakeDamage(hit(1));
+        frames(2);
+        ASSERT_EQ(e.CurrentAnimation(), e.aniHit);
+        frames(10);
+        EXPECT_EQ(e.CurrentAnimation(), e.aniHit);
+        EXPECT_TRUE(until([&] { return !e.isHiting; }, 1.5f));
+        world.pool().recycleEverything();
+        frames(1);
+    }
+}
+
 // ---------------------------------------------------------------- the ravager
 
 // It leaps from a few steps off, lands short of the hero and raises its two spikes, which

@@ -29,8 +29,9 @@ protected:
     void EndStrike(float& cooldownTimer);
     void EndStrike() { EndStrike(timerAttack); }
     void EndSkill();
-    // What keeps it from deciding this frame (the appear delay always does).
-    virtual bool Busy() const { return isDead || isShocked || isAttacking || isFall; }
+    // What keeps it from deciding this frame (the appear delay always does). A hurt plays
+    // out: a decision would cut it short.
+    virtual bool Busy() const { return isDead || isShocked || isAttacking || isFall || isHiting; }
     // Done while idle shows: the flags of an attack or hurt that ended are cleared.
     virtual void ClearOnIdle() { isAttacking = isHiting = false; }
     // Within reach, before striking: true when it did something else (a kite steps back).
