@@ -737,11 +737,12 @@ TEST(AppRun, HeroLevelPlaysACopyAndLeavesThePlayersHeroAlone) {
 
 // Every stage fights with every kind its level files name: a level-60 hero wins a short
 // level of each stage, no group is skipped for want of a template, and the exit line's
-// kills by kind show each kind the level file names.
+// kills by kind show each kind the level file names. (Stage 7's first level once stood the
+// hero idle with the priestess's deeplings pressed against its back at a wall.)
 TEST(AppRun, EveryStageSpawnsAndWinsWithEveryKindItsLevelNames) {
     const struct {
         int stage, level;  // short levels, none of them a boss level
-    } levels[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 1}, {7, 1}, {8, 1}, {9, 0}};
+    } levels[] = {{0, 0}, {1, 0}, {2, 0}, {3, 1}, {4, 0}, {5, 0}, {6, 1}, {7, 0}, {8, 1}, {9, 0}};
     auto dir = freshDir("every-stage");
     for (const auto& l : levels) {
         const std::string at = std::to_string(l.stage) + ":" + std::to_string(l.level);
