@@ -40,6 +40,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "services/ads/sdk/AdNetwork.h"
+#include "services/store/Store.h"
 
 namespace fb {
 
@@ -229,6 +230,7 @@ bool App::setUp() {
     }
     AudioService::global().initDefault(options_.headless);
     if (options_.ads) AdNetwork::setOutcome(*options_.ads);
+    if (options_.store) Store::setOutcome(*options_.store);
 
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });

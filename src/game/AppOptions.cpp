@@ -90,6 +90,14 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.ads = *ads;
+        } else if (a == "--store") {
+            if (!value(v)) return r;
+            auto store = parseStoreOutcome(v);
+            if (!store) {
+                r.error = "--store wants ok, cancel, fail or pending, not '" + v + "'";
+                return r;
+            }
+            o.store = *store;
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return r;
             if (o.inputScript.empty()) {
@@ -184,6 +192,7 @@ std::string appHelpText() {
            "                     (default: now); the game's clock then runs with the frames\n"
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
            "  --ads OUTCOME      how the ads answer: fill (default), nofill, fail, skip\n"
+           "  --store OUTCOME    how the store answers purchases: ok (default), cancel, fail, pending\n"
            "  --autopilot        the autopilot plays the hero (through the same buttons a player uses)\n"
            "  --start-level S:L  go straight into campaign stage S, level L (0..9 each) after the splash\n"
            "  --survival         go straight into the survival mode after the splash\n"
