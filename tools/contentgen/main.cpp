@@ -8,6 +8,7 @@
 #include "Enemies.h"
 #include "HeroTunables.h"
 #include "data/hero/GameTables.h"
+#include "data/hero/Offers.h"
 #include "data/item/Bag.h"
 #include "data/map/DataListMap.h"
 #include "data/map/LevelFiles.h"
@@ -33,6 +34,15 @@ DataListMap makeCampaign() {
         campaign.listStage.emplace_back("Map" + std::to_string(m + 1), m == 0 ? 1 : 0, std::move(levels));
     }
     return campaign;
+}
+
+// The shop's packages: coins, gems, boosters and the doublings, each bought once.
+IAPPackageData makePackages() {
+    using T = TypeIAPPackage;
+    IAPPackageData d;
+    d.packageDataInfos.push_back({"Warrior Pack", {{T::coin, 20000, 0}, {T::gem, 200, 0}, {T::bosster, 5, 1}}, 999});
+    d.packageDataInfos.push_back({"Double Pack", {{T::doubleCoin, 0, 0}, {T::doubleExp, 0, 0}, {T::gem, 100, 0}}, 1999});
+    return d;
 }
 
 }  // namespace
@@ -64,6 +74,7 @@ int main(int argc, char** argv) {
     put(std::string(RewardTablePaths::DataDailyQuest) + ".json", recordText(makeDailyQuests(), Layout::Indented));
     put(std::string(RewardTablePaths::DataFreeReward) + ".json", recordText(makeFreeRewards(), Layout::Indented));
     put(std::string(RewardTablePaths::GiftCodes) + ".json", recordText(makeGiftCodes(), Layout::Indented));
+    put(std::string(kIAPPackageDataResource) + ".json", recordText(makePackages(), Layout::Indented));
 
     put("Data/DataMap.json", recordText(makeCampaign(), Layout::Compact));
     put("Data/DataCoin.json", recordText(DataCoin(kStartCoins), Layout::Compact));

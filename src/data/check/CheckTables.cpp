@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "data/check/CheckContext.h"
+#include "data/hero/Offers.h"
 #include "data/map/LevelFiles.h"
 
 namespace fb::check {
@@ -174,6 +175,9 @@ void checkTables(Context& ctx) {
         checkUpgradeRows(ctx, "amuletUpgrade", u.amuletUpgrade, &ItemUpgrade::ratioHit);
     }
     if (drops) checkDrops(ctx, t.dataItemDrop = std::move(*drops));
+    if (auto packs = ctx.load<IAPPackageData>(kIAPPackageDataResource))
+        for (const PackageProblem& p : packageProblems(*packs, t.dataItem))
+            ctx.fail(std::string(kIAPPackageDataResource) + ".json", p.field, p.message);
     ctx.rosterLoaded = heroes.has_value();
     ctx.catalogueLoaded = items.has_value();
 }

@@ -143,7 +143,7 @@ TEST(ShippedContent, GeneratorReproducesEveryFileByteForByte) {
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::set<std::string> made = generatedFiles(dir.path());
     EXPECT_EQ(made, generatedFiles(kContent));  // nothing stale, nothing missing
-    EXPECT_EQ(made.size(), 101u + 6u + 5u + 1u + 8u);  // levels, tables, reward tables, drop table, seeds
+    EXPECT_EQ(made.size(), 101u + 7u + 5u + 1u + 8u);  // levels, tables, reward tables, drop table, seeds
     for (const std::string& rel : made)
         EXPECT_EQ(test::readFile(dir.path() / rel), test::readFile(kContent / rel)) << rel << " differs";
 }
