@@ -38,6 +38,7 @@ constexpr Click kLevel1{"Level1", 170, 560};         // the map's first level
 constexpr Click kBriefingPlay{"BtnPlay", 930, 592};  // the briefing's Play
 constexpr Click kWinNext{"btnNext", 870, 590};       // the win panel's Next
 constexpr Click kAdCorner{"Corner", 1188, 54};       // a full-screen ad's Skip / Close (a window's player closes it)
+constexpr Click kOfferLater{"BtnNo", 496, 550};      // the starter pack offer's LATER (offered on the first map)
 
 constexpr int kFrameLimit = 20000;  // far more than the flow needs (about 4,000)
 
@@ -46,6 +47,9 @@ std::string clickLine(const Click& c) {
     std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
     return "+0 wait clickable " + std::string(c.button) + " " + at + "\n+1 pointer down " + at + "\n+1 pointer up\n";
 }
+
+// The first map past the tutorial offers the starter pack: the lines that decline it.
+std::string declineOffer() { return "+0 wait popup StarterPack\n+20 wait popup StarterPack\n" + clickLine(kOfferLater); }
 
 // A headless autopilot run of `script` on the data folder `data`, ended by the script.
 struct HeadlessRun {
@@ -185,7 +189,7 @@ TEST(EndToEnd, HeadlessScriptedClicksFromAnEmptyFolderToLevelTwosBriefing) {
                                   clickLine(kHomePlay) +  // the first Play with a new save: the tutorial
                                       "+0 wait scene 2\n"
                                       "+0 wait scene 1\n" +  // the tutorial won, the map shows
-                                      clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
+                                      declineOffer() + clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
                                       "+0 wait scene 2\n+0 wait state win\n" + clickLine(kWinNext) +
                                       "+0 wait scene 1\n+0 wait popup MissionTarget\n",
                                   data);
@@ -223,7 +227,7 @@ TEST(EndToEnd, ProgressSurvivesPauseReplayAndAnOldSave) {
     const std::string playLevel = clickLine(kBriefingPlay) + "+0 wait scene 2\n";
     HeadlessRun run = runHeadless(
         work, "play",
-        clickLine(kHomePlay) + "+0 wait scene 2\n+0 wait scene 1\n" +                   // the tutorial
+        clickLine(kHomePlay) + "+0 wait scene 2\n+0 wait scene 1\n" + declineOffer() +  // the tutorial
             clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + playLevel +            // level 1
             "+0 wait state playing\n+60 key down Escape\n+1 key up Escape\n" + clickLine(kResume) +
             "+0 wait state win\n" + clickLine(kWinNext) + "+0 wait scene 1\n+0 wait popup MissionTarget\n" +
@@ -307,6 +311,8 @@ TEST(EndToEnd, RealWindowRealClicksFromAnEmptyFolderToLevelTwosBriefing) {
     ASSERT_TRUE(clickWhenReady(kHomePlay)) << last() << game.log();
     ASSERT_TRUE(game.waitFor(scene(2))) << "the tutorial did not start: " << last();
     ASSERT_TRUE(game.waitFor(scene(1))) << "the tutorial did not end: " << last();
+    ASSERT_TRUE(game.waitFor([](const json& l) { return l["popup"] == "StarterPack"; })) << last();
+    ASSERT_TRUE(clickWhenReady(kOfferLater)) << "the starter pack offer: " << last();
     ASSERT_TRUE(clickWhenReady(kLevel1)) << last();
     ASSERT_TRUE(game.waitFor([](const json& l) { return l["popup"] == "MissionTarget"; })) << last();
     ASSERT_TRUE(clickWhenReady(kBriefingPlay)) << last();

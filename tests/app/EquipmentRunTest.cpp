@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -54,11 +55,18 @@ std::string clickLine(const Click& c) {
 // Waits for a popup and for its pop-in to settle.
 std::string popupLine(const char* name) { return "+0 wait popup " + std::string(name) + "\n+20 wait popup " + name + "\n"; }
 
-// A data folder past the tutorial.
+// A data folder past the tutorial that was offered today's starter pack already (so the
+// map opens without it, and the seed's drops stay those of the same frames).
 fs::path pastTutorial(const fs::path& work) {
     fs::path data = work / "data";
     fs::create_directories(data);
-    std::ofstream(data / "prefs.json") << R"({"ints":{"IntroStart":3}})";
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string today = std::to_string(local.tm_mon + 1) + "/" + std::to_string(local.tm_mday) + "/" +
+                              std::to_string(local.tm_year + 1900);
+    std::ofstream(data / "prefs.json") << R"({"ints":{"IntroStart":3,"PlayFirstTime":1},"strings":{"CurrentDayDatastarterpack":")"
+                                       << today << R"("}})";
     return data;
 }
 

@@ -44,6 +44,7 @@ TEST_F(EquipShots, BothTabsTheUpgradeAndTheSkills) {
     openMenu();
     hub().selectLevel->setActive(true);
     seconds(1.0f);
+    declineStarterPack();
     tap(button("BtnEquipment"));
     seconds(0.6f);
     tap(button("Bag0"));

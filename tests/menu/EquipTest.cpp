@@ -34,6 +34,7 @@ protected:
         openMenu();
         hub().selectLevel->setActive(true);
         seconds(1.0f);
+        declineStarterPack();
     }
     EquipUI& screen() { return *find("Equip").getComponent<EquipUI>(); }
     EquipStatic& panel() { return *screen().equipStatic; }

@@ -46,6 +46,8 @@ TEST_F(MenuFlow, FirstStartShowsHomeThenMapBriefingAndPlayStartsTheLevel) {
     seconds(1.1f);
     tap(button("BtnPlay"));
     ASSERT_TRUE(find("SelectLevel").activeInHierarchy());
+    EXPECT_TRUE(find("StarterPack").activeSelf()) << "the first visit past the tutorial offers the starter pack";
+    declineStarterPack();
     EXPECT_FALSE(button("Level2").interactable);  // locked
 
     tap(button("Level1"));

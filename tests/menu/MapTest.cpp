@@ -92,21 +92,27 @@ TEST_F(MenuMap, SwipesTurnPagesAndArrowsFollow) {
     EXPECT_FALSE(s.btnNext->object().activeSelf());
 }
 
+// Each newly counted day pays its 50 gems, six days at most: with the 150 of the purchase
+// never more than the advertised 450.
 TEST_F(MenuMap, InvestmentPaysOncePerStartAndStopsAfterSixDays) {
     Preferences& prefs = Preferences::global();
     prefs.setInt(PrefsKeys::BuyInvestment, 1);
     MyUtils::SetTimeNow(PrefsKeys::investment);
     clock->advance(3 * 86400 + 60);
-    SelectLevel& s = openMap();  // the start pays
+    SelectLevel& s = openMap();  // the start pays the three days
     EXPECT_EQ(prefs.getInt(PrefsKeys::InvestmentDay), 3);
     DataCoin w;
     MyUtils::LoadGameData(SaveFiles::DataCoin, w, kSentinelPassword);
-    EXPECT_EQ(w.gem, 50);
+    EXPECT_EQ(w.gem, 150);
     EXPECT_TRUE(find("RewardPopup").activeSelf()) << "the payout is shown";
     EXPECT_FALSE(s.PayInvestment());  // same moment: nothing more
     clock->advance(4 * 86400);
-    EXPECT_FALSE(s.PayInvestment());  // 7 days counted: over
-    EXPECT_EQ(prefs.getInt(PrefsKeys::InvestmentDay), 7);
+    EXPECT_TRUE(s.PayInvestment());  // four more days, of which three are still owed
+    EXPECT_EQ(prefs.getInt(PrefsKeys::InvestmentDay), 6);
+    MyUtils::LoadGameData(SaveFiles::DataCoin, w, kSentinelPassword);
+    EXPECT_EQ(w.gem, 300);
+    clock->advance(5 * 86400);
+    EXPECT_FALSE(s.PayInvestment());  // six days counted: over
 }
 
 // Opening the map never deletes bag entries, not even those the catalogue does not know

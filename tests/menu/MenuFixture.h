@@ -88,6 +88,14 @@ protected:
         return *o;
     }
     Button& button(std::string_view name) { return *find(name).getComponent<Button>(); }
+    // Past the tutorial the map offers the starter pack on its first showing of a day:
+    // declines it (LATER) as a player going elsewhere would.
+    void declineStarterPack() {
+        Object& offer = find("StarterPack");
+        if (!offer.activeSelf()) return;
+        tap(*offer.findDescendant("BtnNo")->getComponent<Button>());
+        frames(20);
+    }
     CanvasMenu& hub() { return *CanvasMenu::Ins(); }
 
     TempDir dir;

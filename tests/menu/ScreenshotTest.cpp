@@ -30,6 +30,7 @@ TEST_F(MenuShots, HomeMapBriefingAndDialog) {
 
     tap(button("BtnPlay"));
     seconds(1.2f);
+    declineStarterPack();
     shot("map");
     EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
     EXPECT_TRUE(textLayoutIsClean(find("SelectLevel")));
@@ -55,6 +56,7 @@ TEST_F(MenuShots, SurvivalBriefing) {
         openMenu();
         hub().selectLevel->setActive(true);
         seconds(1.0f);
+        declineStarterPack();
         tap(button("BtnSurvivalMode"));
         seconds(0.6f);
         shot("briefing_survival_" + std::to_string(record));

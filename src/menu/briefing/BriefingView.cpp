@@ -125,6 +125,26 @@ MissionTargetUI& buildBriefing(Object& parent) {
     glint.radius = 120.0f;
     glint.rate = 6.0f;
     glint.gravity = {0, -10};
+    // Change the hero (the shop's hero tab) and the boosters (its booster tab).
+    Button& hero = uiButton(panel, "BtnChangeHero", {200, 572}, {210, 64}, "button_blue", "HERO", 28);
+    ui.btnChangeHero = &hero;
+    std::vector<Button*> changes = {&hero};
+    for (auto& slot : ui.listSkill) {
+        Button& b = slot->object().addComponent<Button>();
+        ui.btnChangeSkill.emplace_back(&b);
+        changes.push_back(&b);
+    }
+    for (Button* b : changes) {
+        const int tab = b == &hero ? 0 : 4;
+        b->onClick.add([b, tab] {
+            Extension::AnimateBtn(*b, [tab] {
+                CanvasMenu* hub = CanvasMenu::Ins();
+                if (!hub || !hub->shopUI) return;
+                hub->shopTab = tab;
+                hub->shopUI->setActive(true);
+            });
+        });
+    }
     Button& cancel = uiButton(panel, "BtnCancel", {1085, 36}, {76, 76}, "button_red", "X", 40);
     ui.btnCancel = &cancel;
 

@@ -67,6 +67,11 @@ void MissionTargetUI::onActivated() {
                 b->interactable = static_cast<bool>(hub->equip);
                 if (b->object().name() == "BtnChangeEquip") showIfSet(b->object(), hub->equip);
             }
+    if (CanvasMenu* hub = CanvasMenu::Ins()) {
+        if (btnChangeHero) showIfSet(btnChangeHero->object(), hub->shopUI);
+        for (auto& b : btnChangeSkill)
+            if (b) showIfSet(b->object(), hub->shopUI);
+    }
     takeRestingPlaces();
     if (RectTransform* bg = parentBG.get()) {
         world().tweens().kill(&bg->anchoredPosition);

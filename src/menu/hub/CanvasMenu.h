@@ -59,6 +59,8 @@ public:
     Ref<Object> giftUI;
     Ref<Object> questUI;
     Ref<Object> shopUI;
+    int shopTab = 0;          // the tab the shop opens on after tab 0 (then back to 0)
+    Ref<Object> starterPackUI, christmasUI;  // the map's offer popups
     Ref<Object> settingUI;
     Ref<Object> goIntro;      // the menu tour after the tutorial level
     Ref<DialogSlot> dialogSlot;

@@ -127,7 +127,12 @@ DialogBuyCoin& buildDialogBuyCoin(Object& parent) {
     f.yes->onClick.add([self, yes = f.yes] {
         Extension::AnimateBtn(*yes, [self] {
             self->Close();
-            if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->shopUI) hub->shopUI->setActive(true);
+            CanvasMenu* hub = CanvasMenu::Ins();
+            if (!hub || !hub->shopUI) return;
+            // To the shop's in-app tab, reopening the shop when it is the one asking.
+            hub->shopTab = 5;
+            if (hub->shopUI->activeSelf()) hub->shopUI->setActive(false);
+            hub->shopUI->setActive(true);
         });
     });
     return d;
@@ -139,8 +144,11 @@ DialogBuyHero& buildDialogBuyHero(Object& parent) {
     DialogBuyHero* self = &d;
     f.yes->onClick.add([self, yes = f.yes] {
         Extension::AnimateBtn(*yes, [self] {
-            if (self->callBack) self->callBack();
+            // The action runs once: a second Yes finds nothing pending.
+            std::function<void()> action = std::move(self->callBack);
+            self->callBack = nullptr;
             self->Close();
+            if (action) action();
         });
     });
     f.no->onClick.add([self, no = f.no] { Extension::AnimateBtn(*no, [self] { self->Close(); }); });

@@ -6,7 +6,10 @@
 #include "core/events/EventDispatcher.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
+#include "core/save/TimeStamp.h"
+#include "core/util/MenuWidgets.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/Offers.h"
 #include "data/map/MapControl.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/CanvasMenu.h"
@@ -14,6 +17,7 @@
 #include "menu/map/MapArt.h"
 #include "menu/map/MapInfo.h"
 #include "menu/hub/UiParticles.h"
+#include "platform/base/Clock.h"
 #include "platform/input/Input.h"
 #include "platform/input/Swipe.h"
 #include "platform/scene/World.h"
@@ -55,7 +59,10 @@ void SelectLevel::onStart() {
         showButton(btnGift, static_cast<bool>(hub->giftUI));
         showButton(btnAchievment, static_cast<bool>(hub->questUI));
         showButton(btnSetting, static_cast<bool>(hub->settingUI));
+        for (auto& b : btnAddGem) showButton(b, static_cast<bool>(hub->shopUI));
     }
+    OfferStarterPack();
+    RefreshOffers();
     countStage = listStage ? static_cast<int>(listStage->childCount()) : 0;
     LoadDataHero();
     EventDispatcher::Instance().RegisterListener(
@@ -79,6 +86,7 @@ void SelectLevel::onActivated() {
     show(notiEquip, prefs.getInt(PrefsKeys::Noti(10), PrefsKeys::kDefaultNoti10) == 10);
     show(notiAchie, prefs.getInt(PrefsKeys::Noti(30), PrefsKeys::kDefaultNoti30) == 30);
     show(introUpgradeShop, false);
+    RefreshOffers();
 }
 
 void SelectLevel::onNotification(int code) {
@@ -281,18 +289,46 @@ void SelectLevel::ShowBriefing() {
     if (MissionTargetUI* briefing = missionTargetUI.get()) briefing->object().setActive(true);
 }
 
-bool SelectLevel::PayInvestment() {
-    Preferences& prefs = Preferences::global();
-    if (prefs.getInt(PrefsKeys::BuyInvestment) != 1) return false;
-    int64_t days = MyUtils::GetTimeFromNow(PrefsKeys::investment).count() / 86400;
-    if (days < 1) return false;
-    MyUtils::SetTimeNow(PrefsKeys::investment);
-    int total = prefs.getInt(PrefsKeys::InvestmentDay) + static_cast<int>(std::min<int64_t>(days, 1 << 20));
-    prefs.setInt(PrefsKeys::InvestmentDay, total);
-    if (total > 6) return false;
+void SelectLevel::RefreshOffers() {
     CanvasMenu* hub = CanvasMenu::Ins();
-    if (!hub || !hub->SaveDataGem(50)) return false;
-    if (RewardPopup* popup = findRewardPopup(world())) popup->Show("INVESTMENT", {{"frame_legendary", "gem", 50}});
+    auto offer = [](const Ref<Button>& b, const Ref<Object>& popup, bool taken) {
+        if (!b) return;
+        showIfSet(b->object(), popup);
+        b->interactable = !taken;
+        if (Text* label = buttonLabel(*b)) label->color.a = taken ? 0.5f : 1.0f;
+    };
+    offer(btnStarterPack, hub ? hub->starterPackUI : Ref<Object>(), starterPackBought());
+    offer(btnChristmas, hub ? hub->christmasUI : Ref<Object>(), christmasBought());
+}
+
+bool SelectLevel::OfferStarterPack() {
+    CanvasMenu* hub = CanvasMenu::Ins();
+    Preferences& prefs = Preferences::global();
+    if (!hub || !hub->starterPackUI || starterPackBought() || prefs.getInt(PrefsKeys::IntroStart) <= 2) return false;
+    bool due = false;
+    if (prefs.getInt(PrefsKeys::PlayFirstTime) == 0) {
+        prefs.setInt(PrefsKeys::PlayFirstTime, 1);
+        due = true;
+    }
+    if (prefs.getInt(PrefsKeys::PlayFirstLose) == 1) {
+        prefs.setInt(PrefsKeys::PlayFirstLose, 2);
+        due = true;
+    }
+    const std::string key = PrefsKeys::CurrentDayData(PrefsKeys::TagStarterPack);
+    const std::string today = formatShortDate(Clock::global().localNow());
+    if (prefs.getString(key) != today) {
+        prefs.setString(key, today);
+        due = true;
+    }
+    if (due) hub->starterPackUI->setActive(true);
+    return due;
+}
+
+bool SelectLevel::PayInvestment() {
+    const int gems = payInvestmentDays();
+    if (gems <= 0) return false;
+    if (CanvasMenu* hub = CanvasMenu::Ins()) hub->SetTextCoin();
+    if (RewardPopup* popup = findRewardPopup(world())) popup->Show("INVESTMENT", {{"frame_legendary", "gem", gems}});
     return true;
 }
 

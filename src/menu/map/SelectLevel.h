@@ -31,6 +31,8 @@ public:
     Ref<Button> btnBack, btnSurvivalMode, btnNext, btnPre;
     // Buttons of screens still to come: shown only while their screen exists.
     Ref<Button> btnEquipment, btnShop, btnGift, btnAchievment, btnSetting;
+    std::vector<Ref<Button>> btnAddGem;          // to the shop's in-app tab
+    Ref<Button> btnStarterPack, btnChristmas;    // the one-time offers, disabled once taken
     int stageSelected = 0, levelSelected = 0;  // the stored current position
     int currStage = 0;                          // the page shown
     int countStage = 0;                         // pages
@@ -69,6 +71,11 @@ public:
     void ShowBriefing();
     // Pays the investment offer's daily gems; true when it paid.
     bool PayInvestment();
+    // The offer buttons: shown while their popup exists, disabled once taken.
+    void RefreshOffers();
+    // Opens the starter pack when it is due (first visit, first defeat, once a day);
+    // true when it opened.
+    bool OfferStarterPack();
     float trailDuration() const { return trailDuration_; }
 
 private:

@@ -195,6 +195,34 @@ SelectLevel& buildSelectLevel(Object& parent) {
     ui.notiEquip = &badge.object();
     badge.object().setActive(false);
 
+    // The shop and the offers.
+    ui.btnShop = &uiButton(root, "BtnShop", {365, 660}, {190, 72}, "button_orange", "SHOP", 32);
+    ui.btnAddGem.emplace_back(&uiButton(root, "BtnAddGem", {1252, 48}, {40, 40}, "button_green", "+", 30));
+    ui.btnStarterPack = &uiButton(root, "BtnStarterPack", {1170, 150}, {190, 62}, "button_green", "STARTER", 26);
+    ui.btnChristmas = &uiButton(root, "BtnChristmas", {1170, 222}, {190, 62}, "button_red", "CHRISTMAS", 24);
+    auto opens = [](Button& b, std::function<void(CanvasMenu&)> action) {
+        b.onClick.add([&b, action] {
+            Extension::AnimateBtn(b, [action] {
+                if (CanvasMenu* hub = CanvasMenu::Ins()) action(*hub);
+            });
+        });
+    };
+    auto openShop = [](int tab) {
+        return [tab](CanvasMenu& hub) {
+            if (!hub.shopUI) return;
+            hub.shopTab = tab;
+            hub.shopUI->setActive(true);
+        };
+    };
+    opens(*ui.btnShop, openShop(0));
+    opens(*ui.btnAddGem[0], openShop(5));
+    opens(*ui.btnStarterPack, [](CanvasMenu& hub) {
+        if (hub.starterPackUI) hub.starterPackUI->setActive(true);
+    });
+    opens(*ui.btnChristmas, [](CanvasMenu& hub) {
+        if (hub.christmasUI) hub.christmasUI->setActive(true);
+    });
+
     // The briefing over everything.
     ui.missionTargetUI = &buildBriefing(root);
 

@@ -10,6 +10,8 @@
 #include "menu/hub/RewardPopup.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/rewards/RewardScreens.h"
+#include "menu/shop/OfferPopups.h"
+#include "menu/shop/Shop.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -37,10 +39,13 @@ void buildMenuScreens(World& world) {
     EquipUI& equip = buildEquip(screens);
     equip.briefing = map.missionTargetUI;
     hub.equip = &equip.object();
+    Shop& shop = buildShop(screens);
+    buildStarterPack(screens);
+    buildChristmas(screens);
 
     hub.dialogSlot = &buildDialogSlot(screens);
     hub.dialogBuyCoin = &buildDialogBuyCoin(screens);
-    buildDialogBuyHero(screens);
+    shop.dialogBuy = &buildDialogBuyHero(screens);
     hub.dialogVideo = &buildDialogWatchVideo(screens).object();
     buildRewardScreens(screens, hub, map);
     buildRewardPopup(screens);
