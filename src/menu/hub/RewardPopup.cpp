@@ -1,5 +1,7 @@
 #include "menu/hub/RewardPopup.h"
 
+#include <algorithm>
+
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
@@ -17,14 +19,18 @@ void RewardPopup::Show(const std::string& title, const std::vector<ItemClameInfo
     if (Text* t = txtTitle.get()) t->text = title;
     if (Object* r = row.get()) {
         while (r->childCount() > 0) world().destroy(*r->child(0));
-        float step = 150.0f, x0 = 260.0f - step * 0.5f * (static_cast<float>(rewards.size()) - 1.0f);
+        // Up to four slots at full size; more share the panel's width, smaller.
+        const float n = static_cast<float>(rewards.size());
+        const float step = std::min(150.0f, 540.0f / std::max(n, 1.0f)), k = std::min(1.0f, (step - 10.0f) / 130.0f);
+        const float x0 = 260.0f - step * 0.5f * (n - 1.0f);
         for (size_t i = 0; i < rewards.size(); ++i) {
             const ItemClameInfo& info = rewards[i];
             Vec2 c{x0 + step * static_cast<float>(i), 70};
-            Object& slot = uiNode(*r, "Reward", c, {130, 130});
+            Object& slot = uiNode(*r, "Reward", c, {130 * k, 130 * k});
             slot.addComponent<UiImage>().sprite = info.bg;
-            uiImage(slot, "Icon", {65, 60}, {86, 86}, info.icon);
-            if (info.value > 0) uiText(slot, "Value", {65, 112}, {124, 36}, "+" + formatN0(info.value), 28);
+            uiImage(slot, "Icon", {65 * k, 60 * k}, {86 * k, 86 * k}, info.icon);
+            if (info.value > 0)
+                uiText(slot, "Value", {65 * k, 112 * k}, {124 * k, 36 * k}, "+" + formatN0(info.value), 28 * k);
         }
     }
     object().setActive(true);

@@ -105,8 +105,8 @@ void InAppInfo::BuySucess() {
                 if (shop) shop->LogSuccessfull();
             }
             break;
-        case TypeInApp::starterPack: grantStarterPackOffer(world()); break;
-        case TypeInApp::christmas: grantChristmasOffer(world()); break;
+        case TypeInApp::starterPack: grantStarterPackOffer(); break;
+        case TypeInApp::christmas: grantChristmasOffer(); break;
         case TypeInApp::package:
         case TypeInApp::invertment:
             if (callbackBuy) callbackBuy();

@@ -31,9 +31,9 @@ void enable(const Ref<InAppInfo>& row, bool on) {
     row->btnBuy->interactable = on;
     if (Text* label = buttonLabel(*row->btnBuy)) label->color.a = on ? 1.0f : 0.5f;
 }
-RewardPopup* rewardPopup(World& world) {
-    Object* p = world.find("RewardPopup");
-    return p ? p->getComponent<RewardPopup>() : nullptr;
+RewardPopup* rewardPopup() {
+    CanvasMenu* hub = CanvasMenu::Ins();
+    return hub ? findRewardPopup(hub->world()) : nullptr;
 }
 void refreshWallet() {
     if (CanvasMenu* hub = CanvasMenu::Ins()) hub->SetTextCoin();
@@ -52,7 +52,7 @@ std::string boosterName(int id) {
 
 // ---- The map offers
 
-void grantStarterPackOffer(World& world) {
+void grantStarterPackOffer() {
     const DataItem* items = catalogue();
     if (!items || !grantStarterPack(*items)) return;
     if (API* api = API::Instance()) {
@@ -63,7 +63,7 @@ void grantStarterPackOffer(World& world) {
     if (SelectLevel* map = SelectLevel::Ins()) map->RefreshOffers();
     if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->starterPackUI) hub->starterPackUI->setActive(false);
     if (Shop* shop = Shop::Ins()) shop->LogSuccessfull();
-    if (RewardPopup* r = rewardPopup(world))
+    if (RewardPopup* r = rewardPopup())
         r->Show("STARTER PACK", {{"frame_legendary", "coin", static_cast<int>(kStarterPackCoins)},
                                  {"frame_legendary", "gem", static_cast<int>(kStarterPackGems)},
                                  {"frame_rare", "item_sword_weapon", 1},
@@ -71,7 +71,7 @@ void grantStarterPackOffer(World& world) {
                                  {"frame_rare", "item_sword_crystal", 1}});
 }
 
-void grantChristmasOffer(World& world) {
+void grantChristmasOffer() {
     const DataItem* items = catalogue();
     if (!items || !grantChristmas(*items)) return;
     refreshWallet();
@@ -81,7 +81,7 @@ void grantChristmasOffer(World& world) {
                                         {"frame_legendary", "gem", static_cast<int>(kChristmasGems)}};
     for (const DataSkillInfo& b : items->listSkillItem) shown.push_back({"frame_rare", b.icon, kChristmasBoostersEach});
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::popupclame);
-    if (RewardPopup* r = rewardPopup(world)) r->Show("MERRY CHRISTMAS", shown);
+    if (RewardPopup* r = rewardPopup()) r->Show("MERRY CHRISTMAS", shown);
 }
 
 // ---- Investment
@@ -100,7 +100,7 @@ void IAPInvestmentUI::onActivated() {
             if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::popupclame);
             refreshWallet();
             self->SetBuy();
-            if (RewardPopup* r = rewardPopup(self->world())) r->Show("INVESTMENT", {{"frame_legendary", "gem", gems}});
+            if (RewardPopup* r = rewardPopup()) r->Show("INVESTMENT", {{"frame_legendary", "gem", gems}});
         };
     }
     if (CheckBuy()) SetBuy();

@@ -15,7 +15,6 @@ namespace fb {
 class Button;
 class InAppInfo;
 class Text;
-class World;
 
 // The starter pack's offer popup.
 class StarterPackUI : public PopupBase {
@@ -69,8 +68,8 @@ StarterPackUI& buildStarterPack(Object& parent);
 ChristmasUI& buildChristmas(Object& parent);
 
 // The grants of the two map offers (contents, flag, the map's button, the result shown).
-void grantStarterPackOffer(World& world);
-void grantChristmasOffer(World& world);
+void grantStarterPackOffer();
+void grantChristmasOffer();
 // The text of a package's contents, one line each ("+500 coins", "Double Exp" ...).
 std::string packageLines(const IAPPackageDataInfo& pack);
 

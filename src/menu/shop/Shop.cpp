@@ -31,7 +31,11 @@ void Shop::onActivated() {
     OnClickTab(0, false);
     if (hub && hub->shopTab > 0 && hub->shopTab < kTabs) OnClickTab(hub->shopTab, false);
     if (hub) hub->shopTab = 0;
-    if (successfull) successfull->alpha = 0;
+    if (CanvasGroup* g = successfull.get()) {
+        world().tweens().kill(&g->alpha);
+        g->alpha = 0;
+        g->object().setActive(false);
+    }
 }
 
 void Shop::onDeactivated() {
@@ -95,8 +99,12 @@ void Shop::LogSuccessfull() {
     if (!g) return;
     world().tweens().kill(&g->alpha);
     g->alpha = 0;
+    g->object().setActive(true);
+    const Ref<Object> notice(&g->object());
     fadeTo(*g, 1, 0.3f).setRealTime();
-    fadeTo(*g, 0, 1.0f).setDelay(1.3f).setRealTime();
+    fadeTo(*g, 0, 1.0f).setDelay(1.3f).setRealTime().onComplete([notice] {
+        if (notice) notice->setActive(false);
+    });
 }
 
 void Shop::WarningSkill() {

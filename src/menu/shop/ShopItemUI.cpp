@@ -67,7 +67,7 @@ void ShopItemUI::Refesh() {
     ShowPage(0);
     // The first cell after a rebuild is selected.
     if (!listItem.empty()) OnClickCell(0, false);
-    else if (detail.btn) detail.btn->object().parent()->setActive(false);
+    else if (detail.btn) detail.btn->object().setActive(false);
 }
 
 void ShopItemUI::ShowPage(int p) {
@@ -84,13 +84,8 @@ void ShopItemUI::ShowPage(int p) {
     if (btnPre) btnPre->interactable = page > 0;
     if (btnNext) btnNext->interactable = page + 1 < pages();
     setText(txtPage, std::to_string(page + 1) + " / " + std::to_string(pages()));
-    if (select) {
-        const int cell = selected - first;
-        const bool here = cell >= 0 && cell < static_cast<int>(cells.size()) && cells[cell].btn;
-        select->setActive(here);
-        if (here) select->setParent(&cells[cell].btn->object(), false);
-        if (here) select->getComponent<RectTransform>()->anchoredPosition = {0, 0};
-    }
+    for (ShopItemInfo& c : cells)
+        if (c.select) c.select->setActive(c.index >= 0 && c.index == selected);
 }
 
 void ShopItemUI::OnClickCell(int cell, bool isSound) {
@@ -98,7 +93,7 @@ void ShopItemUI::OnClickCell(int cell, bool isSound) {
     if (isSound)
         if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::click);
     selected = cells[cell].index;
-    if (detail.btn) detail.btn->object().parent()->setActive(true);
+    if (detail.btn) detail.btn->object().setActive(true);
     detail.index = selected;
     fill(detail, listItem[selected]);
     ShowPage(page);

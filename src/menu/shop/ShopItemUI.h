@@ -23,6 +23,7 @@ struct ShopItemInfo {
     Ref<UiImage> imgIcon, imgBorder;
     std::array<Ref<Button>, 2> btnGem;  // [0] gems, [1] coins
     std::array<Ref<Text>, 2> txtCost;
+    Ref<Object> select;                 // the selection glow (cells only)
     int index = -1;                     // into the list shown; -1 when empty
 };
 
@@ -34,7 +35,6 @@ public:
     std::vector<ItemInfo> listItem;     // the items shown
     std::vector<ShopItemInfo> cells;    // one page of cells
     ShopItemInfo detail;
-    Ref<Object> select;                 // the selection marker
     Ref<Button> btnPre, btnNext;
     Ref<Text> txtPage;
     int listId = 0;

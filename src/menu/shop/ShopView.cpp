@@ -129,6 +129,10 @@ void buildItemCell(Object& parent, ShopItemUI& list, int k) {
     Button& b = uiButton(parent, "Cell" + std::to_string(k), c, {232, 220}, "panel_parchment", "");
     ShopItemInfo cell;
     cell.btn = &b;
+    UiImage& glow = uiImage(b.object(), "Select", {116, 110}, {232, 220}, "", {1.0f, 0.85f, 0.3f, 0.3f});
+    glow.cornerRadius = 18;
+    glow.raycastTarget = false;
+    cell.select = &glow.object();
     cell.imgBorder = &uiImage(b.object(), "Frame", {116, 62}, {96, 96}, "frame_normal");
     cell.imgIcon = &uiImage(cell.imgBorder->object(), "Icon", {48, 48}, {74, 74}, "");
     cell.txtName = &uiText(b.object(), "TxtName", {116, 126}, {210, 30}, "", 22, MenuColors::gold);
@@ -147,10 +151,6 @@ void buildItemCell(Object& parent, ShopItemUI& list, int k) {
 
 void buildItemTab(Object& group, ShopItemUI& list) {
     for (int k = 0; k < ShopItemUI::kRowsPerPage * ShopItemUI::kItemCountPerRow; ++k) buildItemCell(group, list, k);
-    UiImage& marker = uiImage(group, "Select", {0, 0}, {248, 236}, "", {1.0f, 0.85f, 0.3f, 0.35f});
-    marker.cornerRadius = 18;
-    marker.raycastTarget = false;
-    list.select = &marker.object();
     list.btnPre = &uiButton(group, "BtnItemPrev", {290, 680}, {80, 50}, "button_blue", "<", 34);
     list.btnNext = &uiButton(group, "BtnItemNext", {530, 680}, {80, 50}, "button_blue", ">", 34);
     list.txtPage = &uiText(group, "TxtPage", {410, 680}, {140, 44}, "1 / 1", 28);
@@ -185,7 +185,7 @@ void buildItemTab(Object& group, ShopItemUI& list) {
 void buildBoosterTab(Object& group, ShopSkillUI& list, Shop& shop) {
     for (int i = 0; i < 6; ++i) {
         const Vec2 c{335.0f + (i % 2) * 615.0f, 262.0f + (i / 2) * 162.0f};
-        UiImage& row = card(group, "Booster" + std::to_string(i), c, {590, 150});
+        UiImage& row = card(group, "ShopBooster" + std::to_string(i), c, {590, 150});
         Object& r = row.object();
         ShopSkillInfo s;
         UiImage& frame = uiImage(r, "Frame", {75, 68}, {104, 104}, "frame_rare");
@@ -366,6 +366,7 @@ Shop& buildShop(Object& parent) {
     strip.raycastTarget = false;
     uiText(notice, "Txt", {260, 45}, {480, 60}, "PURCHASE SUCCESSFUL", 36, MenuColors::gold);
     shop.successfull = &g;
+    notice.setActive(false);
 
     Shop* self = &shop;
     onPress(*shop.btnClose, [self] { self->Close(); });
