@@ -184,6 +184,9 @@ TEST_F(ShopScreens, BuyAndEquipAHeroWithCoins) {
     EXPECT_FALSE(button("BtnEquipHero").interactable);
     EXPECT_EQ(find("SelectLevel").findDescendant("TxtNameHero")->getComponent<Text>()->text, "Borin");
     EXPECT_EQ(walletBalance(Currency::Coin), 5000) << "charged once";
+    tap(*shop.tabShop[1].btn);
+    ASSERT_FALSE(shop.gridItem->listItem.empty());
+    for (const ItemInfo& i : shop.gridItem->listItem) EXPECT_EQ(i.typeItem, TypeItem::WeaponHammer) << "hero 2's weapons";
 }
 
 // Coins or gems, enough or short, room or a full tab, through the cells: one entry and one

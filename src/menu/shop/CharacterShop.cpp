@@ -15,6 +15,7 @@
 #include "menu/hub/CanvasMenu.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/shop/Shop.h"
+#include "menu/shop/ShopItemUI.h"
 #include "platform/scene/World.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/NumberFormat.h"
@@ -194,6 +195,9 @@ void CharacterShop::OnClickEquip() {
             b->LoadDataEquipted();
         }
     }
+    // An item list already shown follows the new hero's weapons.
+    if (Shop* shop = Shop::Ins(); shop && shop->currentTab >= 1 && shop->currentTab <= 3)
+        if (ShopItemUI* list = shop->gridItem.get()) list->UpdateData(list->listId);
     if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->equip && hub->equip->activeInHierarchy())
         if (EquipUI* e = hub->equip->getComponent<EquipUI>()) e->LoadDataHero(true);
 }
