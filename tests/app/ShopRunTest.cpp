@@ -103,7 +103,7 @@ TEST(ShopRun, HeadlessBuyHeroItemBoostersAndTheStarterPackThenRestart) {
     fs::path data = seededSave(work);
     const std::string script =
         click("BtnPlay", 640, 520) + popup("StarterPack") + click("BtnNo", 496, 550) +  // offered on the map: later
-        click("BtnShop", 365, 660) + popup("Shop") +
+        click("BtnShop", 115, 290) + popup("Shop") +
         // Hero 2 for 20,000 coins, then Equip.
         click("BtnHero2", 150, 321) + click("BtnBuy", 820, 600) + popup("DialogBuyHero") + click("BtnYes", 768, 480) +
         "+20 wait popup Shop\n" + click("BtnEquipHero", 950, 600) +

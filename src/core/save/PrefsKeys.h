@@ -83,6 +83,8 @@ inline constexpr const char* investment = "investment";            // timestamp:
 // Int: 1 once that pack was obtained.
 inline std::string PackBuy(std::string_view packName) { return detail::join(packName, "buy"); }
 inline constexpr const char* IsRemoveAds = "IsRemoveAds";  // int: 1 once ads were removed
+// Int: 1 while the store's own record says the player owns that one-time product.
+inline std::string StoreReceipt(std::string_view productId) { return detail::join("StoreReceipt", productId); }
 
 // ---- Bag ----
 // Int: unlocked bag slots in that tab (0, 1, 2).

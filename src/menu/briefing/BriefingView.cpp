@@ -112,6 +112,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
         UiImage& slot = uiImage(panel, "Booster" + std::to_string(i), {700.0f + i * 100.0f, 410}, {88, 88}, "",
                                 {0.25f, 0.14f, 0.06f, 0.25f});
         slot.cornerRadius = 44;
+        uiText(slot.object(), "Add", {44, 44}, {60, 60}, "+", 44, {1, 1, 1, 0.7f});  // a press picks boosters
         auto& booster = slot.object().addComponent<MissionSkillUI>();
         booster.imgIcon = &uiImage(slot.object(), "Icon", {44, 44}, {84, 84}, "");
         booster.go = &booster.imgIcon->object();

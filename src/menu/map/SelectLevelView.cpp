@@ -196,7 +196,7 @@ SelectLevel& buildSelectLevel(Object& parent) {
     badge.object().setActive(false);
 
     // The shop and the offers.
-    ui.btnShop = &uiButton(root, "BtnShop", {365, 660}, {190, 72}, "button_orange", "SHOP", 32);
+    ui.btnShop = &uiButton(root, "BtnShop", {115, 290}, {190, 72}, "button_orange", "SHOP", 32);
     ui.btnAddGem.emplace_back(&uiButton(root, "BtnAddGem", {1252, 48}, {40, 40}, "button_green", "+", 30));
     ui.btnStarterPack = &uiButton(root, "BtnStarterPack", {1170, 150}, {190, 62}, "button_green", "STARTER", 26);
     ui.btnChristmas = &uiButton(root, "BtnChristmas", {1170, 222}, {190, 62}, "button_red", "CHRISTMAS", 24);

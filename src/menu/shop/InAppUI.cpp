@@ -33,6 +33,9 @@ void InAppInfo::SetData(const std::string& sprite, float c, int v) {
     cost = static_cast<int>(c);
     value = v;
     if (icon && !sprite.empty()) icon->sprite = sprite;
+    // A free row's button carries no currency.
+    if (btnBuy)
+        if (Object* coinIcon = btnBuy->object().findChild("Icon")) coinIcon->setActive(c >= 0);
     if (c < 0) {
         setText(txtDes, "+" + formatNumber(value, "n0"));
         setText(txtCost, "Free");

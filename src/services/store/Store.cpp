@@ -1,12 +1,13 @@
 #include "services/store/Store.h"
 
+#include "core/save/PrefsKeys.h"
 #include "platform/base/Log.h"
 #include "platform/store/Preferences.h"
 
 namespace fb {
 
 namespace {
-std::string receiptKey(std::string_view id) { return "StoreReceipt" + std::string(id); }
+std::string receiptKey(std::string_view id) { return PrefsKeys::StoreReceipt(id); }
 
 // Gem packs: price and title (the gems each pays are the shop's own values).
 struct GemPack {

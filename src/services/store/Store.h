@@ -8,7 +8,7 @@
 //
 // A purchase calls back exactly once, in the same call: `purchased` only when the payment
 // was confirmed. One-time products keep a receipt (the store's own record, in the
-// preferences under "StoreReceipt" + id), which Restore reports again.
+// preferences, PrefsKeys::StoreReceipt), which Restore reports again.
 #pragma once
 #include <functional>
 #include <string>
