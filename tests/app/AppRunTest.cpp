@@ -456,6 +456,11 @@ TEST(AppOptions, ParsesEveryOption) {
         EXPECT_NE(parseAppOptions({"--start-level", "0:0", "--hero", bad}).error.find("--hero wants"), std::string::npos)
             << bad;
     EXPECT_NE(parseAppOptions({"--hero", "2"}).error.find("--start-level or --survival"), std::string::npos);
+    // --store chooses how the stand-in store answers purchases.
+    ParseResult st = parseAppOptions({"--store", "pending"});
+    ASSERT_TRUE(st.error.empty()) << st.error;
+    EXPECT_EQ(st.options.store, StoreOutcome::pending);
+    EXPECT_NE(parseAppOptions({"--store", "yes"}).error.find("--store wants ok, cancel, fail or pending"), std::string::npos);
 }
 
 // ---------------------------------------------------------------- level HUD and results end to end

@@ -4,7 +4,11 @@
 // popup (build folder, menu-shots/), each checked for overlapping or stray texts.
 #include <filesystem>
 
+#include <any>
+
 #include "MenuFixture.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
@@ -129,6 +133,20 @@ TEST_F(ShopScreens, PicturesOfEveryTabAndEachOffer) {
         shot(std::string("shop_inapp_") + (sub + 8));
         EXPECT_TRUE(textLayoutIsClean(shop.object())) << sub;
     }
+    // What the starter pack paid, once bought.
+    pressKey(Key::Escape);
+    frames(20);
+    tap(button("BtnStarterPack"));
+    seconds(0.5f);
+    tap(*find("StarterPack").findDescendant("BtnYes")->getComponent<Button>());
+    seconds(0.6f);
+    shot("offer_starterpack_result");
+    ASSERT_TRUE(find("RewardPopup").activeSelf());
+    EXPECT_TRUE(textLayoutIsClean(*find("RewardPopup").findChild("Content"), {"Title"}));
+    pressKey(Key::Escape);
+    frames(20);
+    openShop();
+
     // A skill held shows its tooltip.
     tap(*shop.tabShop[0].btn);
     const Vec2 skill = button("Skill1").object().getComponent<RectTransform>()->screenBounds().centre();
@@ -208,6 +226,22 @@ TEST_F(ShopScreens, BuyAnItemAfterAConfirm) {
     ASSERT_EQ(bag.listData.size(), 1u);
     EXPECT_EQ(bag.listData[0].level, 1);
     EXPECT_EQ(Preferences::global().getInt(PrefsKeys::Noti(10)), 10) << "the equipment badge";
+    // A rare one posts the collector event once.
+    int collector = 0;
+    EventDispatcher::Instance().RegisterListener(
+        EventID::Quest,
+        [&](const std::any& v) {
+            if (const TypeQuest* q = std::any_cast<TypeQuest>(&v); q && *q == TypeQuest::collector1) ++collector;
+        });
+    setWallet(1000, 0);
+    tap(*list.cells[1].btnGem[1]);  // the rare one, 1,000 coins
+    tapYes();
+    EXPECT_EQ(collector, 1);
+    EventDispatcher::Instance().RemoveListener(EventID::Quest);
+    setWallet(100, 0);
+    ASSERT_TRUE(loadBag(bag));
+    bag.listData.pop_back();
+    ASSERT_TRUE(saveBag(bag));
     tap(*list.cells[0].btnGem[0]);  // 10 gems: none
     tapYes();
     EXPECT_TRUE(find("DialogBuyCoin").activeSelf());
