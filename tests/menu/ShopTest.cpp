@@ -371,3 +371,28 @@ TEST_F(ShopScreens, TickedBoostersShowInTheBriefing) {
 }
 
 }  // namespace fb::test
+
+namespace fb::test {
+
+// A starter pack the store says is owned but this install never granted (a reinstall):
+// RESTORE grants it once; a second RESTORE grants nothing.
+TEST_F(ShopScreens, RestoreGrantsAnOwnedPackOnce) {
+    Preferences::global().setInt(PrefsKeys::StoreReceipt(kProductStarterPack), 1);
+    setWallet(0, 0);
+    openMap();
+    Shop& shop = openShop();
+    tap(*shop.tabShop[5].btn);
+    tap(button("BtnInAppOFFERS"));
+    tap(button("BtnRestore"));
+    frames(20);
+    EXPECT_TRUE(starterPackBought());
+    EXPECT_EQ(walletBalance(Currency::Coin), kStarterPackCoins);
+    pressKey(Key::Escape);  // the reward popup
+    frames(20);
+    tap(button("BtnRestore"));
+    frames(20);
+    EXPECT_EQ(walletBalance(Currency::Coin), kStarterPackCoins);
+    EXPECT_FALSE(christmasBought());
+}
+
+}  // namespace fb::test

@@ -96,6 +96,29 @@ void purchaseOffer(InAppInfo& row) {
     });
 }
 
+int restorePurchases(const std::vector<Object*>& roots) {
+    // Every offer row under the roots, by product.
+    std::vector<Ref<InAppInfo>> rows;
+    std::vector<Object*> stack(roots.begin(), roots.end());
+    while (!stack.empty()) {
+        Object* o = stack.back();
+        stack.pop_back();
+        if (!o) continue;
+        if (InAppInfo* row = o->getComponent<InAppInfo>(); row && !row->productId.empty()) rows.emplace_back(row);
+        for (size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+    }
+    int n = 0;
+    Store::global().Restore([&](const std::string& id) {
+        for (auto& row : rows)
+            if (row && row->productId == id) {
+                row->BuySucess();
+                ++n;
+                return;
+            }
+    });
+    return n;
+}
+
 void InAppInfo::BuySucess() {
     if (purchasing_) return;
     purchasing_ = true;  // a grant never runs twice at once

@@ -48,6 +48,10 @@ private:
 
 // The game's store purchase of a row: BuySucess runs once, only when the store confirms.
 void purchaseOffer(InAppInfo& row);
+// Asks the store for the one-time products the player owns and grants each whose offer
+// under `roots` was not granted yet (a reinstalled game); the grants check their flags.
+// Returns the products restored.
+int restorePurchases(const std::vector<Object*>& roots);
 
 struct TabInfo {
     Ref<Button> btnTab;

@@ -316,6 +316,13 @@ void buildInAppTab(Object& group, InAppUI& ui) {
         ui.listCoin.emplace_back(&offerCard(*ui.tabInfo[1].content, "Coin" + std::to_string(k), {160.0f + k * 240.0f, 420},
                                             TypeInApp::coin, "coin"));
     buildOffers(*ui.tabInfo[2].content, ui);
+    // One-time purchases made before (another install): granted again when missing.
+    Button& restore = uiButton(*ui.tabInfo[2].content, "BtnRestore", {1130, 200}, {200, 52}, "button_blue", "RESTORE", 24);
+    onPress(restore, [] {
+        CanvasMenu* hub = CanvasMenu::Ins();
+        if (!hub) return;
+        restorePurchases({hub->shopUI.get(), hub->starterPackUI.get(), hub->christmasUI.get()});
+    });
 }
 
 }  // namespace
