@@ -71,10 +71,12 @@ std::string claimScript() {
            clickLine(kQuest4Claim) + popupLine("RewardPopup");
 }
 
+// A data folder past the tutorial whose starter pack was taken, so the map offers no pack
+// over the reward strip.
 fs::path freshData(const fs::path& work, const std::string& name) {
     fs::path data = work / name;
     fs::create_directories(data);
-    std::ofstream(data / "prefs.json") << R"({"ints":{"IntroStart":3}})";
+    std::ofstream(data / "prefs.json") << R"({"ints":{"IntroStart":3,"DATASTARTERPACK":1}})";
     return data;
 }
 

@@ -120,7 +120,7 @@ TEST(ShopRun, HeadlessBuyHeroItemBoostersAndTheStarterPackThenRestart) {
         click("Level1", 170, 560) + popup("MissionTarget") + click("BtnPlay", 930, 592) + "+0 wait scene 2\n" +
         "+0 wait state win\n" + click("btnHome", 410, 590) + "+0 wait scene 1\n" +
         // The starter pack, the store answering ok.
-        click("BtnStarterPack", 1170, 150) + popup("StarterPack") + click("BtnYes", 784, 550) + popup("RewardPopup");
+        click("BtnStarterPack", 1140, 488) + popup("StarterPack") + click("BtnYes", 784, 550) + popup("RewardPopup");
     GameRun run = headless(work, "shop", script, data);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_LT(run.report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << run.log;

@@ -49,6 +49,7 @@ protected:
         openMenu();
         hub().selectLevel->setActive(true);
         seconds(1.2f);
+        declineStarterPack();
     }
     static int64_t coins() { return walletBalance(Currency::Coin); }
     static int64_t gems() { return walletBalance(Currency::Gem); }

@@ -198,8 +198,8 @@ SelectLevel& buildSelectLevel(Object& parent) {
     // The shop and the offers.
     ui.btnShop = &uiButton(root, "BtnShop", {115, 290}, {190, 72}, "button_orange", "SHOP", 32);
     ui.btnAddGem.emplace_back(&uiButton(root, "BtnAddGem", {1252, 48}, {40, 40}, "button_green", "+", 30));
-    ui.btnStarterPack = &uiButton(root, "BtnStarterPack", {1170, 150}, {190, 62}, "button_green", "STARTER", 26);
-    ui.btnChristmas = &uiButton(root, "BtnChristmas", {1170, 222}, {190, 62}, "button_red", "CHRISTMAS", 24);
+    ui.btnStarterPack = &uiButton(root, "BtnStarterPack", {1140, 488}, {190, 62}, "button_green", "STARTER", 26);
+    ui.btnChristmas = &uiButton(root, "BtnChristmas", {1140, 556}, {190, 62}, "button_red", "CHRISTMAS", 24);
     auto opens = [](Button& b, std::function<void(CanvasMenu&)> action) {
         b.onClick.add([&b, action] {
             Extension::AnimateBtn(b, [action] {
