@@ -91,10 +91,14 @@ Pause& buildPause(Object& canvas) {
     p.btnResume = ref(uiButton(*slide, "btnResume", {310, 215}, {300, 80}, "button_green", "RESUME"));
     p.btnRestart = ref(uiButton(*slide, "btnRestart", {310, 300}, {300, 80}, "button_orange", "RESTART"));
     p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 385}, {300, 80}, "button_red", "QUIT"));
-    p.btnMusic = ref(uiButton(*slide, "btnMusic", {75, 300}, {84, 84}, p.iconSound[0], ""));
-    uiText(*slide, "lblMusic", {75, 358}, {120, 28}, "MUSIC", 18, MenuColors::cream);
-    p.btnSound = ref(uiButton(*slide, "btnSound", {545, 300}, {84, 84}, p.iconSound[0], ""));
-    uiText(*slide, "lblSound", {545, 358}, {120, 28}, "SOUND", 18, MenuColors::cream);
+    p.btnMusic = ref(uiButton(*slide, "btnMusic", {75, 235}, {84, 84}, p.iconSound[0], ""));
+    uiText(*slide, "lblMusic", {75, 293}, {120, 28}, "MUSIC", 18, MenuColors::cream);
+    p.btnSound = ref(uiButton(*slide, "btnSound", {545, 235}, {84, 84}, p.iconSound[0], ""));
+    uiText(*slide, "lblSound", {545, 293}, {120, 28}, "SOUND", 18, MenuColors::cream);
+    Button& controls = uiButton(*slide, "btnControls", {545, 362}, {110, 60}, "button_blue", "AUTO", 22);
+    p.btnControls = ref(controls);
+    p.txtControls = ref(*buttonLabel(controls));
+    uiText(*slide, "lblControls", {545, 410}, {130, 28}, "CONTROLS", 18, MenuColors::cream);
     return p;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/util/MenuWidgets.h"
 #include "heroes/controls/InputControl.h"
+#include "level/hud/ControlsFade.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -48,6 +49,7 @@ InputControl& buildControlPanel(World& world) {
     Object& canvas = world.createObject("CanvasControls");
     canvas.addComponent<Canvas>().sortingOrder = kSortingOrder;
     canvas.addComponent<RectTransform>();
+    canvas.addComponent<ControlsFade>();
     Object& panel = uiFill(canvas, "InputControl");
     auto& input = panel.addComponent<InputControl>();
 
