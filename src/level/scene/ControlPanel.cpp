@@ -16,7 +16,7 @@ namespace fb {
 
 namespace {
 
-constexpr int kSortingOrder = 3;  // above the fight's notices, below the HUD (5) and its popups
+constexpr int kSortingOrder = 3;  // below the fight's notices (4), the HUD (5) and its popups
 
 // One round control named like the button it presses; its picture follows Input's
 // pictures for that name.

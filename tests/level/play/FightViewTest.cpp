@@ -7,6 +7,8 @@
 
 #include "enemies/control/EnemyControl.h"
 #include "heroes/controls/InputControl.h"
+#include "level/hud/PopupControl.h"
+#include "level/hud/UIGamePlay.h"
 #include "LevelFixture.h"
 #include "platform/render/MainCamera.h"
 #include "platform/ui/RectTransform.h"
@@ -120,6 +122,90 @@ protected:
                     heroRect.w, heroRect.h, enemyRect.x, enemyRect.y, enemyRect.w, enemyRect.h, wallPx.x);
     }
 };
+
+// The picture as two renders in a row show it: with the notice under test off, then on.
+struct Pair {
+    std::vector<SceneShot::Rgb> off, on;
+    // How many pixels of `r` the notice changed.
+    int changed(const Rect& r) const {
+        int n = 0;
+        for (int y = std::max(0, int(r.y)); y < std::min(720, int(r.y + r.h)); ++y)
+            for (int x = std::max(0, int(r.x)); x < std::min(1280, int(r.x + r.w)); ++x) {
+                const SceneShot::Rgb a = off[size_t(y) * 1280 + size_t(x)], b = on[size_t(y) * 1280 + size_t(x)];
+                n += (a.r != b.r || a.g != b.g || a.b != b.b) ? 1 : 0;
+            }
+        return n;
+    }
+};
+
+class FightNotices : public FightView {
+protected:
+    CanvasGamePlay& canvas() {
+        for (Object* o : world.roots())
+            if (auto* c = o->getComponent<CanvasGamePlay>()) return *c;
+        ADD_FAILURE() << "no CanvasGamePlay";
+        return *static_cast<CanvasGamePlay*>(nullptr);
+    }
+    std::vector<SceneShot::Rgb> pixels(SceneShot& shot) {
+        shot.render(world, mainCameraView(world), {0, 0, 0, 1});
+        std::vector<SceneShot::Rgb> out;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) out.push_back(shot.at(x, y));
+        return out;
+    }
+    Rect bounds(const Object& o) { return o.getComponent<RectTransform>()->screenBounds(); }
+};
+
+// The red hurt tint lies over the fight, never over the HUD or the controls.
+TEST_F(FightNotices, TheHurtTintColoursTheWorldOnly) {
+    SceneShot shot(1280, 720);
+    Pair p;
+    p.off = pixels(shot);
+    canvas().ShowBlood(true);
+    p.on = pixels(shot);
+    shot.save("hurt_tint.png");
+    EXPECT_GT(p.changed({400, 200, 400, 200}), 70000) << "the world is tinted";
+    // The middles of opaque HUD pieces and controls (translucent ones let the tinted
+    // world show through, as they should).
+    Object& hud = *UIGamePlay::Ins()->object().parent();
+    std::vector<Object*> opaque{hud.findDescendant("imgHp"), hud.findDescendant("imgHero"), hud.findDescendant("btnPause")};
+    for (const char* name : {"Attack", "Dash", "Jump"}) opaque.push_back(InputControl::Ins()->object().findChild(name));
+    for (Object* o : opaque) {
+        ASSERT_NE(o, nullptr);
+        const Rect r = bounds(*o);
+        EXPECT_EQ(p.changed({r.x + r.w * 0.3f, r.y + r.h * 0.3f, r.w * 0.4f, r.h * 0.4f}), 0) << o->name();
+    }
+}
+
+// "GO >>" and the wave banners draw over the fight and the controls, but a popup (the
+// pause panel) covers them.
+TEST_F(FightNotices, TheBannersAndTheArrowNeverDrawOverThePausePanel) {
+    auto showNotices = [&](bool on) {
+        CanvasGamePlay& c = canvas();
+        c.ShowDirection(on);
+        c.banner = on ? "WAVE 2" : "";
+        c.bannerAlpha = on ? 1.0f : 0.0f;
+    };
+    SceneShot shot(1280, 720);
+    Pair playing;
+    showNotices(false);
+    playing.off = pixels(shot);
+    showNotices(true);
+    playing.on = pixels(shot);
+    const Rect band{0, 100, 1280, 200};  // where the banner and the arrow stand
+    EXPECT_GT(playing.changed(band), 2000) << "shown while playing";
+
+    PopupControl::Ins()->pause->setActive(true);
+    frames(40);  // the panel slides in in real time
+    Object& panel = *PopupControl::Ins()->pause->findChild("goLeft");
+    Pair paused;
+    showNotices(false);
+    paused.off = pixels(shot);
+    showNotices(true);
+    paused.on = pixels(shot);
+    shot.save("pause_over_notices.png");
+    EXPECT_EQ(paused.changed(bounds(panel)), 0);
+}
 
 TEST_F(FightView, AtTheLeftWallTheHeroAndTheEnemyAreClearOfTheControls) {
     checkAtWall(ArenaLayout::kLeftWall, 1, "fight_left_wall.png");
