@@ -183,7 +183,10 @@ void buildGamePlayScene(World& w) {
     enemyLevel.txtBuff = prefabs.txtBuff;
     enemyLevel.effectDark = &enemyTemplates().effectDark;
     enemyLevel.efectSpawnEnemy = prefabs.efectSpawnEnemy;
-    if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
+    if (levelLaunch().autopilot) {
+        auto& pilot = w.createObject("Autopilot").addComponent<Autopilot>();
+        if (levelLaunch().novice) pilot.profile = AutopilotProfile::novice();
+    }
 
     // Camera and the world around the arena.
     Object& camera = w.createObject("Main Camera");

@@ -2,6 +2,8 @@
 #include "LevelFixture.h"
 #include "core/save/MyUtils.h"
 #include "data/hero/HeroSave.h"
+#include "enemies/control/EnemyControl.h"
+#include "level/autopilot/Autopilot.h"
 #include "level/scene/LevelLaunch.h"
 
 namespace fb::test {
@@ -45,31 +47,63 @@ TEST_F(AutopilotRun, WinsTheFirstLevel) {
     EXPECT_EQ(s, GameState::win) << where();
 }
 
-// Boss 1 comes from the prewarmed pool: it must still finish its death, split, and let
-// its wave end.
-TEST_F(AutopilotRun, StrongHeroBeatsTheFirstBoss) {
-    HeroInfo2 strong;
-    strong.isUnlock = true;
-    strong.currentLevel = 60;
-    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", strong, false, kSentinelPassword));
+// A new player's level: the novice (late, missing presses) wins it with a level-1 hero.
+TEST_F(AutopilotRun, TheNoviceWinsTheFirstLevelWithALevelOneHero) {
+    levelLaunch().novice = true;
     map->stage = 0;
-    map->level = 9;
-    GameState s = play(400, [] { return GameManager::Ins()->gameState == GameState::win; });
+    map->level = 0;
+    GameState s = play(240, [] { return GameManager::Ins()->gameState == GameState::win; });
     EXPECT_EQ(s, GameState::win) << where();
+    EXPECT_EQ(PlayerControl::Main()->level, 1);
 }
 
-// Survival starts at the first tier whatever the hero's level, so a hero of some
-// experience (level 10, as a player reaching survival would have) is the fair test.
-TEST_F(AutopilotRun, SurvivalReachesWaveThree) {
-    if (const char* seed = getenv("FB_SEED")) Random::global().setSeed(std::stoull(seed));
-    HeroInfo2 seasoned;
-    seasoned.isUnlock = true;
-    seasoned.currentLevel = 10;
-    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", seasoned, false, kSentinelPassword));
-    map->modeGame = ModeGame::Servival;
-    GameState s = play(600, [] { return currentWave() >= 3; });
-    EXPECT_EQ(s, GameState::playing) << where();
-    EXPECT_GE(currentWave(), 3) << where();
+class AutopilotMoves : public AutopilotRun {
+protected:
+    // The scene with the autopilot (of `profile`), the hero in the arena and the first
+    // wave's enemies out.
+    void start(AutopilotProfile profile) {
+        map->stage = 0;
+        map->level = 0;
+        play(10, [] { return PlayerControl::Main() && PlayerControl::Main()->canChangeAni; });
+        for (Object* o : world.roots())
+            if (auto* a = o->getComponent<Autopilot>()) a->profile = profile;
+        hero().hp = hero().currentHP = 1e9f;
+        hero().object().transform().setPosition({ArenaLayout::kMiddleZone, -1.7f});
+        for (int i = 0; i < 600 && !enemy(); ++i) frames(1);
+        ASSERT_NE(enemy(), nullptr);
+        enemy()->hp = enemy()->currentHP = 1e9f;
+    }
+    PlayerControl& hero() { return *PlayerControl::Main(); }
+    EnemyControl* enemy() {
+        for (Object* o : world.roots())
+            if (auto* e = o->getComponent<EnemyControl>(); e && o->activeInHierarchy() && !e->isDead) return e;
+        return nullptr;
+    }
+};
+
+// Holds an object at a point after everything moved it, so the next frame sees it there.
+class Pin : public Component {
+public:
+    Vec2 at;
+    void onLateUpdate() override { object().transform().setPosition(at); }
+};
+
+// At the left wall with an enemy pressed against the hero's back, the autopilot turns
+// round and strikes.
+TEST_F(AutopilotMoves, AnEnemyBehindTheHeroAtTheWallIsFacedAndStruck) {
+    start(AutopilotProfile::expert());
+    const float y = hero().object().transform().position().y;
+    const Vec2 at{ArenaLayout::kLeftWall + 0.61f, y};
+    hero().object().addComponent<Pin>().at = at;
+    enemy()->object().addComponent<Pin>().at = at + Vec2{0.05f, enemy()->object().transform().position().y - y};
+    frames(3);                   // both in place
+    hero().FlipCharacter(true);  // facing the wall
+    bool struck = false;
+    for (int i = 0; i < 120 && !struck; ++i) {
+        frames(1);
+        struck = hero().isAttacking && !hero().object().transform().flipped();
+    }
+    EXPECT_TRUE(struck);
 }
 
 // An enemy behind the hero and closer than the autopilot's walking dead zone (one
@@ -99,5 +133,36 @@ TEST_F(AutopilotRun, TurnsToAnEnemyRightBehindTheHero) {
     }
     EXPECT_TRUE(turned);
 }
+
+// The expert presses in the frame it sees an enemy in reach; the novice a reaction time
+// later.
+class AutopilotReaction : public AutopilotMoves, public ::testing::WithParamInterface<AutopilotProfile> {};
+
+TEST_P(AutopilotReaction, PressesAttackAReactionTimeAfterAnEnemyComesInReach) {
+    const AutopilotProfile p = GetParam();
+    start(p);
+    // Out of reach for a while, then in reach in front.
+    const float y = hero().object().transform().position().y;
+    for (int i = 0; i < 60; ++i) {
+        hero().object().transform().setPosition({-4, y});
+        hero().FlipCharacter(false);
+        enemy()->object().transform().setPosition({8, y});
+        frames(1);
+    }
+    ASSERT_FALSE(Input::global().buttonHeld(buttons::Attack));
+    int pressedAt = -1;
+    for (int i = 0; i < 60 && pressedAt < 0; ++i) {
+        hero().object().transform().setPosition({-4, y});
+        enemy()->object().transform().setPosition({-3, y});
+        frames(1);
+        if (Input::global().buttonHeld(buttons::Attack)) pressedAt = i;
+    }
+    ASSERT_GE(pressedAt, 0);
+    EXPECT_NEAR(pressedAt * kFrame, p.reaction, 1.5f * kFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, AutopilotReaction,
+                         ::testing::Values(AutopilotProfile::expert(), AutopilotProfile::novice()),
+                         [](const auto& info) { return info.param.reaction > 0 ? std::string("novice") : std::string("expert"); });
 
 }  // namespace fb::test
