@@ -88,16 +88,17 @@ public:
     void onLateUpdate() override { object().transform().setPosition(at); }
 };
 
-// At the left wall with an enemy pressed against the hero's back, the autopilot turns
-// round and strikes.
-TEST_F(AutopilotMoves, AnEnemyBehindTheHeroAtTheWallIsFacedAndStruck) {
+// The stall at the left wall (level 1, wave 3): an enemy stacked on the hero's own spot
+// behind it, nearer than the walk's dead zone, got no press at all and the hero stood
+// facing the wall until it died. The autopilot turns round on the spot and strikes.
+TEST_F(AutopilotMoves, AnEnemyOnTheHerosSpotBehindItIsFacedAndStruck) {
     start(AutopilotProfile::expert());
     const float y = hero().object().transform().position().y;
-    const Vec2 at{ArenaLayout::kLeftWall + 0.61f, y};
+    const Vec2 at{-4.0f, y};
     hero().object().addComponent<Pin>().at = at;
-    enemy()->object().addComponent<Pin>().at = at + Vec2{0.05f, enemy()->object().transform().position().y - y};
+    enemy()->object().addComponent<Pin>().at = at + Vec2{0.1f, 1.2f};  // on the hero's shoulders
     frames(3);                   // both in place
-    hero().FlipCharacter(true);  // facing the wall
+    hero().FlipCharacter(true);  // facing away
     bool struck = false;
     for (int i = 0; i < 120 && !struck; ++i) {
         frames(1);
