@@ -456,6 +456,10 @@ TEST(AppOptions, ParsesEveryOption) {
         EXPECT_NE(parseAppOptions({"--start-level", "0:0", "--hero", bad}).error.find("--hero wants"), std::string::npos)
             << bad;
     EXPECT_NE(parseAppOptions({"--hero", "2"}).error.find("--start-level or --survival"), std::string::npos);
+    // --novice is the autopilot with a new player's hands.
+    ParseResult n = parseAppOptions({"--novice"});
+    EXPECT_TRUE(n.options.autopilot && n.options.novice);
+    EXPECT_FALSE(parseAppOptions({"--autopilot"}).options.novice);
 }
 
 // ---------------------------------------------------------------- level HUD and results end to end
