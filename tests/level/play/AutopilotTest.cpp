@@ -47,6 +47,34 @@ TEST_F(AutopilotRun, WinsTheFirstLevel) {
     EXPECT_EQ(s, GameState::win) << where();
 }
 
+// Boss 1 comes from the prewarmed pool: it must still finish its death, split, and let
+// its wave end.
+TEST_F(AutopilotRun, StrongHeroBeatsTheFirstBoss) {
+    HeroInfo2 strong;
+    strong.isUnlock = true;
+    strong.currentLevel = 60;
+    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", strong, false, kSentinelPassword));
+    map->stage = 0;
+    map->level = 9;
+    GameState s = play(400, [] { return GameManager::Ins()->gameState == GameState::win; });
+    EXPECT_EQ(s, GameState::win) << where();
+}
+
+// Survival starts at the first tier whatever the hero's level, so a hero of some
+// experience (level 10, as a player reaching survival would have) is the fair test.
+TEST_F(AutopilotRun, SurvivalReachesWaveThree) {
+    if (const char* seed = getenv("FB_SEED")) Random::global().setSeed(std::stoull(seed));
+    HeroInfo2 seasoned;
+    seasoned.isUnlock = true;
+    seasoned.currentLevel = 10;
+    ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", seasoned, false, kSentinelPassword));
+    map->modeGame = ModeGame::Servival;
+    GameState s = play(600, [] { return currentWave() >= 3; });
+    EXPECT_EQ(s, GameState::playing) << where();
+    EXPECT_GE(currentWave(), 3) << where();
+}
+
+
 // A new player's level: the novice (late, missing presses) wins it with a level-1 hero.
 TEST_F(AutopilotRun, TheNoviceWinsTheFirstLevelWithALevelOneHero) {
     levelLaunch().novice = true;
