@@ -242,6 +242,7 @@ bool App::setUp() {
     });
     LevelLaunch& launch = levelLaunch();
     launch.autopilot = options_.autopilot;
+    launch.novice = options_.novice;
     launch.survival = options_.survival;
     launch.startLevel = !options_.startLevel.empty();
     launch.heroLevel = options_.heroLevel;

@@ -116,6 +116,8 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             o.fixedStep = true;
         } else if (a == "--autopilot") {
             o.autopilot = true;
+        } else if (a == "--novice") {
+            o.autopilot = o.novice = true;
         } else if (a == "--survival") {
             o.survival = true;
         } else if (a == "--start-level") {
@@ -194,6 +196,7 @@ std::string appHelpText() {
            "  --ads OUTCOME      how the ads answer: fill (default), nofill, fail, skip\n"
            "  --store OUTCOME    how the store answers purchases: ok (default), cancel, fail, pending\n"
            "  --autopilot        the autopilot plays the hero (through the same buttons a player uses)\n"
+           "  --novice           the autopilot plays as a new player: late, with misses\n"
            "  --start-level S:L  go straight into campaign stage S, level L (0..9 each) after the splash\n"
            "  --survival         go straight into the survival mode after the splash\n"
            "  --hero-level N     with --start-level or --survival: the run's hero at level N\n"

@@ -24,6 +24,7 @@ struct AppOptions {
     std::string statusFile;          // a file that gets a JSON line whenever the shown state changes
     bool fixedStep = false;          // fixed 1/60 s frames in a window too, as fast as the machine allows
     bool autopilot = false;          // the autopilot plays the main hero
+    bool novice = false;             // ... as a new player would (implies autopilot)
     bool survival = false;           // go straight into the survival mode
     std::string startLevel;          // "STAGE:LEVEL": go straight into that campaign level
     int heroLevel = 0;               // the run's hero at this level, on a throwaway copy (0: as saved)

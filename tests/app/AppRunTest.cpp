@@ -461,6 +461,10 @@ TEST(AppOptions, ParsesEveryOption) {
     ASSERT_TRUE(st.error.empty()) << st.error;
     EXPECT_EQ(st.options.store, StoreOutcome::pending);
     EXPECT_NE(parseAppOptions({"--store", "yes"}).error.find("--store wants ok, cancel, fail or pending"), std::string::npos);
+    // --novice is the autopilot with a new player's hands.
+    ParseResult n = parseAppOptions({"--novice"});
+    EXPECT_TRUE(n.options.autopilot && n.options.novice);
+    EXPECT_FALSE(parseAppOptions({"--autopilot"}).options.novice);
 }
 
 // ---------------------------------------------------------------- level HUD and results end to end
@@ -468,12 +472,12 @@ TEST(AppOptions, ParsesEveryOption) {
 namespace {
 // An autopilot run of campaign level `where` (STAGE:LEVEL) from `dir` with the given ads outcome.
 RunResult runLevel(const std::filesystem::path& dir, const char* where, const char* ads, int frames,
-                   const std::string& extra = "") {
-    return runGame("--headless --autopilot --start-level " + std::string(where) + " --seed 1 --ads " + std::string(ads) +
-                   " --frames " + std::to_string(frames) + " --data-dir " + dir.string() + " " + extra);
+                   const std::string& extra = "", int seed = 1) {
+    return runGame("--headless --autopilot --start-level " + std::string(where) + " --seed " + std::to_string(seed) + " --ads " +
+                   std::string(ads) + " --frames " + std::to_string(frames) + " --data-dir " + dir.string() + " " + extra);
 }
-RunResult runLevel0(const std::filesystem::path& dir, const char* ads, int frames, const std::string& extra = "") {
-    return runLevel(dir, "0:0", ads, frames, extra);
+RunResult runLevel0(const std::filesystem::path& dir, const char* ads, int frames, const std::string& extra = "", int seed = 1) {
+    return runLevel(dir, "0:0", ads, frames, extra, seed);
 }
 
 nlohmann::json jsonFile(const std::filesystem::path& path) { return nlohmann::json::parse(fileBytes(path), nullptr, false); }
@@ -531,6 +535,8 @@ bool gameOverShown(const Shot& s) {
 }
 
 const std::filesystem::path kShots = FB_BINARY_DIR;
+// A seed whose autopilot win of level 1 drops one item (level 1 drops at 60%, so not every seed does).
+constexpr int kOneDropSeed = 2;
 // Far too hard for a new hero: the first level of map 3, its enemies at level 13.
 constexpr const char* kTooHard = "2:0";
 }  // namespace
@@ -541,7 +547,7 @@ constexpr const char* kTooHard = "2:0";
 TEST(AppLevelEnd, AutopilotWinSavesCoinsGemsItemsAndProgress) {
     auto dir = heroDir("win", 10);
     auto shot = kShots / "win.png";
-    RunResult r = runLevel0(dir, "fill", 8000, "--screenshot " + shot.string());
+    RunResult r = runLevel0(dir, "fill", 8000, "--screenshot " + shot.string(), kOneDropSeed);
     ASSERT_EQ(r.exitCode, 0) << r.out;
     ASSERT_EQ(reportOf(r)["state"], "win") << r.out;
 
@@ -550,7 +556,7 @@ TEST(AppLevelEnd, AutopilotWinSavesCoinsGemsItemsAndProgress) {
     EXPECT_GT(wallet["gem"].get<int64_t>(), 0);      // the first-clear gems
     nlohmann::json bag = jsonFile(dir / "DataItem.json");
     ASSERT_TRUE(bag["listData"].is_array());
-    EXPECT_GE(bag["listData"].size(), 1u);  // level 1 always drops an item
+    EXPECT_GE(bag["listData"].size(), 1u);  // this seed's win drops an item
     nlohmann::json map = jsonFile(dir / "DataMap.json");
     const nlohmann::json& levels = map["listStage"][0]["listLevel"];
     EXPECT_EQ(levels[0]["status"], 2);  // passed

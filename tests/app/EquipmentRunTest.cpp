@@ -37,7 +37,7 @@ constexpr Click kArmorTab{"BtnBagTab1", 675, 200};
 constexpr Click kSell{"BtnSell", 1110, 686};
 constexpr Click kSellYes{"BtnYes", 768, 550};       // the sale popup's SELL
 constexpr Click kAdCorner{"Corner", 1188, 54};      // a full-screen ad's close
-constexpr uint64_t kSeed = 72;                      // level 1 drops an armour, then a sword
+constexpr uint64_t kSeed = 965;                     // level 1 drops an armour, then a sword
 constexpr int kFrameLimit = 20000;
 
 // Bag slot i of the shown page.
@@ -170,7 +170,7 @@ TEST(EquipmentRun, HeadlessWinEquipUpgradeSellAndRestart) {
     int64_t afterWin = 0;
     for (const json& l : run.lines)
         if (l["scene"] == 1 && l["popup"] == "" && l.contains("coin")) afterWin = l["coin"];
-    json soldEntry = {{"id2", 1001}, {"typeItemDetail", 1}, {"level", 1}};
+    json soldEntry = {{"id2", 1001}, {"typeItemDetail", 2}, {"level", 1}};  // the seed's armour (rare)
     expectEquipped(data, d, afterWin, salePrice(soldEntry));
     const json wallet = jsonFile(data / "DataCoin.json");
     EXPECT_EQ(run.report["coin"], wallet["coin"]);

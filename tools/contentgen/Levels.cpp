@@ -47,9 +47,53 @@ void makeTwoPart(TurnInfo& turn) {
     turn.StepPercent = static_cast<float>(n - 1);
 }
 
+// The first map's first levels teach one enemy at a time: melee alone, then the caster
+// alone from one side, then the two together; each wave's groups come from one side unless
+// said. Past these the waves are drawn from the map's pool.
+struct RampGroup {
+    EnemyType kind;
+    int count;
+    PositionType side;
+};
+using RampWave = std::vector<RampGroup>;
+const std::vector<std::vector<RampWave>>& firstLevelsRamp() {
+    using E = EnemyType;
+    constexpr PositionType R = PositionType::right, L = PositionType::left;
+    static const std::vector<std::vector<RampWave>> ramp = {
+        // Level 1: melee only, a few at a time, from either side.
+        {{{E::enemy1, 2, R}}, {{E::enemy1, 3, L}}, {{E::enemy1, 3, R}}},
+        // Level 2: the caster joins alone, then with melee in front of it.
+        {{{E::enemy1, 3, R}}, {{E::enemy2, 1, R}}, {{E::enemy1, 2, L}, {E::enemy2, 1, L}}},
+        // Level 3: both kinds, the casters from one side.
+        {{{E::enemy1, 3, L}}, {{E::enemy2, 2, R}}, {{E::enemy1, 3, R}, {E::enemy2, 1, R}}},
+    };
+    return ramp;
+}
+
+LevelInfo rampLevel(int level) {
+    const int number = campaignLevelNumber(0, level);
+    const std::vector<RampWave>& waves = firstLevelsRamp()[static_cast<size_t>(level)];
+    LevelInfo info;
+    info.level = number;
+    const int base = enemyLevelOf(number);
+    for (size_t w = 0; w < waves.size(); ++w) {
+        TurnInfo turn;
+        turn.Name = "Wave " + std::to_string(w + 1);
+        const int lvl = base + (w >= waves.size() / 2 ? 1 : 0);
+        for (const RampGroup& g : waves[w]) {
+            EnemyInfo e = group(g.kind, g.count, lvl, 0);
+            e.posType = g.side;
+            turn.listEnemy.push_back(e);
+        }
+        info.listTurn.push_back(std::move(turn));
+    }
+    return info;
+}
+
 }  // namespace
 
 LevelInfo makeCampaignLevel(int map, int level) {
+    if (map == 0 && level < static_cast<int>(firstLevelsRamp().size())) return rampLevel(level);
     const int number = campaignLevelNumber(map, level);
     Random rng(0x1e7e1000u + static_cast<uint64_t>(number));
     LevelInfo info;

@@ -23,6 +23,8 @@ inline constexpr const char* indexTextTip = "indexTextTip";  // int: loading tip
 inline constexpr const char* DateEnergy = "DateEnergy";    // timestamp: written at exit
 inline constexpr const char* IsSelectedLanguage = "IsSelectedLanguage";  // int: 1 once chosen
 inline constexpr const char* SelectedLanguage = "SelectedLanguage";      // int: LanguageType
+// Int: 1 keeps the level's on-screen controls shown while a keyboard or pad plays.
+inline constexpr const char* ControlsAlwaysOn = "ControlsAlwaysOn";
 
 // ---- Daily events ----
 inline constexpr const char* TagStarterPack = "starterpack";

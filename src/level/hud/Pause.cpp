@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/Utilities.h"
 #include "data/map/MapControl.h"
+#include "level/hud/ControlsFade.h"
 #include "level/hud/LevelExit.h"
 #include "level/hud/SlowMotion.h"
 #include "level/spawner/SpawnManager.h"
@@ -42,12 +43,14 @@ void Pause::onStart() {
     if (btnRestart) btnRestart->onClick.add([this] { OnClickRestart(); });
     if (btnMusic) btnMusic->onClick.add([this] { OnClickMusic(); });
     if (btnSound) btnSound->onClick.add([this] { OnClickSound(); });
+    if (btnControls) btnControls->onClick.add([this] { OnClickControls(); });
     showIcons();
 }
 
 void Pause::showIcons() {
     setIcon(btnMusic, iconSound[SoundManager::isMuteMusic ? 1 : 0]);
     setIcon(btnSound, iconSound[SoundManager::isMuteSound ? 1 : 0]);
+    if (txtControls) txtControls->text = ControlsFade::alwaysOn() ? "ALWAYS" : "AUTO";
 }
 
 void Pause::onActivated() {
@@ -116,6 +119,12 @@ void Pause::OnClickMusic() {
 void Pause::OnClickSound() {
     click();
     SoundManager::SetMuteSound(!SoundManager::isMuteSound);
+    showIcons();
+}
+
+void Pause::OnClickControls() {
+    click();
+    ControlsFade::setAlwaysOn(!ControlsFade::alwaysOn());
     showIcons();
 }
 

@@ -17,6 +17,10 @@ public:
     static constexpr float kHiddenX = 1434, kShownX = 640;  // goLeft's slide
 
     Ref<Button> btnQuit, btnResume, btnSound, btnMusic, btnRestart;
+    // Keeps the on-screen controls shown while a keyboard or pad plays (ControlsFade);
+    // its text reads "ALWAYS" or "AUTO".
+    Ref<Button> btnControls;
+    Ref<Text> txtControls;
     Ref<Text> txtLevel, txtRecord, txtHighRecord;
     std::array<std::string, 2> iconSound = {"icon_sound_on", "icon_sound_off"};  // [0] on, [1] off
     Ref<Object> goLeft;  // the sliding panel
@@ -29,6 +33,7 @@ public:
     void OnClickRestart();
     void OnClickMusic();
     void OnClickSound();
+    void OnClickControls();
 
     void onStart() override;
     void onActivated() override;

@@ -91,10 +91,14 @@ Pause& buildPause(Object& canvas) {
     p.btnResume = ref(uiButton(*slide, "btnResume", {310, 215}, {300, 80}, "button_green", "RESUME"));
     p.btnRestart = ref(uiButton(*slide, "btnRestart", {310, 300}, {300, 80}, "button_orange", "RESTART"));
     p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 385}, {300, 80}, "button_red", "QUIT"));
-    p.btnMusic = ref(uiButton(*slide, "btnMusic", {75, 300}, {84, 84}, p.iconSound[0], ""));
-    uiText(*slide, "lblMusic", {75, 358}, {120, 28}, "MUSIC", 18, MenuColors::cream);
-    p.btnSound = ref(uiButton(*slide, "btnSound", {545, 300}, {84, 84}, p.iconSound[0], ""));
-    uiText(*slide, "lblSound", {545, 358}, {120, 28}, "SOUND", 18, MenuColors::cream);
+    p.btnMusic = ref(uiButton(*slide, "btnMusic", {75, 235}, {84, 84}, p.iconSound[0], ""));
+    uiText(*slide, "lblMusic", {75, 293}, {120, 28}, "MUSIC", 18, MenuColors::cream);
+    p.btnSound = ref(uiButton(*slide, "btnSound", {545, 235}, {84, 84}, p.iconSound[0], ""));
+    uiText(*slide, "lblSound", {545, 293}, {120, 28}, "SOUND", 18, MenuColors::cream);
+    Button& controls = uiButton(*slide, "btnControls", {545, 362}, {110, 60}, "button_blue", "AUTO", 22);
+    p.btnControls = ref(controls);
+    p.txtControls = ref(*buttonLabel(controls));
+    uiText(*slide, "lblControls", {545, 410}, {130, 28}, "CONTROLS", 18, MenuColors::cream);
     return p;
 }
 
@@ -132,8 +136,12 @@ Win& buildWin(Object& canvas) {
     w.aniWin = ref(*ribbon);
     w.goLeft = ref(*slide);
     w.txtLevel = ref(uiText(*slide, "txtLevel", {450, 80}, {600, 44}, "", 30));
-    for (int i = 0; i < 3; ++i)
-        w.star[i] = ref(uiImage(*slide, "star" + std::to_string(i), {330.0f + i * 120, 160}, {100, 100}, "star_filled").object());
+    // Three star slots centred under the title; the earned stars pop in over them.
+    for (int i = 0; i < 3; ++i) {
+        const Vec2 at{450.0f + (i - 1) * 120, 160};
+        uiImage(*slide, "starSlot" + std::to_string(i), at, {92, 92}, "star_empty").raycastTarget = false;
+        w.star[i] = ref(uiImage(*slide, "star" + std::to_string(i), at, {100, 100}, "star_filled").object());
+    }
     w.txtExp = ref(uiText(*slide, "txtExp", {200, 240}, {240, 36}, "", 26, MenuColors::cream, Align::Left));
     uiImage(*slide, "ExpBack", {560, 240}, {400, 22}, "", {0, 0, 0, 0.6f});
     UiImage& expBar = uiImage(*slide, "sliderExp", {560, 240}, {392, 14}, "", {0.3f, 0.8f, 1, 1});
@@ -148,8 +156,14 @@ Win& buildWin(Object& canvas) {
     w.txtCoin = ref(uiText(*slide, "txtCoin", {590, 290}, {140, 36}, "", 26, MenuColors::gold, Align::Left));
     uiImage(*slide, "GemIcon", {700, 290}, {40, 40}, "gem");
     w.txtGem = ref(uiText(*slide, "txtGem", {780, 290}, {120, 36}, "", 26, MenuColors::gold, Align::Left));
+    // The drops' row and the end buttons sit on full-panel nodes, so Win can drop the one
+    // and lift the other when nothing dropped.
+    Object& items = uiNode(*slide, "itemRow", {450, 300}, {900, 600});
+    w.itemRow = ref(items);
+    Object& end = uiNode(*slide, "endRow", {450, 300}, {900, 600});
+    w.endRow = ref(end);
     for (int i = 0; i < 5; ++i) {
-        Object& slotObj = uiNode(*slide, "slot" + std::to_string(i), {210.0f + i * 120, 380}, {100, 100});
+        Object& slotObj = uiNode(items, "slot" + std::to_string(i), {210.0f + i * 120, 380}, {100, 100});
         auto& slot = slotObj.addComponent<ItemCollectInfo>();
         slot.imgType = ref(uiImage(slotObj, "imgType", {50, 50}, {100, 100}, "frame_normal"));
         slot.imgIcon = ref(uiImage(slotObj, "imgIcon", {50, 50}, {80, 80}, ""));
@@ -157,10 +171,10 @@ Win& buildWin(Object& canvas) {
         slot.SetEmty();
         w.listItemCollect.push_back(ref(slot));
     }
-    w.txtWarning = ref(uiText(*slide, "txtWarning", {450, 450}, {700, 34}, "Your bag is full!", 24, {1, 0.4f, 0.3f, 1}).object());
-    w.btnHome = ref(uiButton(*slide, "btnHome", {220, 530}, {200, 76}, "button_blue", "HOME"));
-    w.btnReplay = ref(uiButton(*slide, "btnReplay", {450, 530}, {200, 76}, "button_orange", "REPLAY"));
-    w.btnNext = ref(uiButton(*slide, "btnNext", {680, 530}, {200, 76}, "button_green", "NEXT"));
+    w.txtWarning = ref(uiText(items, "txtWarning", {450, 450}, {700, 34}, "Your bag is full!", 24, {1, 0.4f, 0.3f, 1}).object());
+    w.btnHome = ref(uiButton(end, "btnHome", {220, 530}, {200, 76}, "button_blue", "HOME"));
+    w.btnReplay = ref(uiButton(end, "btnReplay", {450, 530}, {200, 76}, "button_orange", "REPLAY"));
+    w.btnNext = ref(uiButton(end, "btnNext", {680, 530}, {200, 76}, "button_green", "NEXT"));
     w.btnReward = ref(uiButton(*slide, "btnReward", {760, 160}, {180, 70}, "button_orange", "x2 VIDEO", 24));
     return w;
 }

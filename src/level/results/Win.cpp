@@ -29,6 +29,7 @@
 #include "platform/base/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/store/Preferences.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -117,6 +118,7 @@ void Win::onActivated() {
     }
     countRandItem = 0;
     payAndSave();
+    FitItemRow(static_cast<int>(drops_.size()));
 
     setText(txtGem, " " + std::to_string(gem));
     setText(txtCoin, " 0");
@@ -280,6 +282,30 @@ Routine Win::DropRoutine() {
         if (showRatePrompt) showRatePrompt();
     }
     showEndButtons(true);
+}
+
+void Win::FitItemRow(int count) {
+    const bool withItems = count > 0;
+    if (itemRow) itemRow->setActive(withItems);
+    // The slots in use, centred on the row.
+    for (int i = 0; i < static_cast<int>(listItemCollect.size()); ++i)
+        if (listItemCollect[size_t(i)])
+            if (auto* rt = listItemCollect[size_t(i)]->object().getComponent<RectTransform>())
+                rt->anchoredPosition.x = kRowCentreX + (static_cast<float>(i) - static_cast<float>(count - 1) * 0.5f) * kSlotPitch;
+    RectTransform* slide = goLeft ? goLeft->getComponent<RectTransform>() : nullptr;
+    RectTransform* row = endRow ? endRow->getComponent<RectTransform>() : nullptr;
+    if (!slide || !row) return;
+    if (fullHeight_ <= 0) fullHeight_ = slide->sizeDelta.y, endRowY_ = row->anchoredPosition.y, slideY_ = slide->anchoredPosition.y;
+    // The panel's top comes down: the end buttons stay where the player's hand is.
+    const float cut = withItems ? 0.0f : kItemRowHeight;
+    slide->sizeDelta.y = fullHeight_ - cut;
+    slide->anchoredPosition.y = slideY_ + cut * 0.5f;
+    row->anchoredPosition.y = endRowY_ - cut;
+    if (Object* frame = goLeft->findChild("Panel"))
+        if (auto* rt = frame->getComponent<RectTransform>()) {
+            rt->sizeDelta.y = slide->sizeDelta.y;
+            rt->anchoredPosition.y = slide->sizeDelta.y * 0.5f;
+        }
 }
 
 void Win::ViewSlotItem() {

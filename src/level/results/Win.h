@@ -40,6 +40,11 @@ public:
     std::vector<Ref<ItemCollectInfo>> listItemCollect;  // the reward slots
     Ref<Object> txtWarning;                             // the bag lacks free slots
     std::array<Ref<Object>, 3> star;
+    // The panel closes up when nothing dropped: the row of slots (and the bag warning)
+    // goes and the panel loses kItemRowHeight above the end buttons, which stay put.
+    static constexpr float kItemRowHeight = 150;
+    static constexpr float kRowCentreX = 450, kSlotPitch = 120;  // the slots' row on the panel
+    Ref<Object> itemRow, endRow;
     std::vector<std::string> iconSlotItem = {"frame_normal", "frame_rare", "frame_legendary"};
     Ref<UiSkeleton> aniWin;  // the animated title ribbon
     RibbonAnimations aniShowWin = {"hide", "show", "loop"};
@@ -55,6 +60,8 @@ public:
 
     void UpdateExp(float exp, float nextExp);
     void ViewSlotItem();
+    // Lays the panel out for `count` dropped items: their slots centred, or no row at all.
+    void FitItemRow(int count);
     // Takes the item of that slot off the panel and out of the bag, and pays `price`.
     void SellItem(int slot, int64_t price = 0);
     void OnClickReward();
@@ -82,6 +89,7 @@ private:
     std::vector<const ItemInfo*> drops_;  // by slot
     std::vector<int> bagIds_;             // by slot: the bag entry made, 0 for none
     std::vector<bool> sold_;              // by slot
+    float fullHeight_ = 0, endRowY_ = 0, slideY_ = 0;  // the layout with the item row, taken at the first fit
 };
 
 }  // namespace fb

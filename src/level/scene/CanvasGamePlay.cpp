@@ -104,11 +104,17 @@ void CanvasGamePlay::onUpdate() {
 void CanvasGamePlayView::draw(Painter& p) {
     const CanvasGamePlay* c = object().getComponent<CanvasGamePlay>();
     if (!c) return;
-    p.setSpace(Space::Screen);
-    p.setLayer("UI");
-    p.setOrder(60);
     const float w = kCanvasWidth, h = kCanvasHeight;
-    if (c->blood) p.fillRect({0, 0, w, h}, Paint::solid({0.6f, 0, 0, 0.25f}));
+    p.setSpace(Space::Screen);
+    // The hurt tint colours the world (over its last layer), never the HUD.
+    if (c->blood) {
+        p.setLayer("Effect");
+        p.setOrder(kOverWorld);
+        p.fillRect({0, 0, w, h}, Paint::solid({0.6f, 0, 0, 0.25f}));
+    }
+    // The notices sit under the HUD's canvas, so its popups cover them.
+    p.setLayer("UI");
+    p.setOrder(kNoticeOrder);
     auto centred = [&](const std::string& text, float y, float size, Color color) {
         TextStyle s = TextStyle::label(size, color);
         s.align = Align::Center;
@@ -122,6 +128,7 @@ void CanvasGamePlayView::draw(Painter& p) {
     if (!c->banner.empty() && c->bannerAlpha > 0)
         centred(c->banner, h * 0.22f, 72 * c->bannerScale, {1, 0.95f, 0.7f, c->bannerAlpha});
     if (c->win) centred("VICTORY", h * 0.4f, 96, {1, 0.85f, 0.3f, 1});
+    p.setOrder(kErrorOrder);
     if (!c->error.empty()) {
         p.fillRect({0, 0, w, h}, Paint::solid({0.02f, 0.02f, 0.05f, 0.85f}));
         centred("This level cannot be played", h * 0.35f, 48, {1, 0.6f, 0.4f, 1});

@@ -59,9 +59,15 @@ private:
     Routine LoadingRoutine(std::function<void()> done);
 };
 
-// Draws the canvas's notices over the scene.
+// Draws the canvas's notices over the scene: the hurt tint over the world only; the
+// arrow, warning, banners and win notice above the on-screen controls (canvas order 3) and
+// below the HUD's canvas with its popups (5); the level-error notice over everything.
 class CanvasGamePlayView : public Drawable {
 public:
+    static constexpr int kOverWorld = 1 << 20;  // order in the world's last layer
+    static constexpr int kNoticeOrder = 4;
+    static constexpr int kErrorOrder = 60;
+
     void draw(Painter& painter) override;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/util/MenuWidgets.h"
 #include "heroes/controls/InputControl.h"
+#include "level/hud/ControlsFade.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -15,7 +16,7 @@ namespace fb {
 
 namespace {
 
-constexpr int kSortingOrder = 3;  // above the fight's notices, below the HUD (5) and its popups
+constexpr int kSortingOrder = 3;  // below the fight's notices (4), the HUD (5) and its popups
 
 // One round control named like the button it presses; its picture follows Input's
 // pictures for that name.
@@ -48,6 +49,7 @@ InputControl& buildControlPanel(World& world) {
     Object& canvas = world.createObject("CanvasControls");
     canvas.addComponent<Canvas>().sortingOrder = kSortingOrder;
     canvas.addComponent<RectTransform>();
+    canvas.addComponent<ControlsFade>();
     Object& panel = uiFill(canvas, "InputControl");
     auto& input = panel.addComponent<InputControl>();
 

@@ -2,7 +2,7 @@
 // bottom left; attack, jump, dash and the four skills in an arc at the bottom right, each
 // skill and the dash with its cooldown overlay; the armed boosters' pictures between. They
 // live on a canvas of their own under the HUD's popups, and `InputControl` dresses them for
-// the hero.
+// the hero; `ControlsFade` hides them while a keyboard or pad plays.
 #pragma once
 
 namespace fb {

@@ -15,6 +15,7 @@
 #include "level/arena/BoundDestroy.h"
 #include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
+#include "level/arena/LevelFraming.h"
 #include "level/arena/ParaModel.h"
 #include "level/autopilot/Autopilot.h"
 #include "level/hud/SkillOverlay.h"
@@ -57,17 +58,25 @@ public:
     }
 };
 
-// A wall of the arena: blocks the hero and the enemies, drawn as a glowing barrier.
+// A wall of the arena: blocks the hero and the enemies, drawn as a barrier of light that
+// reads as the fight's boundary at a glance: a field with dark rims and a bright core.
 class ArenaWall : public Drawable {
 public:
     void draw(Painter& p) override {
         Vec2 at = object().transform().position();
+        const float y = ArenaLayout::kGroundTop, h = kHeight;
         p.setSpace(Space::World);
         p.setLayer("Land");
         p.setOrder(5);
-        p.fillRect({at.x - 0.15f, ArenaLayout::kGroundTop, 0.3f, 6.0f}, Paint::solid({0.55f, 0.8f, 1.0f, 0.45f}));
-        p.glow({at.x, ArenaLayout::kGroundTop + 3.0f}, 1.2f, {0.4f, 0.7f, 1.0f, 0.25f});
+        p.glow({at.x, y + 1.5f}, 1.6f, {0.3f, 0.7f, 1.0f, 0.35f});
+        p.fillRect({at.x - 0.3f, y, 0.6f, h}, Paint::solid({0.3f, 0.7f, 1.0f, 0.4f}));
+        for (float side : {-1.0f, 1.0f})
+            p.fillRect({at.x + side * 0.3f - 0.03f, y, 0.06f, h}, Paint::solid({0.1f, 0.35f, 0.75f, 0.9f}));
+        p.fillRect({at.x - 0.07f, y, 0.14f, h}, Paint::solid({0.55f, 0.95f, 1.0f, 1.0f}));
     }
+
+private:
+    static constexpr float kHeight = 8.0f;  // past the top of the view
 };
 
 Object& wall(World& w, const char* name, Object& parent, float x) {
@@ -174,11 +183,14 @@ void buildGamePlayScene(World& w) {
     enemyLevel.txtBuff = prefabs.txtBuff;
     enemyLevel.effectDark = &enemyTemplates().effectDark;
     enemyLevel.efectSpawnEnemy = prefabs.efectSpawnEnemy;
-    if (levelLaunch().autopilot) w.createObject("Autopilot").addComponent<Autopilot>();
+    if (levelLaunch().autopilot) {
+        auto& pilot = w.createObject("Autopilot").addComponent<Autopilot>();
+        if (levelLaunch().novice) pilot.profile = AutopilotProfile::novice();
+    }
 
     // Camera and the world around the arena.
     Object& camera = w.createObject("Main Camera");
-    camera.addComponent<CameraRig>();
+    frameLevelCamera(camera.addComponent<CameraRig>(), ArenaLayout::kGroundTop);
     camera.addComponent<CameraControl>();
     buildBackgrounds(w, camera);
     buildGround(w);

@@ -19,6 +19,7 @@ class World;
 
 struct LevelLaunch {
     bool autopilot = false;  // the autopilot plays the main hero
+    bool novice = false;     // with the novice profile
     bool survival = false;   // survival mode instead of a campaign level
     bool startLevel = false; // a campaign level was chosen
     int stage = 0, level = 0;

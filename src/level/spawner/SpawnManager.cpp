@@ -16,6 +16,7 @@
 #include "heroes/player/PlayerControl.h"
 #include "core/flow/CameraControl.h"
 #include "level/arena/Checkpoint.h"
+#include "level/arena/LevelFraming.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/spawner/PrefabControl.h"
 #include "level/spawner/WaveMath.h"
@@ -237,8 +238,9 @@ void SpawnManager::spawnHero(HeroType type) {
     FB_ASSERT(pc, "a hero template builds a PlayerControl");
 
     if (CameraControl* cam = CameraControl::Ins()) {
-        cam->SetTarget(pc->posFollow ? pc->posFollow.get() : &o);
-        if (CameraRig* rig = cam->rig()) rig->setTargetOffset({0, -1});
+        Object* followed = pc->posFollow ? pc->posFollow.get() : &o;
+        cam->SetTarget(followed);
+        if (CameraRig* rig = cam->rig()) lookAtHero(*rig, o, *followed);
         if (!checkpoints.empty() && checkpoints[0] && checkpoints[0]->checkLeft && checkpoints[0]->checkRight)
             cam->SetBound(checkpoints[0]->checkRight->transform().position().x,
                           checkpoints[0]->checkLeft->transform().position().x);

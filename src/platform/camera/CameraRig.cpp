@@ -47,12 +47,14 @@ void CameraRig::setVerticalBounds(float bottom, float top) {
 
 Vec2 CameraRig::bounded(Vec2 c) const {
     CameraState s = state();
-    auto fit = [](float v, float lo, float hi, float half) {
-        if (hi - lo <= 2.0f * half) return (lo + hi) * 0.5f;
-        return clamp(v, lo + half, hi - half);
+    // The centre's range: each bound meets the screen its inset in from that edge.
+    auto fit = [](float v, float lo, float hi, float half, float insetLo, float insetHi) {
+        const float from = lo + half * (1.0f - 2.0f * insetLo), to = hi - half * (1.0f - 2.0f * insetHi);
+        if (to <= from) return (from + to) * 0.5f;
+        return clamp(v, from, to);
     };
-    if (useHorizontal_) c.x = fit(c.x, left_, right_, s.halfWidth());
-    if (useVertical_) c.y = fit(c.y, bottom_, top_, s.halfHeight);
+    if (useHorizontal_) c.x = fit(c.x, left_, right_, s.halfWidth(), insets_.left, insets_.right);
+    if (useVertical_) c.y = fit(c.y, bottom_, top_, s.halfHeight, insets_.bottom, insets_.top);
     return c;
 }
 

@@ -47,9 +47,12 @@ public:
     void resetMovement();
 
     // ---- Bounds: the visible edges stay inside them (a span narrower than the view
-    // centres it).
+    // centres it). Insets move the edges that meet the bounds into the screen, as shares
+    // of its width (left, right) or height (bottom, top): with a right inset of 0.3 the
+    // right bound may show up to 30% of the width from the screen's right edge.
     void setHorizontalBounds(float left, float right);
     void setVerticalBounds(float bottom, float top);
+    void setInsets(float left, float right, float bottom, float top) { insets_ = {left, right, bottom, top}; }
     void setUseHorizontalBounds(bool on) { useHorizontal_ = on; }
     void setUseVerticalBounds(bool on) { useVertical_ = on; }
     bool usesHorizontalBounds() const { return useHorizontal_; }
@@ -64,6 +67,10 @@ public:
     bool isShaking() const { return shake_.running(); }
 
     // ---- Zoom
+    // Scales the height shown at every field of view (0.5: twice as close); zooms by
+    // field of view keep working on top of it.
+    void setViewScale(float scale) { viewScale_ = scale > 0.0f ? scale : 1.0f; }
+    float viewScale() const { return viewScale_; }
     float fieldOfView() const { return fov_; }
     void setFieldOfView(float fov) { fov_ = fov; }
     // Changes the field of view by `delta` degrees over `duration` seconds, easing in
@@ -89,7 +96,7 @@ public:
     // ---- Output
     float aspect() const { return aspect_; }
     void setAspect(float a) { aspect_ = a > 0.0f ? a : kDefaultAspect; }
-    CameraState state() const { return {position_, halfHeightForFov(fov_ + speedExtra_), aspect_}; }
+    CameraState state() const { return {position_, halfHeightForFov(fov_ + speedExtra_) * viewScale_, aspect_}; }
     // Where the camera looks, shake included.
     Vec2 position() const { return position_; }
     Vec2 topRightCorner() const { return state().topRight(); }
@@ -115,6 +122,10 @@ private:
     bool useHorizontal_ = false;
     bool useVertical_ = false;
     float left_ = 0.0f, right_ = 0.0f, bottom_ = 0.0f, top_ = 0.0f;
+    struct Insets {
+        float left = 0.0f, right = 0.0f, bottom = 0.0f, top = 0.0f;
+    } insets_;
+    float viewScale_ = 1.0f;
     bool speedZoom_ = false;
     float speedExtra_ = 0.0f;  // degrees added by the speed-based zoom
     Vec2 lastGoal_;            // the target's point last frame (for its speed)

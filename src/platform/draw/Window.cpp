@@ -114,8 +114,20 @@ SDL_Surface* Window::frame() {
 
 void Window::toggleFullscreen() {
     if (!window_) return;
+    if (!fullscreen_) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
     fullscreen_ = !fullscreen_;
-    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        logLine(std::string("window: cannot switch full screen: ") + SDL_GetError());
+        fullscreen_ = !fullscreen_;
+        return;
+    }
+    if (!fullscreen_ && windowed_.w > 0 && windowed_.h > 0) {
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    }
 }
 
 void Window::resizeHeadless(int width, int height) {

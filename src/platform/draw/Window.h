@@ -40,6 +40,8 @@ public:
     int width() const;   // output pixels
     int height() const;
 
+    // Into the desktop's full screen and back; leaving it puts the window back at the
+    // size and place it had before (some systems leave it at the desktop's size).
     void toggleFullscreen();
     bool isFullscreen() const { return fullscreen_; }
     // A headless target can be resized (a window follows its OS size).
@@ -57,6 +59,7 @@ private:
     SDL_Renderer* gpu_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // CPU frame
     bool fullscreen_ = false;
+    SDL_Rect windowed_{};  // the window's place and size before it went full screen
     bool ownsVideo_ = false;  // this window initialised SDL video
 };
 

@@ -99,6 +99,7 @@ void Input::reset() {
     pointers_.clear();
     fingers_.clear();
     wheel_ = 0.0f;
+    pressSources_ = 0;
     for (ButtonState& b : buttons_) {
         b.holders.clear();
         b.enabled = true;
@@ -117,6 +118,7 @@ void Input::beginFrame() {
     std::erase_if(pointers_, [](const Pointer& p) { return !p.held && p.id != 0; });
     for (Pointer& p : pointers_) p.down = p.up = false;
     for (ButtonState& b : buttons_) b.down = b.up = false;
+    pressSources_ = 0;
 }
 
 void Input::setScreen(int outputWidth, int outputHeight, int windowWidth, int windowHeight) {
@@ -374,7 +376,10 @@ void Input::setButtonHeld(std::string_view name, ButtonSource source, int index,
     ButtonState& b = button(name);
     uint32_t id = holderId(source, index);
     auto it = std::find(b.holders.begin(), b.holders.end(), id);
-    if (held && it == b.holders.end()) b.holders.push_back(id);
+    if (held && it == b.holders.end()) {
+        b.holders.push_back(id);
+        pressSources_ |= sourceBit(source);
+    }
     if (!held && it != b.holders.end()) b.holders.erase(it);
     refresh(b);
 }

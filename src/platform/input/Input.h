@@ -145,6 +145,10 @@ public:
     // A source holds or lets go of a button; `index` tells holders of one kind apart
     // (the key, the pad button, the on-screen widget).
     void setButtonHeld(std::string_view name, ButtonSource source, int index, bool held);
+    // The sources that took hold of a named button this frame (one bit per ButtonSource,
+    // 1 << source): tells a keyboard or pad player from a finger on the screen.
+    uint32_t pressSourcesThisFrame() const { return pressSources_; }
+    static constexpr uint32_t sourceBit(ButtonSource s) { return 1u << static_cast<unsigned>(s); }
     // A disabled button reports nothing and ignores its sources (going up if it was held).
     void setButtonEnabled(std::string_view name, bool enabled);
     bool buttonEnabled(std::string_view name) const;
@@ -197,6 +201,7 @@ private:
     std::vector<std::pair<int64_t, int>> fingers_;  // SDL finger id -> pointer id
     float wheel_ = 0.0f;
     std::vector<ButtonState> buttons_;
+    uint32_t pressSources_ = 0;  // sourceBit of every holder that took a button this frame
     std::vector<KeyBinding> bindings_;
     Viewport viewport_;
     float pointToPixel_ = 1.0f;

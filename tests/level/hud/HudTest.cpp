@@ -6,6 +6,7 @@
 #include "level/hud/Pause.h"
 #include "level/hud/UIMoreLive.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
 
 namespace fb::test {
@@ -195,7 +196,7 @@ TEST_F(HudFixture, DecliningTheReviveShowsTheGameOverPanelAndKeepsTheOffer) {
 
 // The pause panel's toggles mute and unmute and show the muted icon on their own button;
 // Restart closes the panel and lets the game run again.
-TEST_F(HudFixture, PauseTogglesMuteWithTheirIconsAndRestartClosesThePanel) {
+TEST_F(HudFixture, PauseTogglesMuteAndTheControlsSettingWithTheirIconsAndRestartClosesThePanel) {
     Preferences::global().setInt(PrefsKeys::IntroStart, 0);  // no ad on the way in
     popups().OnClickPause();
     seconds(0.5f);
@@ -215,6 +216,16 @@ TEST_F(HudFixture, PauseTogglesMuteWithTheirIconsAndRestartClosesThePanel) {
     EXPECT_EQ(SoundManager::isMuteMusic, music);
     EXPECT_EQ(SoundManager::isMuteSound, sound);
     EXPECT_EQ(icon(pause.btnMusic), pause.iconSound[music ? 1 : 0]);
+
+    // The controls' setting: auto (fade for keys) or always shown, saved at once.
+    ASSERT_TRUE(pause.btnControls && pause.txtControls);
+    EXPECT_EQ(pause.txtControls->text, "AUTO");
+    pause.btnControls->onClick.invoke();
+    EXPECT_EQ(pause.txtControls->text, "ALWAYS");
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::ControlsAlwaysOn), 1);
+    pause.btnControls->onClick.invoke();
+    EXPECT_EQ(pause.txtControls->text, "AUTO");
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::ControlsAlwaysOn), 0);
 
     ASSERT_TRUE(pause.btnRestart);
     pause.btnRestart->onClick.invoke();

@@ -6,6 +6,9 @@
 #include "core/art/GameArt.h"
 #include "heroes/controls/InputControl.h"
 #include "heroes/kit/SkillHud.h"
+#include "core/save/PrefsKeys.h"
+#include "level/hud/ControlsFade.h"
+#include "platform/ui/CanvasGroup.h"
 #include "LevelFixture.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/RectTransform.h"
@@ -187,6 +190,58 @@ TEST_F(Controls, TheSceneShowsTheKitsOverlayAndBuff) {
     hero()->UseSkill(2);  // Battle Fury: the buff
     frame();
     EXPECT_TRUE(hud->shown(SkillHud::Piece::buff));
+}
+
+}  // namespace fb::test
+
+namespace fb::test {
+
+// On a desktop the controls step aside: a key or the pad fades them out (still pressable),
+// a click or a touch brings them back; the saved setting keeps them on.
+TEST_F(Controls, TheControlsFadeForTheKeyboardAndPadAndComeBackOnAClick) {
+    Object& canvas = *InputControl::Ins()->object().parent();
+    auto* fade = canvas.getComponent<ControlsFade>();
+    ASSERT_NE(fade, nullptr);
+    auto drawnAlpha = [&] { return groupAlpha(control("Attack")); };
+    EXPECT_FLOAT_EQ(drawnAlpha(), 1);
+    struct Case {
+        const char* press;
+    } devices[] = {{"key tap D"}, {"pad tap X"}};
+    for (const Case& c : devices) {
+        SCOPED_TRACE(c.press);
+        play(std::string("0 ") + c.press + "\n");
+        for (int i = 0; i < 40; ++i) frame();
+        EXPECT_FALSE(fade->shown());
+        EXPECT_FLOAT_EQ(drawnAlpha(), 0);
+        // A click in the play area brings them back.
+        script.reset();
+        frame(Vec2{640, 300});
+        for (int i = 0; i < 12; ++i) frame();
+        EXPECT_TRUE(fade->shown());
+        EXPECT_FLOAT_EQ(drawnAlpha(), 1);
+    }
+    // Faded, a control still takes a finger (and the finger brings them back).
+    play("0 key tap D\n");
+    for (int i = 0; i < 40; ++i) frame();
+    script.reset();
+    const Vec2 attack = control("Attack").getComponent<RectTransform>()->screenBounds().centre();
+    for (int i = 0; i < 600 && hero()->isAttacking; ++i) frame();
+    frame(attack);
+    frame(attack);
+    EXPECT_TRUE(hero()->isAttacking);
+    EXPECT_TRUE(fade->shown());
+    // The autopilot's and the scripts' named buttons are not a keyboard.
+    play("0 button tap Jump\n");
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_TRUE(fade->shown());
+
+    // Always on: saved, and keys leave them shown.
+    ControlsFade::setAlwaysOn(true);
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::ControlsAlwaysOn), 1);
+    play("0 key tap D\n");
+    for (int i = 0; i < 40; ++i) frame();
+    EXPECT_TRUE(fade->shown());
+    EXPECT_FLOAT_EQ(drawnAlpha(), 1);
 }
 
 }  // namespace fb::test

@@ -64,6 +64,7 @@ TEST_F(Spawner, TwoPartWaveWhoseFirstPartUsedEverything) {
         float step;
         int killsBeforeEnd;
     } cases[] = {{2, 3}, {4, 3}};
+    frames(1);  // the spawner starts (loading the level file) before the cases put in their level
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         spawner->CleanMap();

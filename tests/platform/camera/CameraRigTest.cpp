@@ -82,6 +82,35 @@ TEST_F(CameraTest, BoundsKeepTheVisibleEdgesInside) {
     EXPECT_NEAR(rig.position().x, 38.0f, 1e-4f);
 }
 
+// Insets let a bound meet the screen inside its edge: with a right inset of a quarter
+// the right bound stops at three quarters of the width; the view scale brings it closer.
+TEST_F(CameraTest, InsetsMoveWhereTheBoundsMeetTheScreenAndTheViewScaleZooms) {
+    rig.setTarget(&hero);
+    rig.setViewScale(0.5f);  // half height 3.375, half width 6
+    EXPECT_NEAR(rig.state().halfHeight, 3.375f, 1e-4f);
+    rig.setHorizontalBounds(-20, 30);
+    rig.setVerticalBounds(-2, 100);
+    rig.setInsets(0.0f, 0.25f, 0.25f, 0.0f);
+    struct Case {
+        float heroX, heroY;
+        Vec2 camera;
+    } cases[] = {{0, 5, {0, 4}}, {-100, -9, {-14, -2 + 3.375f * 0.5f}}, {100, 3, {30 - 3, 2}}};
+    for (auto c : cases) {
+        hero.transform().setPosition({c.heroX, c.heroY});
+        frames(1);
+        EXPECT_NEAR(rig.position().x, c.camera.x, 1e-4f) << c.heroX;
+        EXPECT_NEAR(rig.position().y, c.camera.y, 1e-4f) << c.heroX;
+    }
+    // The right bound is at three quarters of the width, the bottom one a quarter up.
+    const CameraState s = rig.state();
+    EXPECT_NEAR(s.bottomLeft().x + 0.75f * 2 * s.halfWidth(), 30, 1e-4f);
+    hero.transform().setPosition({0, -9});
+    frames(1);
+    EXPECT_NEAR(rig.state().bottomLeft().y + 0.25f * 2 * s.halfHeight, -2, 1e-4f);
+    rig.setViewScale(0);  // refused: back to the plain view
+    EXPECT_NEAR(rig.state().halfHeight, 6.75f, 1e-4f);
+}
+
 TEST_F(CameraTest, ShakesCompleteAndASmallShakeAfterAHugeOneStillMoves) {
     rig.setTarget(&hero);
     int done = 0;

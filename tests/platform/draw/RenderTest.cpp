@@ -132,6 +132,57 @@ TEST(Render, WindowOnTheDummyDriverRendersAndToggles) {
     EXPECT_TRUE(window->isFullscreen());
 }
 
+// F11 at a window size other than the desktop's: full screen draws the whole canvas
+// (letterboxed inside the output, the CPU frame at the output's size; the pointer maps
+// through the same letterbox), and the second toggle gives back the same window.
+TEST(Render, FullScreenFromAnOddSizeKeepsThePictureWholeAndComesBackToTheSameWindow) {
+    SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+    auto window = Window::open({"test", 960, 500});
+    ASSERT_NE(window, nullptr);
+    SDL_SetWindowPosition(window->sdlWindow(), 70, 40);
+    auto place = [&] {
+        SDL_Rect r;
+        SDL_GetWindowPosition(window->sdlWindow(), &r.x, &r.y);
+        SDL_GetWindowSize(window->sdlWindow(), &r.w, &r.h);
+        return r;
+    };
+    const SDL_Rect before = place();
+    Renderer renderer(*window);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        window->toggleFullscreen();
+        SDL_PumpEvents();
+        ASSERT_TRUE(window->isFullscreen());
+        SDL_DisplayMode desktop;
+        ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+        EXPECT_EQ(window->width(), desktop.w);
+        EXPECT_EQ(window->height(), desktop.h);
+        renderer.beginFrame({}, {0, 0, 0, 1}).fillRect({0, 0, 1280, 720}, Paint::solid({1, 0, 0, 1}));
+        renderer.endFrame();
+        SDL_Surface* shot = window->readPixels();
+        ASSERT_NE(shot, nullptr);
+        EXPECT_EQ(shot->w, desktop.w);
+        EXPECT_EQ(shot->h, desktop.h);
+        // The canvas's corners are drawn, inside the output.
+        const Viewport vp = Viewport::fit(shot->w, shot->h);
+        for (Vec2 corner : {Vec2{1, 1}, Vec2{1279, 1}, Vec2{1, 719}, Vec2{1279, 719}}) {
+            const Vec2 px = vp.canvasToPixel(corner);
+            ASSERT_TRUE(px.x >= 0 && px.y >= 0 && px.x < shot->w && px.y < shot->h) << corner.x << "," << corner.y;
+            EXPECT_EQ(pixelAt(shot, int(px.x), int(px.y)).r, 255);
+        }
+        SDL_FreeSurface(shot);
+        window->toggleFullscreen();
+        SDL_PumpEvents();
+        EXPECT_FALSE(window->isFullscreen());
+        const SDL_Rect after = place();
+        EXPECT_EQ(after.w, before.w);
+        EXPECT_EQ(after.h, before.h);
+        EXPECT_EQ(after.x, before.x);
+        EXPECT_EQ(after.y, before.y);
+        EXPECT_EQ(window->width(), 960);
+    }
+}
+
 TEST(Render, GpuPathDrawsThroughSdlRenderGeometry) {
     // SDL's own software renderer stands in for a GPU: the batches still reach the target.
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 128, 72, 32, SDL_PIXELFORMAT_ARGB8888);
