@@ -42,7 +42,8 @@ std::vector<LevelProblem> checkLevel(const LevelInfo& level) {
         if (step < 1 || step != std::floor(step)) fail(wave + ".StepPercent", "must be a whole number of deaths >= 1");
         if (step > n) fail(wave + ".StepPercent", "the second part would never start: more than the first part's " +
                                                       std::to_string(n) + " enemies");
-        if (n > total)
+        // Compared before the clamp: a first part past the int range never fits a wave.
+        if (start > static_cast<float>(total))
             fail(wave + ".StartPercent", "first part of " + std::to_string(n) + " exceeds the wave's " +
                                              std::to_string(total) + " enemies");
         if (turn.listEnemy.size() > 1 && turn.listEnemy.back().count < n)

@@ -67,6 +67,9 @@ TEST(LevelRules, CasesThatCanAndCannotEnd) {
         {"boss count", oneWave({grp(EnemyType::boss4, 2)}), "listTurn[0].listEnemy[0].count"},
         // Numbers past the int range are held to it, never wrapped.
         {"first part past the int range", oneWave({grp(EnemyType::enemy1, 8)}, 3e9f, 2), "listTurn[0].StartPercent"},
+        {"first part past the int range over counts summing past it",
+         oneWave({grp(EnemyType::enemy1, INT32_MAX), grp(EnemyType::enemy2, INT32_MAX)}, 1e10f, 2),
+         "listTurn[0].StartPercent"},
         {"counts summing past the int range",
          oneWave({grp(EnemyType::enemy1, INT32_MAX), grp(EnemyType::enemy2, INT32_MAX)}, 5, 2), nullptr},
     };
