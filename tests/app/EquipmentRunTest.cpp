@@ -70,31 +70,10 @@ fs::path pastTutorial(const fs::path& work) {
     return data;
 }
 
-struct GameRun {
-    int exitCode = -1;
-    json report;
-    std::vector<json> lines;
-    std::string log;
-};
-GameRun headless(const fs::path& work, const std::string& name, const std::string& script, const fs::path& data) {
-    std::ofstream(work / (name + ".txt")) << script;
-    const fs::path status = work / (name + ".jsonl"), log = work / (name + ".log");
-    std::string cmd = std::string(FB_GAME_EXE) + " --headless --autopilot --seed " + std::to_string(kSeed) +
-                      " --quit-after-script --frames " + std::to_string(kFrameLimit) + " --input-script " +
-                      (work / (name + ".txt")).string() + " --data-dir " + data.string() + " --status-file " + status.string() +
-                      " 2>" + log.string();
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int code = pclose(p);
-    r.exitCode = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
-    r.report = json::parse(out.substr(0, out.find('\n')), nullptr, false);
-    r.lines = statusLines(status);
-    r.log = fileText(log);
-    return r;
+// This file's runs: its seed and frame limit.
+ScriptRun headless(const fs::path& work, const std::string& name, const std::string& script, const fs::path& data) {
+    return runScript(work, name, script, data,
+                     "--seed " + std::to_string(kSeed) + " --frames " + std::to_string(kFrameLimit));
 }
 
 // The sword and the other item of a run, by bag id and slot.
@@ -150,7 +129,7 @@ TEST(EquipmentRun, HeadlessWinEquipUpgradeSellAndRestart) {
     fs::path data = pastTutorial(work);
     // The seed's drops: an armour (bag id 1, armour slot 0), then a sword (id 2, weapons slot 0).
     const Drops d{2, 0, 1, 1, 0};
-    GameRun run = headless(work, "equip",
+    ScriptRun run = headless(work, "equip",
                        clickLine(kHomePlay) + clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
                            "+0 wait scene 2\n+0 wait state win\n" + clickLine(kWinHome) + "+0 wait scene 1\n" +
                            clickLine(kEquipment) + popupLine("Equip") + clickLine(bagSlot(d.swordSlot)) + clickLine(kEquip) +
@@ -176,7 +155,7 @@ TEST(EquipmentRun, HeadlessWinEquipUpgradeSellAndRestart) {
     EXPECT_EQ(run.report["coin"], wallet["coin"]);
 
     // A restart: the same wallet, the sword still worn, the screen opens.
-    GameRun again = headless(work, "again", clickLine(kHomePlay) + clickLine(kEquipment) + popupLine("Equip"), data);
+    ScriptRun again = headless(work, "again", clickLine(kHomePlay) + clickLine(kEquipment) + popupLine("Equip"), data);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     ASSERT_LT(again.report["frames"].get<int>(), kFrameLimit) << again.log;
     EXPECT_EQ(again.report["coin"], wallet["coin"]);

@@ -41,31 +41,10 @@ fs::path seededSave(const fs::path& work) {
     return data;
 }
 
-struct GameRun {
-    int exitCode = -1;
-    json report;
-    std::vector<json> lines;
-    std::string log;
-};
-GameRun headless(const fs::path& work, const std::string& name, const std::string& script, const fs::path& data) {
-    std::ofstream(work / (name + ".txt")) << script;
-    const fs::path status = work / (name + ".jsonl"), log = work / (name + ".log");
-    std::string cmd = std::string(FB_GAME_EXE) + " --headless --autopilot --store ok --seed " + std::to_string(kSeed) +
-                      " --quit-after-script --frames " + std::to_string(kFrameLimit) + " --input-script " +
-                      (work / (name + ".txt")).string() + " --data-dir " + data.string() + " --status-file " + status.string() +
-                      " 2>" + log.string();
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::string out;
-    char buf[4096];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    int code = pclose(p);
-    r.exitCode = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
-    r.report = json::parse(out.substr(0, out.find('\n')), nullptr, false);
-    r.lines = statusLines(status);
-    r.log = fileText(log);
-    return r;
+// This file's runs: its seed and frame limit, and the store answering yes.
+ScriptRun headless(const fs::path& work, const std::string& name, const std::string& script, const fs::path& data) {
+    return runScript(work, name, script, data,
+                     "--store ok --seed " + std::to_string(kSeed) + " --frames " + std::to_string(kFrameLimit));
 }
 
 // What the files say once everything was bought and the level played.
@@ -121,7 +100,7 @@ TEST(ShopRun, HeadlessBuyHeroItemBoostersAndTheStarterPackThenRestart) {
         "+0 wait state win\n" + click("btnHome", 410, 590) + "+0 wait scene 1\n" +
         // The starter pack, the store answering ok.
         click("BtnStarterPack", 1140, 488) + popup("StarterPack") + click("BtnYes", 784, 550) + popup("RewardPopup");
-    GameRun run = headless(work, "shop", script, data);
+    ScriptRun run = headless(work, "shop", script, data);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_LT(run.report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << run.log;
     EXPECT_NE(run.log.find("Store: purchase succeeded: fiveblades.starterpack"), std::string::npos);
@@ -130,7 +109,7 @@ TEST(ShopRun, HeadlessBuyHeroItemBoostersAndTheStarterPackThenRestart) {
     EXPECT_EQ(run.report["coin"], wallet["coin"]);
 
     // A restart: the same wallet and everything bought, the starter pack no longer offered.
-    GameRun again = headless(work, "again", click("BtnPlay", 640, 520) + "+0 wait clickable Level1 170 560\n+30 wait scene 1\n", data);
+    ScriptRun again = headless(work, "again", click("BtnPlay", 640, 520) + "+0 wait clickable Level1 170 560\n+30 wait scene 1\n", data);
     ASSERT_EQ(again.exitCode, 0) << again.log;
     ASSERT_LT(again.report["frames"].get<int>(), kFrameLimit) << again.log;
     EXPECT_EQ(again.report["coin"], wallet["coin"]);

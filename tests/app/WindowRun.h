@@ -53,6 +53,36 @@ inline std::vector<json> statusLines(const fs::path& path) {
 inline bool haveCommand(const char* name) { return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0; }
 
 // The game in a window of its own X server (xvfb-run), clicked with xdotool.
+// A headless run of the game on data folder `data` that plays `script` and quits after it:
+// its exit code, the exit line, its status lines and its log. `options` are the run's own
+// (seed, frames, outcomes); the script, status and log files go in `work`, named `name`.
+struct ScriptRun {
+    int exitCode = -1;
+    json report;
+    std::vector<json> lines;
+    std::string log;
+};
+inline ScriptRun runScript(const fs::path& work, const std::string& name, const std::string& script, const fs::path& data,
+                           const std::string& options) {
+    std::ofstream(work / (name + ".txt")) << script;
+    const fs::path status = work / (name + ".jsonl"), log = work / (name + ".log");
+    const std::string cmd = std::string(FB_GAME_EXE) + " --headless --autopilot --quit-after-script " + options +
+                            " --input-script " + (work / (name + ".txt")).string() + " --data-dir " + data.string() +
+                            " --status-file " + status.string() + " 2>" + log.string();
+    ScriptRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::string out;
+    char buf[4096];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    const int code = pclose(p);
+    r.exitCode = WIFEXITED(code) ? WEXITSTATUS(code) : -1;
+    r.report = json::parse(out.substr(0, out.find('\n')), nullptr, false);
+    r.lines = statusLines(status);
+    r.log = fileText(log);
+    return r;
+}
+
 class WindowRun {
 public:
     // Starts the game with `args` and a status file; its X server, window and process id
