@@ -349,12 +349,7 @@ EquipUI& buildEquip(Object& parent) {
     root.addComponent<UiImage>().sprite = "bg_menu";
     EquipUI& ui = root.addComponent<EquipUI>();
 
-    UiImage& top = uiImage(root, "TopBar", {640, 48}, {1280, 96}, "", {0.1f, 0.05f, 0.02f, 0.55f});
-    top.raycastTarget = false;
-    ui.btnBack = &uiButton(root, "BtnEquipBack", {70, 48}, {110, 74}, "button_orange", "<", 44);
-    uiImage(root, "Ribbon", {500, 52}, {420, 96}, "ribbon_title");
-    uiText(root, "Title", {500, 44}, {320, 54}, "EQUIPMENT", 38, MenuColors::gold);
-    buildWalletBar(root, {850, 48});
+    ui.btnBack = &buildPageTop(root, "BtnEquipBack", "EQUIPMENT");
 
     Object& items = uiFill(root, "ItemsTab");
     EquipStatic& panel = items.addComponent<EquipStatic>();

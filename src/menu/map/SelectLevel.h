@@ -98,5 +98,8 @@ private:
 SelectLevel& buildSelectLevel(Object& parent);
 // The coin and gem counters (registered with the hub), their left edge at `at`.
 void buildWalletBar(Object& parent, Vec2 at);
+// The top of a full-screen menu page on `root`: a dark bar, the back button `backName`
+// ("<"), the ribbon with `title` and the wallet. Returns the back button.
+Button& buildPageTop(Object& root, const char* backName, const char* title);
 
 }  // namespace fb

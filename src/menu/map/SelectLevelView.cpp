@@ -91,6 +91,16 @@ void buildWalletBar(Object& parent, Vec2 at) {
     counters(bar, CanvasMenu::Ins());
 }
 
+Button& buildPageTop(Object& root, const char* backName, const char* title) {
+    UiImage& top = uiImage(root, "TopBar", {640, 48}, {1280, 96}, "", {0.1f, 0.05f, 0.02f, 0.55f});
+    top.raycastTarget = false;
+    Button& back = uiButton(root, backName, {70, 48}, {110, 74}, "button_orange", "<", 44);
+    uiImage(root, "Ribbon", {500, 52}, {420, 96}, "ribbon_title");
+    uiText(root, "Title", {500, 44}, {320, 54}, title, 38, MenuColors::gold);
+    buildWalletBar(root, {850, 48});
+    return back;
+}
+
 SelectLevel& buildSelectLevel(Object& parent) {
     Object& root = uiFill(parent, "SelectLevel");
     root.setActive(false);

@@ -332,12 +332,7 @@ Shop& buildShop(Object& parent) {
     root.addComponent<UiImage>().sprite = "bg_menu";
     Shop& shop = root.addComponent<Shop>();
 
-    UiImage& top = uiImage(root, "TopBar", {640, 48}, {1280, 96}, "", {0.1f, 0.05f, 0.02f, 0.55f});
-    top.raycastTarget = false;
-    shop.btnClose = &uiButton(root, "BtnShopClose", {70, 48}, {110, 74}, "button_orange", "<", 44);
-    uiImage(root, "Ribbon", {500, 52}, {420, 96}, "ribbon_title");
-    uiText(root, "Title", {500, 44}, {320, 54}, "SHOP", 38, MenuColors::gold);
-    buildWalletBar(root, {850, 48});
+    shop.btnClose = &buildPageTop(root, "BtnShopClose", "SHOP");
 
     const char* tabs[] = {"HEROES", "WEAPONS", "ARMOR", "CRYSTALS", "BOOSTERS", "GEMS"};
     const int ids[] = {0, 0, 1, 2, 4, 5};
