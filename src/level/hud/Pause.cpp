@@ -1,5 +1,6 @@
 #include "level/hud/Pause.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
@@ -18,7 +19,7 @@
 namespace fb {
 
 std::string levelLine(int level, int stage) {
-    return "Level " + std::to_string(level + 1) + " - Stage " + std::to_string(stage + 1);
+    return trf("briefing.levelStage", {std::to_string(level + 1), std::to_string(stage + 1)});
 }
 
 namespace {
@@ -69,12 +70,12 @@ void Pause::onActivated() {
     if (txtLevel) txtLevel->object().setActive(!survival);
     if (txtRecord) {
         txtRecord->object().setActive(survival);
-        txtRecord->text = "Record: Wave " + std::to_string(currentWave());
+        txtRecord->text = trf("results.record", {std::to_string(currentWave())});
     }
     if (txtHighRecord) {
         txtHighRecord->object().setActive(survival);
-        txtHighRecord->text = "Highest Record: Wave " +
-                              std::to_string(prefs.getInt(PrefsKeys::HightWave, PrefsKeys::kDefaultHightWave));
+        txtHighRecord->text =
+            trf("results.highRecord", {std::to_string(prefs.getInt(PrefsKeys::HightWave, PrefsKeys::kDefaultHightWave))});
     }
     showIcons();
 }

@@ -10,6 +10,8 @@
 #include "menu/hub/RewardPopup.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/rewards/RewardScreens.h"
+#include "menu/settings/QuitGame.h"
+#include "menu/settings/SettingUI.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -44,6 +46,8 @@ void buildMenuScreens(World& world) {
     hub.dialogVideo = &buildDialogWatchVideo(screens).object();
     buildRewardScreens(screens, hub, map);
     buildRewardPopup(screens);
+    hub.settingUI = &buildSettingUI(screens).object();
+    hub.exit = &buildQuitGame(screens).object();
 
     Object& loading = uiFill(canvasObj, "Loading");
     loading.addComponent<LoadingUI>();
