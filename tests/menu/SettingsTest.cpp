@@ -65,9 +65,10 @@ class BackKeyTable : public MenuSettings, public ::testing::WithParamInterface<B
 
 TEST_P(BackKeyTable, OnePressOneStep) {
     const BackKeyCase& c = GetParam();
-    Preferences::global().setInt(PrefsKeys::IntroStart, c.introStart);
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
     openMenu();
     seconds(2.5f);
+    Preferences::global().setInt(PrefsKeys::IntroStart, c.introStart);  // where the tutorial is at the key
     if (c.quitOpen) {
         quitPanel().setActive(true);
     } else {

@@ -8,6 +8,8 @@
 #include "menu/hub/Dialogs.h"
 #include "menu/hub/MenuBackKey.h"
 #include "menu/hub/RewardPopup.h"
+#include "menu/intro/IntroStory.h"
+#include "menu/intro/IntroUI.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/rewards/RewardScreens.h"
 #include "menu/settings/QuitGame.h"
@@ -48,6 +50,8 @@ void buildMenuScreens(World& world) {
     buildRewardPopup(screens);
     hub.settingUI = &buildSettingUI(screens).object();
     hub.exit = &buildQuitGame(screens).object();
+    home.story = &buildIntroStory(screens).object();
+    hub.goIntro = &buildIntroUI(screens).object();
 
     Object& loading = uiFill(canvasObj, "Loading");
     loading.addComponent<LoadingUI>();
