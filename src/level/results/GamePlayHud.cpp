@@ -3,6 +3,7 @@
 #include "core/util/MenuWidgets.h"
 #include "data/rewards/RewardSlots.h"
 #include "level/hud/BagRoom.h"
+#include "level/hud/Intro.h"
 #include "level/results/AskRateUI.h"
 #include "level/hud/LevelExit.h"
 #include "level/hud/Pause.h"
@@ -218,6 +219,7 @@ void buildGamePlayHud(World& world, Object& canvasGamePlay) {
     popups.win = ref(win.object());
     popups.gameover = ref(buildGameover(canvas).object());
     buildAskRate(canvas);
+    buildIntro(canvas);
 
     Object& bridges = world.createObject("HudBridges");
     bridges.addComponent<GamePlayHeroHud>();
