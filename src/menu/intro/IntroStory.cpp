@@ -58,13 +58,14 @@ namespace {
 // One picture of the story: a framed scene of game art with its caption, faded as a group.
 Object& picture(Object& parent, int index, Vec2 centre, const char* background,
                 std::initializer_list<std::pair<const char*, Vec2>> figures) {
-    const Vec2 size{380, 300};
+    const Vec2 size{380, 290};
     UiImage& frame = uiImage(parent, "Story" + std::to_string(index + 1), centre, size, "panel_steel");
     Object& o = frame.object();
     o.addComponent<CanvasGroup>();
     uiImage(o, "Scene", {190, 120}, {350, 200}, background);
-    float step = figures.size() > 1 ? 300.0f / static_cast<float>(figures.size() - 1) : 0.0f;
-    float x = figures.size() > 1 ? 40.0f : 190.0f;
+    // The figures stand in a row inside the scene (the widest, 90 units, stays inside its frame).
+    float step = figures.size() > 1 ? 240.0f / static_cast<float>(figures.size() - 1) : 0.0f;
+    float x = figures.size() > 1 ? 70.0f : 190.0f;
     for (const auto& [sprite, figureSize] : figures) {
         uiImage(o, sprite, {x, 150}, figureSize, sprite).raycastTarget = false;
         x += step;
@@ -81,7 +82,7 @@ IntroStory& buildIntroStory(Object& parent) {
     root.addComponent<UiImage>().color = {0.03f, 0.02f, 0.05f, 1};  // catches every press behind it
     IntroStory& story = root.addComponent<IntroStory>();
     const float xs[3] = {230, 640, 1050};
-    const float ys[2] = {190, 520};
+    const float ys[2] = {175, 490};
     story.listStory = {
         &picture(root, 0, {xs[0], ys[0]}, "bg_ruins", {}),
         &picture(root, 1, {xs[1], ys[0]}, "bg_sky", {{"icon_boss1", {150, 150}}}),
@@ -92,7 +93,7 @@ IntroStory& buildIntroStory(Object& parent) {
                   {"portrait_Player5", {70, 70}}}),
         &picture(root, 5, {xs[2], ys[1]}, "bg_mountains", {{"skill_Player1_0", {110, 110}}}),
     };
-    story.btnClose = &uiButton(root, "BtnSkip", {1180, 680}, {170, 64}, "button_orange", "@story.skip", 30);
+    story.btnClose = &uiButton(root, "BtnSkip", {1180, 682}, {170, 60}, "button_orange", "@story.skip", 30);
     root.setActive(false);
     return story;
 }
