@@ -39,7 +39,7 @@ constexpr Click kBriefingPlay{"BtnPlay", 930, 592};  // the briefing's Play
 constexpr Click kWinNext{"btnNext", 870, 590};       // the win panel's Next
 constexpr Click kAdCorner{"Corner", 1188, 54};       // a full-screen ad's Skip / Close (a window's player closes it)
 constexpr Click kStorySkip{"BtnSkip", 1180, 680};    // the first run's picture story: Skip
-constexpr Click kTourClose{"BtnCloseTour", 1180, 680};  // the menu tour after the tutorial: Skip
+constexpr Click kTourClose{"BtnCloseTour", 1160, 540};  // the menu tour after the tutorial: Skip
 constexpr Click kBtnBack{"BtnBack", 70, 48};         // the map's way back home
 
 constexpr int kFrameLimit = 20000;  // far more than the flow needs (about 4,000)

@@ -176,6 +176,20 @@ TEST_F(MenuSettings, EveryMenuScreenFitsInBothLanguages) {
         tap(button("BtnCancel"));
         seconds(0.5f);
 
+        // The menu tour over the map, each of its panels.
+        hub().goIntro->setActive(true);
+        frames(2);
+        for (const char* panel : {"IntroHome", "IntroEquip", "IntroShop", "IntroGift", "IntroAchie"}) {
+            SCOPED_TRACE(panel);
+            Object& p = *hub().goIntro->findChild(panel);
+            p.setActive(true);
+            shot(tag + "tour_" + panel);
+            EXPECT_TRUE(textLayoutIsClean(p));
+            EXPECT_TRUE(textsFitTheirBoxes(p));
+            p.setActive(false);
+        }
+        hub().goIntro->setActive(false);
+
         tap(button("BtnSetting"));
         seconds(0.5f);
         shot(tag + "settings");

@@ -96,7 +96,10 @@ Intro& buildIntro(Object& canvas) {
     Object& fill = uiFill(root, "Fill");
     fill.addComponent<UiImage>().color = {0, 0, 0, 0.45f};
     intro.fill = &fill;
-    intro.btnClick = &fill.addComponent<Button>();
+    // A clear catcher over the dimming: the whole screen steps the tour.
+    Object& catcher = uiFill(root, "Click");
+    catcher.addComponent<UiImage>().color = {0, 0, 0, 0};
+    intro.btnClick = &catcher.addComponent<Button>();
     // The arrows point at the on-screen controls (level/scene/ControlPanel.cpp).
     intro.introMove1 = &hint(root, "IntroMove1", "tutorial.move1", {380, 400}, {110, 520});
     intro.introMove2 = &hint(root, "IntroMove2", "tutorial.move2", {380, 400}, {265, 520});

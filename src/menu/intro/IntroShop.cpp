@@ -41,7 +41,10 @@ IntroShop& buildIntroShop(Object& parent, const std::vector<const char*>& tabTex
     IntroShop& tour = root.addComponent<IntroShop>();
     Object& fill = uiFill(root, "Fill");
     fill.addComponent<UiImage>().color = {0, 0, 0, 0.45f};
-    tour.btnClick = &fill.addComponent<Button>();
+    // A clear catcher over the dimming: the whole screen steps the tour.
+    Object& catcher = uiFill(root, "Click");
+    catcher.addComponent<UiImage>().color = {0, 0, 0, 0};
+    tour.btnClick = &catcher.addComponent<Button>();
     for (size_t i = 0; i < tabTextKeys.size(); ++i) {
         UiImage& bubble = uiImage(root, "Tab" + std::to_string(i + 1), {640, 600}, {620, 140}, "panel_parchment");
         bubble.raycastTarget = false;

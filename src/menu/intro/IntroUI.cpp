@@ -63,13 +63,13 @@ namespace {
 
 // One panel of the tour: a caption bubble near what it talks about.
 Object& tourPanel(Object& parent, const char* name, const char* key, Vec2 at) {
-    UiImage& bubble = uiImage(parent, name, at, {560, 150}, "panel_parchment");
+    UiImage& bubble = uiImage(parent, name, at, {640, 180}, "panel_parchment");
     bubble.raycastTarget = false;
-    Text& t = uiText(bubble.object(), "Text", {280, 75}, {500, 110}, std::string("@") + key, 30, MenuColors::ink);
+    Text& t = uiText(bubble.object(), "Text", {320, 74}, {580, 112}, std::string("@") + key, 30, MenuColors::ink);
     t.outline = 0;
     t.shadowOffset = {};
     t.wrap = true;
-    uiText(bubble.object(), "Next", {470, 136}, {160, 28}, "@tour.tapToContinue", 20, MenuColors::gold);
+    uiText(bubble.object(), "Next", {320, 152}, {320, 26}, "@tour.tapToContinue", 20, MenuColors::gold);
     return bubble.object();
 }
 
@@ -81,14 +81,16 @@ IntroUI& buildIntroUI(Object& parent) {
     Object& fill = uiFill(root, "Fill");
     fill.addComponent<UiImage>().color = {0, 0, 0, 0.55f};
     tour.fill = &fill;
-    // The whole screen is the button that steps the tour.
-    tour.btnClick = &fill.addComponent<Button>();
+    // A clear catcher over the dimming: the whole screen steps the tour.
+    Object& catcher = uiFill(root, "Click");
+    catcher.addComponent<UiImage>().color = {0, 0, 0, 0};
+    tour.btnClick = &catcher.addComponent<Button>();
     tour.introHome = &tourPanel(root, "IntroHome", "tour.home", {640, 250});
     tour.introEquip = &tourPanel(root, "IntroEquip", "tour.equip", {640, 250});
     tour.introShop = &tourPanel(root, "IntroShop", "tour.shop", {640, 250});
     tour.introGift = &tourPanel(root, "IntroGift", "tour.gift", {640, 250});
     tour.introAchie = &tourPanel(root, "IntroAchie", "tour.achievements", {640, 250});
-    tour.btnClose = &uiButton(root, "BtnCloseTour", {1180, 680}, {170, 64}, "button_red", "@story.skip", 30);
+    tour.btnClose = &uiButton(root, "BtnCloseTour", {1160, 540}, {170, 64}, "button_red", "@story.skip", 30);
     root.setActive(false);
     return tour;
 }
