@@ -38,7 +38,7 @@ constexpr Click kLevel1{"Level1", 170, 560};         // the map's first level
 constexpr Click kBriefingPlay{"BtnPlay", 930, 592};  // the briefing's Play
 constexpr Click kWinNext{"btnNext", 870, 590};       // the win panel's Next
 constexpr Click kAdCorner{"Corner", 1188, 54};       // a full-screen ad's Skip / Close (a window's player closes it)
-constexpr Click kStorySkip{"BtnSkip", 1180, 680};    // the first run's picture story: Skip
+constexpr Click kStorySkip{"BtnSkip", 1180, 682};    // the first run's picture story: Skip
 constexpr Click kTourClose{"BtnCloseTour", 1160, 540};  // the menu tour after the tutorial: Skip
 constexpr Click kBtnBack{"BtnBack", 70, 48};         // the map's way back home
 

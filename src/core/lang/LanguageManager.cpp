@@ -1,6 +1,7 @@
 #include "core/lang/LanguageManager.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "core/lang/TextLocalizer.h"
 #include "core/save/PrefsKeys.h"
@@ -24,7 +25,13 @@ LanguageTable* LanguageManager::tableFor(LanguageType language) {
 }
 
 void LanguageManager::ensureLoaded() const {
-    if (!loaded_) const_cast<LanguageManager*>(this)->LoadAllLanguages(Resources::global());
+    if (loaded_) return;
+    auto* self = const_cast<LanguageManager*>(this);
+    self->LoadAllLanguages(Resources::global());
+    // A resource folder without the tables (a tool's or a test's own folder): the source
+    // tree's, where Resources itself falls back to.
+    if (!GetLanguage(LanguageType::English) || GetLanguage(LanguageType::English)->entries.empty())
+        self->LoadAllLanguages(Resources(std::filesystem::path(FB_SOURCE_DIR) / "content"));
 }
 
 void LanguageManager::LoadAllLanguages(const Resources& resources) {

@@ -32,7 +32,8 @@ public:
 
     // Loads the table of every supported language from `resources` ("Localization/" +
     // the language's name). A missing table leaves that language without entries (logged).
-    // The first text asked for loads them from Resources::global() when nobody did.
+    // The first text asked for loads them from Resources::global() when nobody did (from
+    // the source tree's content when that folder holds no tables).
     void LoadAllLanguages(const Resources& resources);
     // Sets one language's table from its text (tests, tools).
     void SetData(LanguageType language, std::string_view tableText);
