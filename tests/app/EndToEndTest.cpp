@@ -347,8 +347,9 @@ TEST(EndToEnd, RealWindowRealClicksFromAnEmptyFolderToLevelTwosBriefing) {
     };
 
     ASSERT_TRUE(clickWhenReady(kHomePlay)) << last() << game.log();
-    ASSERT_TRUE(clickWhenReady(kStorySkip)) << "no story: " << last();
-    ASSERT_TRUE(game.waitFor(scene(2))) << "the tutorial did not start: " << last();
+    // The story ends by itself (its skip button shows for its last 2 s only: too short a
+    // moment to catch reliably on a loaded machine; the headless runs click it).
+    ASSERT_TRUE(game.waitFor(scene(2))) << "the story did not start the tutorial: " << last();
     ASSERT_TRUE(game.waitFor(scene(1))) << "the tutorial did not end: " << last();
     ASSERT_TRUE(clickWhenReady(kTourClose)) << "no menu tour: " << last();
     ASSERT_TRUE(clickWhenReady(kLevel1)) << last();
