@@ -13,6 +13,7 @@
 
 #include "core/art/GameArt.h"
 #include "core/flow/GameManager.h"
+#include "core/lang/LanguageManager.h"
 #include "core/layers/GameLayers.h"
 #include "core/save/GameFolders.h"
 #include "core/sound/AudioService.h"
@@ -229,6 +230,10 @@ bool App::setUp() {
         }
     }
     AudioService::global().initDefault(options_.headless);
+    LanguageManager& languages = LanguageManager::Instance();
+    languages.LoadAllLanguages(Resources::global());
+    languages.InitLanguage(Device::global().language());
+    if (auto language = languageFromCode(options_.language)) languages.SetLanguage(*language);
     if (options_.ads) AdNetwork::setOutcome(*options_.ads);
     if (options_.store) Store::setOutcome(*options_.store);
 

@@ -149,6 +149,12 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 r.error = "--replay wants a recording file";
                 return r;
             }
+        } else if (a == "--language") {
+            if (!value(o.language)) return r;
+            if (o.language != "en" && o.language != "vi") {
+                r.error = "--language wants en or vi, not '" + o.language + "'";
+                return r;
+            }
         } else if (a == "--renderer") {
             if (!value(o.renderer)) return r;
             if (!rendererModeFromName(o.renderer)) {
@@ -217,6 +223,7 @@ std::string appHelpText() {
            "                     at start (a window then steps fixed 1/60 s frames in real time)\n"
            "  --replay FILE      play a recording again in a fresh data folder (never the\n"
            "                     player's own) and check that it ends as it did; exit 3 if not\n"
+           "  --language L       en or vi: show the game in that language (kept as the choice)\n"
            "  --renderer R       auto (default: the GPU unless its driver is a software one), gpu or cpu\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"

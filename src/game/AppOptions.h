@@ -32,6 +32,7 @@ struct AppOptions {
     bool demo = false;               // open the showcase scene instead of the splash
     std::string record;              // write the session to this recording file at its end
     std::string replay;              // replay this recording into a fresh data folder
+    std::string language;            // "en" or "vi": the language to show and keep (empty: the stored choice)
     std::string renderer = "auto";   // auto, gpu or cpu (the window's drawing path)
     long crashAtFrame = -1;          // test builds only: abort at this frame (flight-recorder tests)
     // The options as typed that shape what the simulation does (not where files go or how

@@ -38,7 +38,10 @@ constexpr Click kLevel1{"Level1", 170, 560};         // the map's first level
 constexpr Click kBriefingPlay{"BtnPlay", 930, 592};  // the briefing's Play
 constexpr Click kWinNext{"btnNext", 870, 590};       // the win panel's Next
 constexpr Click kAdCorner{"Corner", 1188, 54};       // a full-screen ad's Skip / Close (a window's player closes it)
-constexpr Click kOfferLater{"BtnNo", 496, 550};      // the starter pack offer's LATER (offered on the first map)
+constexpr Click kOfferLater{"BtnNo", 496, 550};      // the starter pack offer's LATER
+constexpr Click kStorySkip{"BtnSkip", 1180, 682};    // the first run's picture story: Skip
+constexpr Click kTourClose{"BtnCloseTour", 1160, 540};  // the menu tour after the tutorial: Skip
+constexpr Click kBtnBack{"BtnBack", 70, 48};         // the map's way back home
 
 constexpr int kFrameLimit = 20000;  // far more than the flow needs (about 4,000)
 
@@ -49,7 +52,9 @@ std::string clickLine(const Click& c) {
 }
 
 // The first map past the tutorial offers the starter pack: the lines that decline it.
-std::string declineOffer() { return "+0 wait popup StarterPack\n+20 wait popup StarterPack\n" + clickLine(kOfferLater); }
+// The starter pack offer comes on the first map shown after the menu tour, above the
+// briefing the map opens by itself: LATER, once its slide-in has settled.
+std::string declineOffer() { return "+20 wait scene 1\n" + clickLine(kOfferLater); }
 
 // A headless autopilot run of `script` on the data folder `data`, ended by the script.
 struct HeadlessRun {
@@ -186,10 +191,12 @@ TEST(EndToEnd, HeadlessScriptedClicksFromAnEmptyFolderToLevelTwosBriefing) {
     fs::path work = scratch("headless");
     fs::path data = work / "data";  // made by the game
     HeadlessRun run = runHeadless(work, "flow",
-                                  clickLine(kHomePlay) +  // the first Play with a new save: the tutorial
+                                  clickLine(kHomePlay) +  // the first Play with a new save: the story, the tutorial
+                                      clickLine(kStorySkip) +
                                       "+0 wait scene 2\n"
-                                      "+0 wait scene 1\n" +  // the tutorial won, the map shows
-                                      declineOffer() + clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
+                                      "+0 wait scene 1\n" +  // the tutorial won, the map shows under the tour
+                                      clickLine(kTourClose) +
+                                      clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + clickLine(kBriefingPlay) +
                                       "+0 wait scene 2\n+0 wait state win\n" + clickLine(kWinNext) +
                                       "+0 wait scene 1\n+0 wait popup MissionTarget\n",
                                   data);
@@ -227,10 +234,11 @@ TEST(EndToEnd, ProgressSurvivesPauseReplayAndAnOldSave) {
     const std::string playLevel = clickLine(kBriefingPlay) + "+0 wait scene 2\n";
     HeadlessRun run = runHeadless(
         work, "play",
-        clickLine(kHomePlay) + "+0 wait scene 2\n+0 wait scene 1\n" + declineOffer() +  // the tutorial
+        clickLine(kHomePlay) + clickLine(kStorySkip) + "+0 wait scene 2\n+0 wait scene 1\n" +  // the story, the tutorial
+            clickLine(kTourClose) +                                                          // the menu tour
             clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + playLevel +            // level 1
             "+0 wait state playing\n+60 key down Escape\n+1 key up Escape\n" + clickLine(kResume) +
-            "+0 wait state win\n" + clickLine(kWinNext) + "+0 wait scene 1\n+0 wait popup MissionTarget\n" +
+            "+0 wait state win\n" + clickLine(kWinNext) + "+0 wait scene 1\n" + declineOffer() + "+0 wait popup MissionTarget\n" +
             playLevel + "+0 wait state win\n" + clickLine(kWinHome) + "+0 wait scene 1\n" +  // level 2
             clickLine(kLevel1) + "+0 wait popup MissionTarget\n" + playLevel +            // level 1 again
             "+0 wait state win\n+0 wait clickable btnHome 410 590\n",
@@ -290,6 +298,42 @@ TEST(EndToEnd, ProgressSurvivesPauseReplayAndAnOldSave) {
     fs::remove_all(work);
 }
 
+// The first run of the real game: the story, the tutorial level with its hints, the menu
+// tour; the settings chosen then (sound off, Vietnamese) hold after a restart, which shows
+// none of the first run again; Escape on the home screen offers to quit.
+TEST(EndToEnd, FirstRunOnceThenSettingsHoldAndEscapeOffersToQuit) {
+    fs::path work = scratch("firstrun");
+    fs::path data = work / "data";
+    constexpr Click kSetting{"BtnSetting", 1228, 150};
+    // In the settings: the sound switch at 510 280, the language switch at 640 474.
+    HeadlessRun first = runHeadless(work, "first",
+                                    clickLine(kHomePlay) + clickLine(kStorySkip) +
+                                        "+0 wait scene 2\n+0 wait scene 1\n" + clickLine(kTourClose) + clickLine(kSetting) +
+                                        "+0 wait popup SettingUI\n+30 pointer tap 510 280\n+10 pointer tap 640 474\n+10 wait popup SettingUI\n",
+                                    data);
+    ASSERT_EQ(first.exitCode, 0) << first.log;
+    ASSERT_LT(first.report["frames"].get<int>(), kFrameLimit) << "the first run never finished: " << first.log;
+    EXPECT_EQ(scenesOf(first.lines), (std::vector<int>{0, 1, 2, 1}));
+    json prefs = jsonFile(data / "prefs.json");
+    EXPECT_EQ(prefs["ints"]["IntroStart"], 3);
+    EXPECT_EQ(prefs["ints"]["SelectedLanguage"], 1);
+    EXPECT_EQ(prefs["ints"]["MuteSound"], 1);
+
+    // A restart: Play opens the map (no story, no tutorial, no tour); Escape offers to quit.
+    HeadlessRun again = runHeadless(work, "again",
+                                    clickLine(kHomePlay) + declineOffer() + "+0 wait clickable Level1 170 560\n" + clickLine(kBtnBack) +
+                                        "+0 wait clickable BtnPlay 640 520\n+30 key tap Escape\n+0 wait popup QuitGame\n",
+                                    data);
+    ASSERT_EQ(again.exitCode, 0) << again.log;
+    ASSERT_LT(again.report["frames"].get<int>(), kFrameLimit) << "no quit panel: " << again.log;
+    EXPECT_EQ(scenesOf(again.lines), (std::vector<int>{0, 1}));
+    EXPECT_EQ(again.report["popup"], "QuitGame");
+    prefs = jsonFile(data / "prefs.json");
+    EXPECT_EQ(prefs["ints"]["SelectedLanguage"], 1);
+    EXPECT_EQ(prefs["ints"]["MuteSound"], 1);
+    fs::remove_all(work);
+}
+
 TEST(EndToEnd, RealWindowRealClicksFromAnEmptyFolderToLevelTwosBriefing) {
     for (const char* tool : {"xvfb-run", "xdotool"})
         if (!haveCommand(tool)) GTEST_SKIP() << tool << " is not installed (scripts/setup installs it)";
@@ -309,10 +353,11 @@ TEST(EndToEnd, RealWindowRealClicksFromAnEmptyFolderToLevelTwosBriefing) {
     };
 
     ASSERT_TRUE(clickWhenReady(kHomePlay)) << last() << game.log();
-    ASSERT_TRUE(game.waitFor(scene(2))) << "the tutorial did not start: " << last();
+    // The story ends by itself (its skip button shows for its last 2 s only: too short a
+    // moment to catch reliably on a loaded machine; the headless runs click it).
+    ASSERT_TRUE(game.waitFor(scene(2))) << "the story did not start the tutorial: " << last();
     ASSERT_TRUE(game.waitFor(scene(1))) << "the tutorial did not end: " << last();
-    ASSERT_TRUE(game.waitFor([](const json& l) { return l["popup"] == "StarterPack"; })) << last();
-    ASSERT_TRUE(clickWhenReady(kOfferLater)) << "the starter pack offer: " << last();
+    ASSERT_TRUE(clickWhenReady(kTourClose)) << "no menu tour: " << last();
     ASSERT_TRUE(clickWhenReady(kLevel1)) << last();
     ASSERT_TRUE(game.waitFor([](const json& l) { return l["popup"] == "MissionTarget"; })) << last();
     ASSERT_TRUE(clickWhenReady(kBriefingPlay)) << last();

@@ -64,10 +64,16 @@ TEST_F(MenuFlow, FirstStartShowsHomeThenMapBriefingAndPlayStartsTheLevel) {
     EXPECT_EQ(world->sceneIndex(), kSceneGamePlay);
 }
 
-TEST_F(MenuFlow, FirstRunPlayGoesToTheTutorialAndReentryOpensTheMap) {
+TEST_F(MenuFlow, FirstRunPlayTellsTheStoryThenTheTutorialAndReentryShowsTheTour) {
     openMenu();
     seconds(1.1f);
-    tap(button("BtnPlay"));  // "IntroStart" 0: the tutorial level
+    tap(button("BtnPlay"));  // "IntroStart" 0: the story, then the tutorial level
+    EXPECT_TRUE(find("IntroStory").activeInHierarchy());
+    EXPECT_EQ(gamePlayLoads, 0);
+    seconds(6.0f);  // the skip button waits for the sixth picture's turn
+    EXPECT_FALSE(find("BtnSkip").activeSelf());
+    seconds(1.0f);
+    tap(button("BtnSkip"));
     frames(1);
     EXPECT_EQ(gamePlayLoads, 1);
     EXPECT_EQ(MapControl::Ins()->heroType, HeroType::Player1);
@@ -76,7 +82,10 @@ TEST_F(MenuFlow, FirstRunPlayGoesToTheTutorialAndReentryOpensTheMap) {
     world->loadSceneAsync(kSceneMenu);  // back from the level
     frames(2);
     EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
-    // No menu tour to show: the tutorial is over, never to be replayed.
+    EXPECT_TRUE(find("IntroUI").activeInHierarchy());
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::IntroStart), 2);
+    tap(button("BtnCloseTour"));  // closing the tour ends the tutorial, never to be replayed
+    EXPECT_FALSE(find("IntroUI").activeInHierarchy());
     EXPECT_EQ(Preferences::global().getInt(PrefsKeys::IntroStart), 3);
 }
 

@@ -115,6 +115,24 @@ void sound(Painter& p, const Rect& r, Color tint, bool on) {
     p.line({80, 36}, {60, 64}, 5.5f, Paint::solid(hex(0xFF4A3A)));
 }
 
+// A gear: the settings.
+void gear(Painter& p, const Rect& r, Color tint) {
+    enterBox(p, r, kBox);
+    p.multiplyTint(tint);
+    Color ink = hex(0x0A1E44);
+    Path teeth;
+    for (int i = 0; i < 16; ++i) {
+        const float a = kPi * 2.0f * static_cast<float>(i) / 16.0f;
+        const float radius = i % 2 == 0 ? 44.0f : 32.0f;
+        Vec2 at{50 + radius * std::cos(a), 50 + radius * std::sin(a)};
+        if (i == 0) teeth.moveTo(at);
+        else teeth.lineTo(at);
+    }
+    teeth.close();
+    shape(p, teeth, Paint::vertical(6, 94, hex(0xFFFFFF), hex(0xC8D4E4)), ink, 3);
+    shape(p, Path().circle({50, 50}, 14), Paint::solid(hex(0x1A5CC8)), ink, 3);
+}
+
 }  // namespace
 
 void registerIcons() {
@@ -125,6 +143,7 @@ void registerIcons() {
     registerSprite("lock", lock);
     registerSprite("heart", heart);
     registerSprite("icon_sound_on", [](Painter& p, const Rect& r, Color t) { sound(p, r, t, true); });
+    registerSprite("icon_settings", [](Painter& p, const Rect& r, Color t) { gear(p, r, t); });
     registerSprite("icon_sound_off", [](Painter& p, const Rect& r, Color t) { sound(p, r, t, false); });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/art/GameArt.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -27,8 +28,16 @@ std::vector<std::string> splitTipLines(const std::string& text) {
 }
 
 namespace {
+// The tips in the current language: "Localization/<name>_<Language>" when the language is
+// not English and that file exists, else the English file itself.
 std::vector<std::string> readTips(const std::string& resource) {
     std::string error;
+    std::string name = resource.substr(0, resource.rfind(".txt"));
+    const LanguageType language = LanguageManager::Instance().selectedLanguage;
+    if (language != LanguageType::English) {
+        auto local = Resources::global().loadText("Localization/" + name + "_" + std::string(languageName(language)));
+        if (local) return splitTipLines(*local);
+    }
     auto text = Resources::global().loadText(resource, &error);
     if (!text) {
         logLine("loading tips: " + error);
@@ -39,7 +48,9 @@ std::vector<std::string> readTips(const std::string& resource) {
 }  // namespace
 
 std::vector<std::string> LoadingUI::lines() {
-    if (!cached_) cached_ = readTips("TextLoading");
+    const LanguageType language = LanguageManager::Instance().selectedLanguage;
+    if (!cached_ || cachedLanguage_ != static_cast<int>(language)) cached_ = readTips("TextLoading");
+    cachedLanguage_ = static_cast<int>(language);
     return *cached_;
 }
 
@@ -53,7 +64,7 @@ void LoadingUI::Read() {
     int index = prefs.getInt(PrefsKeys::indexTextTip, 0);
     // An index left by a longer tip file falls back to the first tip.
     if (index < 0 || index >= static_cast<int>(tips.size())) index = 0;
-    tip_ = tips.empty() ? std::string() : "TIP: " + tips[static_cast<size_t>(index)];
+    tip_ = tips.empty() ? std::string() : tr("loading.tip") + " " + tips[static_cast<size_t>(index)];
     isLoading2 = false;
 }
 
@@ -77,7 +88,7 @@ void LoadingUI::draw(Painter& p) {
 
     TextStyle title = TextStyle::label(40.0f, {1, 0.9f, 0.6f, 1});
     title.align = Align::Center;
-    p.text("LOADING", {c.x, c.y + 90.0f}, title);
+    p.text(tr("loading.title"), {c.x, c.y + 90.0f}, title);
     if (!tip_.empty()) {
         TextStyle s = TextStyle::label(28.0f, {1, 1, 1, 0.95f});
         s.align = Align::Center;

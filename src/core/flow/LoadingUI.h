@@ -22,11 +22,12 @@ public:
     void draw(Painter& painter) override;
 
 protected:
-    // The tip lines; LoadingUI reads "TextLoading" once and keeps it.
+    // The tip lines; LoadingUI reads "TextLoading" once per language and keeps it.
     virtual std::vector<std::string> lines();
 
 private:
     std::optional<std::vector<std::string>> cached_;
+    int cachedLanguage_ = 0;  // the language the cached tips are in
     std::string tip_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/util/MenuWidgets.h"
 
+#include "core/lang/TextLocalizer.h"
 #include "platform/scene/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
@@ -44,6 +45,7 @@ Text& uiText(Object& parent, std::string name, Vec2 centre, Vec2 size, std::stri
     t.outline = fontSize * 0.08f;
     t.outlineColor = {0.08f, 0.06f, 0.1f, 1};
     t.shadowOffset = {0, fontSize * 0.08f};
+    localizeIfKey(t);
     return t;
 }
 

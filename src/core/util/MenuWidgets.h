@@ -28,10 +28,11 @@ Object& uiFill(Object& parent, std::string name);
 // A picture; an empty sprite draws a plain rectangle in `color`.
 UiImage& uiImage(Object& parent, std::string name, Vec2 centre, Vec2 size, std::string sprite,
                  Color color = {1, 1, 1, 1});
-// A bold outlined label (the game's text look) that shrinks to fit its rect.
+// A bold outlined label (the game's text look) that shrinks to fit its rect. A text
+// written "@key" is the key's text in the current language, relabelled when it changes.
 Text& uiText(Object& parent, std::string name, Vec2 centre, Vec2 size, std::string text, float fontSize,
              Color color = MenuColors::cream, Align align = Align::Center);
-// A button on a skin ("button_green" ...) with a centred label (none when empty).
+// A button on a skin ("button_green" ...) with a centred label (none when empty; "@key" as above).
 Button& uiButton(Object& parent, std::string name, Vec2 centre, Vec2 size, std::string skin, std::string label,
                  float fontSize = 32.0f);
 // The label of a button made by uiButton (null when it has none).

@@ -1,5 +1,6 @@
 #include "level/hud/Pause.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
@@ -19,7 +20,7 @@
 namespace fb {
 
 std::string levelLine(int level, int stage) {
-    return "Level " + std::to_string(level + 1) + " - Stage " + std::to_string(stage + 1);
+    return trf("briefing.levelStage", {std::to_string(level + 1), std::to_string(stage + 1)});
 }
 
 namespace {
@@ -50,7 +51,7 @@ void Pause::onStart() {
 void Pause::showIcons() {
     setIcon(btnMusic, iconSound[SoundManager::isMuteMusic ? 1 : 0]);
     setIcon(btnSound, iconSound[SoundManager::isMuteSound ? 1 : 0]);
-    if (txtControls) txtControls->text = ControlsFade::alwaysOn() ? "ALWAYS" : "AUTO";
+    if (txtControls) txtControls->text = tr(ControlsFade::alwaysOn() ? "pause.controlsAlways" : "pause.controlsAuto");
 }
 
 void Pause::onActivated() {
@@ -72,12 +73,12 @@ void Pause::onActivated() {
     if (txtLevel) txtLevel->object().setActive(!survival);
     if (txtRecord) {
         txtRecord->object().setActive(survival);
-        txtRecord->text = "Record: Wave " + std::to_string(currentWave());
+        txtRecord->text = trf("results.record", {std::to_string(currentWave())});
     }
     if (txtHighRecord) {
         txtHighRecord->object().setActive(survival);
-        txtHighRecord->text = "Highest Record: Wave " +
-                              std::to_string(prefs.getInt(PrefsKeys::HightWave, PrefsKeys::kDefaultHightWave));
+        txtHighRecord->text =
+            trf("results.highRecord", {std::to_string(prefs.getInt(PrefsKeys::HightWave, PrefsKeys::kDefaultHightWave))});
     }
     showIcons();
 }

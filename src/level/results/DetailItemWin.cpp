@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/lang/LanguageManager.h"
 #include "data/hero/DataControl.h"
 #include "data/item/ItemCatalogue.h"
 #include "data/wallet/Wallet.h"
@@ -31,11 +32,11 @@ void DetailItemWin::SetData(const ItemInfo& item, int slot) {
     if (imgIcon) imgIcon->sprite = item.icon;
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.1f", item.minCritRate);
-    if (txtName) txtName->text = std::string("Name:  ") + kGreen + item.nameItem + "</color>";
-    if (txtDamage) txtDamage->text = std::string("Damage : ") + kGreen + whole(item.minDamage) + "</color>";
-    if (txtHp) txtHp->text = std::string("Hp : ") + kGreen + whole(item.minHp) + "</color>";
-    if (txtHit) txtHit->text = std::string("Crit Damage:  ") + kGreen + whole(item.minCritHit) + "</color>";
-    if (txtRate) txtRate->text = std::string("Crit Rate:  ") + kGreen + rate + "%</color>";
+    if (txtName) txtName->text = tr("stat.name") + "  " + kGreen + item.nameItem + "</color>";
+    if (txtDamage) txtDamage->text = tr("stat.damage") + " : " + kGreen + whole(item.minDamage) + "</color>";
+    if (txtHp) txtHp->text = tr("stat.hp") + " : " + kGreen + whole(item.minHp) + "</color>";
+    if (txtHit) txtHit->text = tr("stat.critDamage") + ":  " + kGreen + whole(item.minCritHit) + "</color>";
+    if (txtRate) txtRate->text = tr("stat.critRate") + ":  " + kGreen + rate + "%</color>";
     DataControl* dc = DataControl::Ins();
     coin = dc ? dc->GetSellItem(item.id, item.typeItemDetail, 1) : 0;
     if (txtCoin) txtCoin->text = "+" + std::to_string(coin);

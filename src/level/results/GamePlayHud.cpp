@@ -3,6 +3,8 @@
 #include "core/util/MenuWidgets.h"
 #include "data/rewards/RewardSlots.h"
 #include "level/hud/BagRoom.h"
+#include "level/hud/Intro.h"
+#include "level/results/AskRateUI.h"
 #include "level/hud/LevelExit.h"
 #include "level/hud/Pause.h"
 #include "level/hud/PopupControl.h"
@@ -75,46 +77,46 @@ void buildHud(Object& canvas) {
     Object& combo = uiNode(comboRoot, "comboHit", {UIGamePlay::kComboHiddenX, 0}, {200, 90});
     ui.comboHit = ref(combo);
     ui.txtComboHit = ref(uiText(combo, "txtComboHit", {100, 30}, {200, 60}, "0", 52, MenuColors::gold));
-    uiText(combo, "Hits", {100, 76}, {200, 30}, "HITS", 24);
+    uiText(combo, "Hits", {100, 76}, {200, 30}, "@hud.hits", 24);
     ui.imgX2Coin = ref(uiImage(hud, "imgX2Coin", {480, 86}, {56, 56}, "coin").object());
     ui.imgX2Exp = ref(uiImage(hud, "imgX2Exp", {540, 86}, {56, 56}, "gem").object());
 }
 
 Pause& buildPause(Object& canvas) {
     Object* slide = nullptr;
-    Object& root = popup(canvas, "Pause", {620, 460}, "PAUSED", slide);
+    Object& root = popup(canvas, "Pause", {620, 460}, "@pause.title", slide);
     auto& p = root.addComponent<Pause>();
     p.goLeft = ref(*slide);
     p.txtLevel = ref(uiText(*slide, "txtLevel", {310, 110}, {520, 50}, "", 34));
     p.txtRecord = ref(uiText(*slide, "txtRecord", {310, 100}, {520, 44}, "", 30));
     p.txtHighRecord = ref(uiText(*slide, "txtHighRecord", {310, 150}, {520, 44}, "", 30));
-    p.btnResume = ref(uiButton(*slide, "btnResume", {310, 215}, {300, 80}, "button_green", "RESUME"));
-    p.btnRestart = ref(uiButton(*slide, "btnRestart", {310, 300}, {300, 80}, "button_orange", "RESTART"));
-    p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 385}, {300, 80}, "button_red", "QUIT"));
+    p.btnResume = ref(uiButton(*slide, "btnResume", {310, 215}, {300, 80}, "button_green", "@pause.resume"));
+    p.btnRestart = ref(uiButton(*slide, "btnRestart", {310, 300}, {300, 80}, "button_orange", "@pause.restart"));
+    p.btnQuit = ref(uiButton(*slide, "btnQuit", {310, 385}, {300, 80}, "button_red", "@common.quit"));
     p.btnMusic = ref(uiButton(*slide, "btnMusic", {75, 235}, {84, 84}, p.iconSound[0], ""));
-    uiText(*slide, "lblMusic", {75, 293}, {120, 28}, "MUSIC", 18, MenuColors::cream);
+    uiText(*slide, "lblMusic", {75, 293}, {120, 28}, "@common.music", 18, MenuColors::cream);
     p.btnSound = ref(uiButton(*slide, "btnSound", {545, 235}, {84, 84}, p.iconSound[0], ""));
-    uiText(*slide, "lblSound", {545, 293}, {120, 28}, "SOUND", 18, MenuColors::cream);
-    Button& controls = uiButton(*slide, "btnControls", {545, 362}, {110, 60}, "button_blue", "AUTO", 22);
+    uiText(*slide, "lblSound", {545, 293}, {120, 28}, "@common.sound", 18, MenuColors::cream);
+    Button& controls = uiButton(*slide, "btnControls", {545, 362}, {110, 60}, "button_blue", "@pause.controlsAuto", 22);
     p.btnControls = ref(controls);
     p.txtControls = ref(*buttonLabel(controls));
-    uiText(*slide, "lblControls", {545, 410}, {130, 28}, "CONTROLS", 18, MenuColors::cream);
+    uiText(*slide, "lblControls", {545, 410}, {130, 28}, "@pause.controls", 18, MenuColors::cream);
     return p;
 }
 
 UIMoreLive& buildRevive(Object& canvas) {
     Object* slide = nullptr;
-    Object& root = popup(canvas, "MoreLive", {560, 360}, "REVIVE?", slide);
+    Object& root = popup(canvas, "MoreLive", {560, 360}, "@revive.title", slide);
     auto& m = root.addComponent<UIMoreLive>();
-    uiText(*slide, "Offer", {280, 130}, {480, 80}, "Watch a video to fight on", 30);
-    m.btnYes = ref(uiButton(*slide, "btnYes", {160, 270}, {220, 80}, "button_green", "YES"));
-    m.btnNo = ref(uiButton(*slide, "btnNo", {400, 270}, {220, 80}, "button_red", "NO"));
+    uiText(*slide, "Offer", {280, 130}, {480, 80}, "@revive.offer", 30);
+    m.btnYes = ref(uiButton(*slide, "btnYes", {160, 270}, {220, 80}, "button_green", "@common.yes"));
+    m.btnNo = ref(uiButton(*slide, "btnNo", {400, 270}, {220, 80}, "button_red", "@common.no"));
     return m;
 }
 
 DetailItemWin& buildDetail(Object& canvas) {
     Object* slide = nullptr;
-    Object& root = popup(canvas, "DetailItemWin", {560, 480}, "ITEM", slide);
+    Object& root = popup(canvas, "DetailItemWin", {560, 480}, "@detail.title", slide);
     auto& d = root.addComponent<DetailItemWin>();
     d.imgSlot = ref(uiImage(*slide, "imgSlot", {280, 120}, {110, 110}, "frame_normal"));
     d.imgIcon = ref(uiImage(*slide, "imgIcon", {280, 120}, {90, 90}, ""));
@@ -123,7 +125,7 @@ DetailItemWin& buildDetail(Object& canvas) {
     for (int i = 0; i < 5; ++i)
         *fields[i] = ref(uiText(*slide, rows[i], {280, 200.0f + i * 36}, {480, 34}, "", 24, MenuColors::cream, Align::Left));
     d.txtCoin = ref(uiText(*slide, "txtCoin", {160, 430}, {160, 40}, "", 28, MenuColors::gold));
-    d.btnSell = ref(uiButton(*slide, "btnSell", {300, 430}, {160, 64}, "button_green", "SELL", 26));
+    d.btnSell = ref(uiButton(*slide, "btnSell", {300, 430}, {160, 64}, "button_green", "@common.sell", 26));
     d.btnClose = ref(uiButton(*slide, "btnClose", {470, 430}, {120, 64}, "button_red", "X", 26));
     return d;
 }
@@ -131,7 +133,7 @@ DetailItemWin& buildDetail(Object& canvas) {
 Win& buildWin(Object& canvas) {
     Object* slide = nullptr;
     UiSkeleton* ribbon = nullptr;
-    Object& root = popup(canvas, "Win", {900, 600}, "VICTORY", slide, "ribbon_victory", &ribbon);
+    Object& root = popup(canvas, "Win", {900, 600}, "@win.title", slide, "ribbon_victory", &ribbon);
     auto& w = root.addComponent<Win>();
     w.aniWin = ref(*ribbon);
     w.goLeft = ref(*slide);
@@ -148,9 +150,9 @@ Win& buildWin(Object& canvas) {
     expBar.fill = FillMethod::Horizontal;
     w.sliderExp = ref(expBar);
     w.txtPercent = ref(uiText(*slide, "txtPercent", {800, 240}, {110, 36}, "", 22));
-    w.txtLevelUp = ref(uiText(*slide, "txtLevelUp", {450, 132}, {300, 40}, "LEVEL UP!", 34, MenuColors::gold));
+    w.txtLevelUp = ref(uiText(*slide, "txtLevelUp", {450, 132}, {300, 40}, "@win.levelUp", 34, MenuColors::gold));
     w.txtLevelUp->object().setActive(false);
-    uiText(*slide, "MaxHitLabel", {160, 290}, {200, 36}, "Max hit:", 24, MenuColors::cream, Align::Left);
+    uiText(*slide, "MaxHitLabel", {160, 290}, {200, 36}, "@win.maxHit", 24, MenuColors::cream, Align::Left);
     w.txtMaxHit = ref(uiText(*slide, "txtMaxHit", {300, 290}, {120, 36}, "", 26));
     uiImage(*slide, "CoinIcon", {500, 290}, {40, 40}, "coin");
     w.txtCoin = ref(uiText(*slide, "txtCoin", {590, 290}, {140, 36}, "", 26, MenuColors::gold, Align::Left));
@@ -171,18 +173,18 @@ Win& buildWin(Object& canvas) {
         slot.SetEmty();
         w.listItemCollect.push_back(ref(slot));
     }
-    w.txtWarning = ref(uiText(items, "txtWarning", {450, 450}, {700, 34}, "Your bag is full!", 24, {1, 0.4f, 0.3f, 1}).object());
-    w.btnHome = ref(uiButton(end, "btnHome", {220, 530}, {200, 76}, "button_blue", "HOME"));
-    w.btnReplay = ref(uiButton(end, "btnReplay", {450, 530}, {200, 76}, "button_orange", "REPLAY"));
-    w.btnNext = ref(uiButton(end, "btnNext", {680, 530}, {200, 76}, "button_green", "NEXT"));
-    w.btnReward = ref(uiButton(*slide, "btnReward", {760, 160}, {180, 70}, "button_orange", "x2 VIDEO", 24));
+    w.txtWarning = ref(uiText(items, "txtWarning", {450, 450}, {700, 34}, "@win.bagFull", 24, {1, 0.4f, 0.3f, 1}).object());
+    w.btnHome = ref(uiButton(end, "btnHome", {220, 530}, {200, 76}, "button_blue", "@win.home"));
+    w.btnReplay = ref(uiButton(end, "btnReplay", {450, 530}, {200, 76}, "button_orange", "@common.replay"));
+    w.btnNext = ref(uiButton(end, "btnNext", {680, 530}, {200, 76}, "button_green", "@win.next"));
+    w.btnReward = ref(uiButton(*slide, "btnReward", {760, 160}, {180, 70}, "button_orange", "@win.doubleVideo", 24));
     return w;
 }
 
 Gameover& buildGameover(Object& canvas) {
     Object* slide = nullptr;
     UiSkeleton* ribbon = nullptr;
-    Object& root = popup(canvas, "Gameover", {760, 520}, "DEFEAT", slide, "ribbon_defeat", &ribbon);
+    Object& root = popup(canvas, "Gameover", {760, 520}, "@defeat.title", slide, "ribbon_defeat", &ribbon);
     auto& g = root.addComponent<Gameover>();
     g.aniWin = ref(*ribbon);
     g.goLeft = ref(*slide);
@@ -193,17 +195,17 @@ Gameover& buildGameover(Object& canvas) {
     // Below the survival records (which end at y 144), with room for its heading.
     Object& killer = uiNode(*slide, "killerInfo", {380, 272}, {760, 200});
     g.killerInfo = ref(killer);
-    uiText(killer, "txtDefeatedBy", {380, 0}, {400, 30}, "DEFEATED BY", 22, MenuColors::gold);
+    uiText(killer, "txtDefeatedBy", {380, 0}, {400, 30}, "@defeat.defeatedBy", 22, MenuColors::gold);
     g.icon = ref(uiImage(killer, "icon", {190, 90}, {120, 120}, ""));
     g.txtNameEnemy = ref(uiText(killer, "txtNameEnemy", {470, 50}, {400, 40}, "", 30, MenuColors::cream, Align::Left));
-    uiText(killer, "lblHp", {330, 94}, {120, 36}, "HP", 22, MenuColors::gold, Align::Left);
+    uiText(killer, "lblHp", {330, 94}, {120, 36}, "@common.hp", 22, MenuColors::gold, Align::Left);
     g.txtHp = ref(uiText(killer, "txtHp", {520, 94}, {200, 36}, "", 24, MenuColors::cream, Align::Left));
-    uiText(killer, "lblDamage", {330, 132}, {120, 36}, "DAMAGE", 22, MenuColors::gold, Align::Left);
+    uiText(killer, "lblDamage", {330, 132}, {120, 36}, "@common.damage", 22, MenuColors::gold, Align::Left);
     g.txtDamage = ref(uiText(killer, "txtDamage", {520, 132}, {200, 36}, "", 24, MenuColors::cream, Align::Left));
     uiImage(*slide, "CoinIcon", {320, 360}, {44, 44}, "coin");
     g.txtGold = ref(uiText(*slide, "txtGold", {420, 360}, {160, 40}, "", 30, MenuColors::gold, Align::Left));
-    g.btnReplay = ref(uiButton(*slide, "btnReplay", {250, 450}, {220, 76}, "button_green", "REPLAY"));
-    g.btnQuit = ref(uiButton(*slide, "btnQuit", {510, 450}, {220, 76}, "button_red", "QUIT"));
+    g.btnReplay = ref(uiButton(*slide, "btnReplay", {250, 450}, {220, 76}, "button_green", "@common.replay"));
+    g.btnQuit = ref(uiButton(*slide, "btnQuit", {510, 450}, {220, 76}, "button_red", "@common.quit"));
     return g;
 }
 
@@ -230,6 +232,8 @@ void buildGamePlayHud(World& world, Object& canvasGamePlay) {
     detail.win = ref(win);
     popups.win = ref(win.object());
     popups.gameover = ref(buildGameover(canvas).object());
+    buildAskRate(canvas);
+    buildIntro(canvas);
 
     Object& bridges = world.createObject("HudBridges");
     bridges.addComponent<GamePlayHeroHud>();

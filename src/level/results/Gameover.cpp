@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/lang/LanguageManager.h"
 #include "core/flow/GameManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
@@ -100,12 +101,12 @@ void Gameover::onActivated() {
     }
     if (txtRecord) {
         txtRecord->object().setActive(survival);
-        txtRecord->text = "Record: Wave " + std::to_string(wave);
+        txtRecord->text = trf("results.record", {std::to_string(wave)});
     }
     if (txtHighRecord) {
         txtHighRecord->object().setActive(survival);
-        txtHighRecord->text = "Highest Record: Wave " +
-                              std::to_string(prefs.getInt(PrefsKeys::HightWave, PrefsKeys::kDefaultHightWave));
+        txtHighRecord->text =
+            trf("results.highRecord", {std::to_string(prefs.getInt(PrefsKeys::HightWave, PrefsKeys::kDefaultHightWave))});
     }
 }
 

@@ -225,6 +225,7 @@ void buildGamePlayScene(World& w) {
     spawner.checkpoints = {Ref<Checkpoint>(&arena)};
     spawner.enemies = enemyHooks();
     spawner.heroTemplate = heroTemplateFor;
+    if (Object* hud = w.find("CanvasHud")) spawner.intro = hud->findChild("Intro");  // the tutorial's hints
 }
 
 }  // namespace fb

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/GameManager.h"
+#include "core/lang/LanguageManager.h"
 #include "data/hero/DataControl.h"
 #include "platform/ui/NumberFormat.h"
 
@@ -32,14 +33,14 @@ HeroStats computeHeroStats(const HeroInfo& hero, const DataItem2& bag, const Dat
 }
 
 std::string damageText(const HeroStats& s) {
-    return "Damage : <color=#DE0307FF>" + formatNumber(s.damage, "f0") + "</color>";
+    return tr("stat.damage") + " : <color=#DE0307FF>" + formatNumber(s.damage, "f0") + "</color>";
 }
-std::string hpText(const HeroStats& s) { return "Hp : <color=#DE0307FF>" + formatNumber(s.hp, "f0") + "</color>"; }
+std::string hpText(const HeroStats& s) { return tr("stat.hp") + " : <color=#DE0307FF>" + formatNumber(s.hp, "f0") + "</color>"; }
 std::string critDamageText(const HeroStats& s) {
-    return "Crit Damage:  <color=#00FF34FF>" + formatNumber(s.critDamage, "f1") + "%</color>";
+    return tr("stat.critDamage") + ":  <color=#00FF34FF>" + formatNumber(s.critDamage, "f1") + "%</color>";
 }
 std::string critRateText(const HeroStats& s) {
-    return "Crit Rate:  <color=#00FF34FF>" + formatNumber(s.critRate, "f1") + "%</color>";
+    return tr("stat.critRate") + ":  <color=#00FF34FF>" + formatNumber(s.critRate, "f1") + "%</color>";
 }
 
 BriefingReward computeReward(const DataItemDropInfo& drop, const DataLevel& level) {

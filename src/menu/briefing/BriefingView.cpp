@@ -43,7 +43,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
     panel.addComponent<UiImage>().sprite = "panel_parchment";
     ui.parentBG = panel.getComponent<RectTransform>();
     uiImage(panel, "Ribbon", {560, 8}, {520, 100}, "ribbon_title");
-    ui.txtTitle = &uiText(panel, "Title", {560, 2}, {360, 56}, "MISSION", 42, MenuColors::gold);
+    ui.txtTitle = &uiText(panel, "Title", {560, 2}, {360, 56}, "@briefing.mission", 42, MenuColors::gold);
 
     // Left: the hero card, name and stats.
     UiImage& card = uiImage(panel, "HeroCard", {200, 200}, {230, 230}, "frame_legendary");
@@ -61,7 +61,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
     ui.txtRate = &plainText(stats, "TxtRate", {160, 145}, {290, 36}, "", 27, MenuColors::ink);
 
     // Middle: the equipment slots.
-    header(panel, {520, 110}, 220, "EQUIPMENT");
+    header(panel, {520, 110}, 220, "@equip.title");
     const char* kinds[] = {"item_sword_weapon", "item_sword_armor", "item_sword_crystal"};
     Button* slotButtons[3] = {};
     for (int i = 0; i < 3; ++i) {
@@ -76,7 +76,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
         slotButtons[i] = &frame.object().addComponent<Button>();
     }
     // Change equipment: [0] the button (weapons), [1..3] the slots, each on its own tab.
-    ui.btnChangeEquip.emplace_back(&uiButton(panel, "BtnChangeEquip", {520, 572}, {210, 64}, "button_blue", "CHANGE", 28));
+    ui.btnChangeEquip.emplace_back(&uiButton(panel, "BtnChangeEquip", {520, 572}, {210, 64}, "button_blue", "@briefing.change", 28));
     for (Button* b : slotButtons) ui.btnChangeEquip.emplace_back(b);
     for (size_t i = 0; i < ui.btnChangeEquip.size(); ++i) {
         Button* b = ui.btnChangeEquip[i].get();
@@ -93,7 +93,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
 
     // Right: the mission, its rewards or record, the boosters and Play.
     ui.txtLevel = &uiText(panel, "TxtLevel", {850, 118}, {420, 52}, "", 40, MenuColors::gold);
-    header(panel, {850, 185}, 400, "REWARDS");
+    header(panel, {850, 185}, 400, "@briefing.rewards");
     Object& coins = uiNode(panel, "RewardCoin", {760, 255}, {180, 80});
     ui.rewardCoinPanel = &coins;
     uiImage(coins, "Icon", {36, 40}, {64, 64}, "coin");
@@ -104,10 +104,10 @@ MissionTargetUI& buildBriefing(Object& parent) {
     ui.txtRewardGem = &uiText(gems, "TxtRewardGem", {120, 40}, {110, 50}, "0", 34, MenuColors::cream, Align::Left);
     Object& wave = uiNode(panel, "WavePanel", {850, 255}, {400, 80});
     ui.wavePanel = &wave;
-    ui.txtWave = &uiText(wave, "TxtWave", {200, 40}, {380, 60}, "No Record", 40, MenuColors::cream);
+    ui.txtWave = &uiText(wave, "TxtWave", {200, 40}, {380, 60}, "@briefing.noRecord", 40, MenuColors::cream);
     wave.setActive(false);
 
-    header(panel, {850, 335}, 400, "BOOSTERS");
+    header(panel, {850, 335}, 400, "@briefing.boosters");
     for (int i = 0; i < 4; ++i) {
         UiImage& slot = uiImage(panel, "Booster" + std::to_string(i), {700.0f + i * 100.0f, 410}, {88, 88}, "",
                                 {0.25f, 0.14f, 0.06f, 0.25f});
@@ -120,7 +120,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
         ui.listSkill.push_back(&booster);
     }
 
-    Button& play = uiButton(panel, "BtnPlay", {850, 530}, {300, 104}, "button_green", "PLAY", 50);
+    Button& play = uiButton(panel, "BtnPlay", {850, 530}, {300, 104}, "button_green", "@common.play", 50);
     ui.btnPlay = &play;
     UiParticles& glint = uiNode(play.object(), "Glint", {150, 52}, {10, 10}).addComponent<UiParticles>();
     glint.radius = 120.0f;

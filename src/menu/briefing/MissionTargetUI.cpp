@@ -1,5 +1,6 @@
 #include "menu/briefing/MissionTargetUI.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "data/hero/DataControl.h"
 #include "data/hero/HeroInfo.h"
@@ -56,10 +57,10 @@ void MissionTargetUI::onActivated() {
     show(wavePanel, endless);
     if (endless) {
         int wave = Preferences::global().getInt(PrefsKeys::LastWave, PrefsKeys::kDefaultLastWave);
-        setText(txtWave, wave == 1 ? "No Record" : "Wave " + std::to_string(wave));
-        setText(txtTitle, "SURVIVAL");
+        setText(txtWave, wave == 1 ? tr("briefing.noRecord") : trf("briefing.wave", {std::to_string(wave)}));
+        setText(txtTitle, tr("map.survival"));
     } else {
-        setText(txtTitle, "MISSION");
+        setText(txtTitle, tr("briefing.mission"));
     }
     if (CanvasMenu* hub = CanvasMenu::Ins())
         for (auto& b : btnChangeEquip)
@@ -116,7 +117,7 @@ void MissionTargetUI::LoadDataReward() {
     MapControl* map = MapControl::Ins();
     DataControl* data = DataControl::Ins();
     if (!map || !data) return;
-    setText(txtLevel, "Level " + std::to_string(map->level + 1) + " - Stage " + std::to_string(map->stage + 1));
+    setText(txtLevel, trf("briefing.levelStage", {std::to_string(map->level + 1), std::to_string(map->stage + 1)}));
     const DataItemDropInfo* drop = data->dataItemDrop().Find(map->stage, map->level);
     if (!drop || !map->LoadDataMap()) return;
     const auto& stages = map->dataMap.listStage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/art/GameArt.h"
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "data/hero/Armory.h"
 #include "data/hero/DataControl.h"
@@ -48,8 +49,8 @@ void setIcon(const Ref<UiImage>& img, const BagItem& s) {
                                                                           : Rarity::Normal);
 }
 std::string green(const std::string& s) { return "<color=#00FF34FF>" + s + "</color>"; }
-std::string preview(const char* label, int now, int next, const char* unit = "") {
-    return std::string(label) + green(std::to_string(now) + unit) + " =>  <color=#DE0307FF>" + std::to_string(next) + unit +
+std::string preview(const std::string& label, int now, int next, const char* unit = "") {
+    return label + green(std::to_string(now) + unit) + " =>  <color=#DE0307FF>" + std::to_string(next) + unit +
            "</color>";
 }
 
@@ -90,10 +91,10 @@ void EquipUpgrade::Init() {
     setIcon(imgIcon, *s);
     DataItemInfo2 entry(s->id, s->id2, s->typeItem, s->typeItemDetail, level);
     ItemStats now = itemStats(entry, level), next = itemStats(entry, below ? level + 1 : level);
-    setText(txtDmg, preview("Damage : ", now.damage, next.damage));
-    setText(txtHp, preview("Hp : ", now.hp, next.hp));
-    setText(txtCritHit, preview("Crit Damage:  ", now.critHit, next.critHit));
-    setText(txtCritRate, preview("Crit Rate:  ", now.critRate, next.critRate, "%"));
+    setText(txtDmg, preview(tr("stat.damage") + " : ", now.damage, next.damage));
+    setText(txtHp, preview(tr("stat.hp") + " : ", now.hp, next.hp));
+    setText(txtCritHit, preview(tr("stat.critDamage") + ":  ", now.critHit, next.critHit));
+    setText(txtCritRate, preview(tr("stat.critRate") + ":  ", now.critRate, next.critRate, "%"));
     const std::string price = freeUpgradeAvailable()
                                   ? "Free"
                                   : formatCounter(itemUpgradeCost(data->dataItemUpgrade, s->typeItem, s->typeItemDetail, level));
@@ -165,10 +166,10 @@ void SellItemUI::onActivated() {
     setIcon(imgIcon, *s);
     DataItemInfo2 entry(s->id, s->id2, s->typeItem, s->typeItemDetail, s->level);
     ItemStats st = itemStats(entry, s->level);
-    setText(txtDmg, "Damage:  " + green(std::to_string(st.damage)));
-    setText(txtHp, "Hp:  " + green(std::to_string(st.hp)));
-    setText(txtCritHit, "Crit Damage:  " + green(std::to_string(st.critHit)));
-    setText(txtCritRate, "Crit Rate:  " + green(std::to_string(st.critRate)));
+    setText(txtDmg, tr("stat.damage") + ":  " + green(std::to_string(st.damage)));
+    setText(txtHp, tr("stat.hp") + ":  " + green(std::to_string(st.hp)));
+    setText(txtCritHit, tr("stat.critDamage") + ":  " + green(std::to_string(st.critHit)));
+    setText(txtCritRate, tr("stat.critRate") + ":  " + green(std::to_string(st.critRate)));
     setText(txtGrade, "Class:  " + green(rarityName(s->typeItemDetail)));
     setText(txtCost, " <color=#F6BB14FF>" + formatCounter(salePrice({s->id}, *data)) + "</color>");
 }

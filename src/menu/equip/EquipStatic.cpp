@@ -1,5 +1,6 @@
 #include "menu/equip/EquipStatic.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/art/GameArt.h"
 #include "core/events/EventDispatcher.h"
 #include "core/sound/SoundManager.h"
@@ -162,10 +163,10 @@ void EquipStatic::showDetails(const BagItem* item) {
     if (detail.imgClass) detail.imgClass->sprite = kSlotFrames[std::clamp(static_cast<int>(item->typeItemDetail), 1, 3)];
     DataItemInfo2 entry(item->id, item->id2, item->typeItem, item->typeItemDetail, item->level);
     ItemStats st = itemStats(entry, item->level);
-    setText(detail.txtDmg, "Damage : <color=#00FF34FF>" + std::to_string(st.damage) + "</color>");
-    setText(detail.txtHp, "Hp : <color=#00FF34FF>" + std::to_string(st.hp) + "</color>");
-    setText(detail.txtCritHit, "Crit Damage:  <color=#00FF34FF>" + std::to_string(st.critHit) + "</color>");
-    setText(detail.txtCritRate, "Crit Rate:  <color=#00FF34FF>" + std::to_string(st.critRate) + "</color>");
+    setText(detail.txtDmg, tr("stat.damage") + " : <color=#00FF34FF>" + std::to_string(st.damage) + "</color>");
+    setText(detail.txtHp, tr("stat.hp") + " : <color=#00FF34FF>" + std::to_string(st.hp) + "</color>");
+    setText(detail.txtCritHit, tr("stat.critDamage") + ":  <color=#00FF34FF>" + std::to_string(st.critHit) + "</color>");
+    setText(detail.txtCritRate, tr("stat.critRate") + ":  <color=#00FF34FF>" + std::to_string(st.critRate) + "</color>");
 }
 
 // Which buttons show and answer: Equip or Unequip for the selection (only for kinds this

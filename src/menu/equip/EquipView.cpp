@@ -82,7 +82,7 @@ void buildHeroCard(Object& root, EquipUI& ui, EquipStatic& panel) {
     ui.txtCrit = &plainText(stats, "TxtCrit", {160, 104}, {290, 34}, "", 25);
     ui.txtRate = &plainText(stats, "TxtRate", {160, 144}, {290, 34}, "", 25);
 
-    header(card, {185, 455}, 300, "EQUIPPED");
+    header(card, {185, 455}, 300, "@equip.equipped");
     const char* kinds[] = {"item_sword_weapon", "item_sword_armor", "item_sword_crystal"};
     for (int i = 0; i < 3; ++i) {
         Button& b = uiButton(card, "EquipSlot" + std::to_string(i), {85.0f + i * 100.0f, 528}, {90, 90}, "frame_normal", "");
@@ -98,7 +98,7 @@ void buildHeroCard(Object& root, EquipUI& ui, EquipStatic& panel) {
 }
 
 void buildBagTab(Object& content, EquipStatic& panel) {
-    const char* tabs[] = {"WEAPONS", "ARMOR", "CRYSTALS"};
+    const char* tabs[] = {"@equip.tabWeapons", "@equip.tabArmor", "@equip.tabCrystals"};
     for (int i = 0; i < 3; ++i) {
         Button& b = uiButton(content, "BtnBagTab" + std::to_string(i), {505.0f + i * 170.0f, 200}, {160, 54},
                              i == 0 ? "button_orange" : "button_grey", tabs[i], 26);
@@ -165,10 +165,10 @@ void buildBagTab(Object& content, EquipStatic& panel) {
     }
 
     // The sale buttons.
-    panel.btnSectAll = &uiButton(content, "BtnSelectAll", {560, 670}, {220, 62}, "button_blue", "SELECT ALL", 26);
-    panel.btnSellSelect = &uiButton(content, "BtnSellSelect", {820, 670}, {220, 62}, "button_orange", "SELECT", 26);
-    panel.btnUnSelect = &uiButton(content, "BtnUnSelect", {560, 670}, {220, 62}, "button_grey", "CANCEL", 26);
-    panel.btnSellTicked = &uiButton(content, "BtnSellTicked", {820, 670}, {220, 62}, "button_green", "SELL", 26);
+    panel.btnSectAll = &uiButton(content, "BtnSelectAll", {560, 670}, {220, 62}, "button_blue", "@equip.selectAll", 26);
+    panel.btnSellSelect = &uiButton(content, "BtnSellSelect", {820, 670}, {220, 62}, "button_orange", "@equip.select", 26);
+    panel.btnUnSelect = &uiButton(content, "BtnUnSelect", {560, 670}, {220, 62}, "button_grey", "@common.cancel", 26);
+    panel.btnSellTicked = &uiButton(content, "BtnSellTicked", {820, 670}, {220, 62}, "button_green", "@common.sell", 26);
     onPress(*panel.btnSectAll, [self] { self->SelectAll(); });
     onPress(*panel.btnSellSelect, [self] { self->SellSelect(); });
     onPress(*panel.btnUnSelect, [self] { self->UnSelectAll(); });
@@ -180,7 +180,7 @@ void buildBagTab(Object& content, EquipStatic& panel) {
     Object& detailPanel = uiNode(content, "Detail", {1110, 390}, {300, 380});
     detailPanel.addComponent<UiImage>().sprite = "panel_parchment";
     DetailItemUI& d = panel.detail;
-    d.txtEmpty = &plainText(detailPanel, "TxtEmpty", {150, 190}, {250, 60}, "Pick an item", 26, MenuColors::ink, Align::Center);
+    d.txtEmpty = &plainText(detailPanel, "TxtEmpty", {150, 190}, {250, 60}, "@equip.pickItem", 26, MenuColors::ink, Align::Center);
     Object& info = uiFill(detailPanel, "Content");
     d.content = &info;
     d.imgClass = &uiImage(info, "Frame", {150, 80}, {110, 110}, "frame_normal");
@@ -194,10 +194,10 @@ void buildBagTab(Object& content, EquipStatic& panel) {
     d.txtCritRate = &plainText(info, "TxtCritRate", {150, 342}, {260, 30}, "", 22);
     panel.btnEffect = &uiButton(info, "BtnEffect", {262, 40}, {52, 52}, "button_blue", "i", 30);
 
-    panel.btnEquip = &uiButton(content, "BtnEquip", {1035, 622}, {150, 62}, "button_green", "EQUIP", 28);
-    panel.btnUnEquip = &uiButton(content, "BtnUnEquip", {1035, 622}, {150, 62}, "button_orange", "UNEQUIP", 26);
-    panel.btnUpgrade = &uiButton(content, "BtnUpgrade", {1190, 622}, {150, 62}, "button_blue", "UPGRADE", 26);
-    panel.btnSell = &uiButton(content, "BtnSell", {1110, 686}, {180, 52}, "button_red", "SELL", 26);
+    panel.btnEquip = &uiButton(content, "BtnEquip", {1035, 622}, {150, 62}, "button_green", "@common.equip", 28);
+    panel.btnUnEquip = &uiButton(content, "BtnUnEquip", {1035, 622}, {150, 62}, "button_orange", "@equip.unequip", 26);
+    panel.btnUpgrade = &uiButton(content, "BtnUpgrade", {1190, 622}, {150, 62}, "button_blue", "@common.upgrade", 26);
+    panel.btnSell = &uiButton(content, "BtnSell", {1110, 686}, {180, 52}, "button_red", "@common.sell", 26);
     onPress(*panel.btnEquip, [self] { self->OnClickEquip(); });
     onPress(*panel.btnUnEquip, [self] { self->OnClickUnEquip(); });
     onPress(*panel.btnUpgrade, [self] {
@@ -240,11 +240,11 @@ void buildSkillTab(Object& content, EquipSkill& skills) {
     des.wrap = true;
     des.valign = VAlign::Top;
     skills.txtDescript = &des;
-    skills.btnUpgrade = &uiButton(panel, "BtnSkillUpgrade", {690, 210}, {220, 64}, "button_green", "UPGRADE", 28);
+    skills.btnUpgrade = &uiButton(panel, "BtnSkillUpgrade", {690, 210}, {220, 64}, "button_green", "@common.upgrade", 28);
     Object& cost = uiNode(panel, "Cost", {690, 266}, {220, 36});
     uiImage(cost, "Coin", {50, 18}, {34, 34}, "coin");
     skills.txtCoin = &plainText(cost, "TxtCoin", {130, 18}, {120, 32}, "", 26, MenuColors::ink, Align::Left);
-    skills.txtMax = &uiText(panel, "TxtMax", {690, 266}, {220, 36}, "MAX", 28, MenuColors::gold);
+    skills.txtMax = &uiText(panel, "TxtMax", {690, 266}, {220, 36}, "@equip.max", 28, MenuColors::gold);
     EquipSkill* self = &skills;
     onPress(*skills.btnUpgrade, [self] { self->OnClickUpgrade(); });
 }
@@ -253,7 +253,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     EquipStatic* self = &panel;
     // The upgrade.
     DialogFrame f;
-    EquipUpgrade& up = popup<EquipUpgrade>(root, "EquipUpgrade", "UPGRADE", "UPGRADE", "CLOSE", {660, 520}, &f);
+    EquipUpgrade& up = popup<EquipUpgrade>(root, "EquipUpgrade", "@common.upgrade", "@common.upgrade", "@common.close", {660, 520}, &f);
     up.panel = &panel;
     Object& c = *f.content;
     up.imgClass = &uiImage(c, "Frame", {130, 150}, {130, 130}, "frame_normal");
@@ -267,7 +267,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     Object& cost = uiNode(c, "Cost", {330, 396}, {300, 40});
     uiImage(cost, "Coin", {90, 20}, {36, 36}, "coin");
     up.txtCost = &plainText(cost, "TxtCost", {190, 20}, {150, 34}, "", 28);
-    up.txtMax = &uiText(c, "TxtMax", {330, 396}, {300, 40}, "MAX LEVEL", 30, MenuColors::gold);
+    up.txtMax = &uiText(c, "TxtMax", {330, 396}, {300, 40}, "@equip.maxLevel", 30, MenuColors::gold);
     up.btnUprade = f.yes;
     up.btnCancel = f.no;
     UiParticles& fx = uiNode(up.imgClass->object(), "Success", {65, 65}, {10, 10}).addComponent<UiParticles>();
@@ -283,7 +283,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     panel.equipUpgrade = &up;
 
     // The effect of a legendary weapon.
-    EquipAddEffect& eff = popup<EquipAddEffect>(root, "ItemEffect", "EFFECT", "", "CLOSE", {600, 380}, &f);
+    EquipAddEffect& eff = popup<EquipAddEffect>(root, "ItemEffect", "@equip.effect", "", "@common.close", {600, 380}, &f);
     eff.panel = &panel;
     eff.imgIcon = &uiImage(*f.content, "Icon", {300, 110}, {100, 100}, "");
     Text& effText = plainText(*f.content, "TxtEffect", {300, 215}, {520, 80}, "", 26, MenuColors::ink, Align::Center);
@@ -294,7 +294,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     panel.addEffect = &eff.object();
 
     // The multi-select sale's confirmation.
-    SellItemPopup& sell = popup<SellItemPopup>(root, "SellConfirm", "SELL", "SELL", "CANCEL", {600, 380}, &f);
+    SellItemPopup& sell = popup<SellItemPopup>(root, "SellConfirm", "@common.sell", "@common.sell", "@common.cancel", {600, 380}, &f);
     sell.panel = &panel;
     plainText(*f.content, "TxtAsk", {300, 130}, {500, 40}, "Sell the ticked items for", 28, MenuColors::ink, Align::Center);
     uiImage(*f.content, "Coin", {220, 200}, {52, 52}, "coin");
@@ -308,7 +308,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     panel.sellItem = &sell;
 
     // The single-item sale.
-    SellItemUI& one = popup<SellItemUI>(root, "SellItem", "SELL ITEM", "SELL", "CANCEL", {640, 520}, &f);
+    SellItemUI& one = popup<SellItemUI>(root, "SellItem", "@equip.sellItem", "@common.sell", "@common.cancel", {640, 520}, &f);
     one.panel = &panel;
     Object& oc = *f.content;
     UiImage& oneFrame = uiImage(oc, "Frame", {130, 150}, {130, 130}, "frame_normal");
@@ -332,7 +332,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     panel.sellOne = &one;
 
     // Bag slots for gems.
-    BuySlotITem& buy = popup<BuySlotITem>(root, "BuySlot", "BAG SLOTS", "YES", "NO", {640, 380}, &f);
+    BuySlotITem& buy = popup<BuySlotITem>(root, "BuySlot", "@equip.bagSlots", "@common.yes", "@common.no", {640, 380}, &f);
     buy.panel = &panel;
     f.message->object().setActive(true);
     buy.txtBuy = f.message;
@@ -349,7 +349,7 @@ EquipUI& buildEquip(Object& parent) {
     root.addComponent<UiImage>().sprite = "bg_menu";
     EquipUI& ui = root.addComponent<EquipUI>();
 
-    ui.btnBack = &buildPageTop(root, "BtnEquipBack", "EQUIPMENT");
+    ui.btnBack = &buildPageTop(root, "BtnEquipBack", "@equip.title");
 
     Object& items = uiFill(root, "ItemsTab");
     EquipStatic& panel = items.addComponent<EquipStatic>();
@@ -362,7 +362,7 @@ EquipUI& buildEquip(Object& parent) {
     ui.tabInfo[1].content = &skillsObj;
 
     buildHeroCard(root, ui, panel);
-    const char* tabNames[] = {"ITEMS", "SKILLS"};
+    const char* tabNames[] = {"@equip.tabItems", "@equip.tabSkills"};
     for (int i = 0; i < 2; ++i) {
         Button& b = uiButton(root, i == 0 ? "BtnTabItems" : "BtnTabSkills", {505.0f + i * 170.0f, 132}, {160, 58},
                              i == 0 ? "button_orange" : "button_grey", tabNames[i], 28);

@@ -115,13 +115,13 @@ HomeUI& buildHome(Object& parent) {
     // Play sits in a holder that breathes, so the press animation has the button to itself.
     Object& holder = uiNode(root, "PlayHolder", {640, 520}, {300, 110});
     home.playHolder = &holder;
-    Button& play = uiButton(holder, "BtnPlay", {150, 55}, {300, 110}, "button_green", "PLAY", 56);
+    Button& play = uiButton(holder, "BtnPlay", {150, 55}, {300, 110}, "button_green", "@common.play", 56);
     home.btnPlay = &play;
 
     Object& bar = uiNode(root, "BtnBot", {640, 800}, {560, 100});
     home.btnBot = bar.getComponent<RectTransform>();
-    home.btnRate = &uiButton(bar, "BtnRate", {140, 50}, {240, 84}, "button_orange", "RATE", 32);
-    home.btnMore = &uiButton(bar, "BtnMore", {420, 50}, {240, 84}, "button_blue", "MORE GAMES", 30);
+    home.btnRate = &uiButton(bar, "BtnRate", {140, 50}, {240, 84}, "button_orange", "@home.rate", 32);
+    home.btnMore = &uiButton(bar, "BtnMore", {420, 50}, {240, 84}, "button_blue", "@home.moreGames", 30);
     return home;
 }
 

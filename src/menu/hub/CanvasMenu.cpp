@@ -27,6 +27,9 @@ void CanvasMenu::onStart() {
     if (Text* v = txtVer.get()) v->text = "v" + appVersion;
     world().time().setTimeScale(1.0f);
     Preferences& prefs = Preferences::global();
+    // A tour left at "IntroStart" 2 (the game killed during it, a level played before the
+    // shop tour) never holds the tutorial open: the next menu start ends it.
+    if (prefs.getInt(PrefsKeys::IntroStart) == 2) prefs.setInt(PrefsKeys::IntroStart, 3);
     if (isStartScene) {
         // Back from a level: straight to the level selection.
         if (selectLevel) selectLevel->setActive(true);

@@ -2,6 +2,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
+#include "core/lang/LanguageManager.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
 #include "data/map/MapControl.h"
@@ -51,8 +52,7 @@ void DialogBuyCoin::onActivated() {
 void DialogBuyCoin::SetText(int currency) {
     id = currency;
     if (Text* t = txtContent.get())
-        t->text = id == 0 ? "Do you want to buy more coin?" : id == 1 ? "Do you want to buy more gem?"
-                                                                      : "Do you want to buy more energy?";
+        t->text = tr(id == 0 ? "dialog.buyMoreCoin" : id == 1 ? "dialog.buyMoreGem" : "dialog.buyMoreEnergy");
     object().setActive(true);
 }
 
@@ -119,7 +119,7 @@ void DialogWatchVideo::Close() {
 // ---- Builders
 
 DialogBuyCoin& buildDialogBuyCoin(Object& parent) {
-    DialogFrame f = makeDialogFrame(parent, "DialogBuyCoin", "NOT ENOUGH", "", "SHOP", "NO");
+    DialogFrame f = makeDialogFrame(parent, "DialogBuyCoin", "@dialog.notEnough", "", "@dialog.shop", "@common.no");
     DialogBuyCoin& d = attach<DialogBuyCoin>(f);
     d.txtContent = f.message;
     DialogBuyCoin* self = &d;
@@ -139,7 +139,7 @@ DialogBuyCoin& buildDialogBuyCoin(Object& parent) {
 }
 
 DialogBuyHero& buildDialogBuyHero(Object& parent) {
-    DialogFrame f = makeDialogFrame(parent, "DialogBuyHero", "CONFIRM", "Are you sure?", "YES", "NO");
+    DialogFrame f = makeDialogFrame(parent, "DialogBuyHero", "@dialog.confirm", "@dialog.areYouSure", "@common.yes", "@common.no");
     DialogBuyHero& d = attach<DialogBuyHero>(f);
     DialogBuyHero* self = &d;
     f.yes->onClick.add([self, yes = f.yes] {
@@ -156,8 +156,8 @@ DialogBuyHero& buildDialogBuyHero(Object& parent) {
 }
 
 DialogSlot& buildDialogSlot(Object& parent) {
-    DialogFrame f = makeDialogFrame(parent, "DialogSlot", "BAG FULL",
-                                    "Your bag is full. New items won't fit until you make room.", "BAG", "PLAY ANYWAY", {680, 400});
+    DialogFrame f = makeDialogFrame(parent, "DialogSlot", "@dialog.bagFull",
+                                    "@dialog.bagFullMessage", "@dialog.bag", "@dialog.playAnyway", {680, 400});
     DialogSlot& d = attach<DialogSlot>(f);
     DialogSlot* self = &d;
     f.yes->onClick.add([self, yes = f.yes] {
@@ -178,7 +178,7 @@ DialogSlot& buildDialogSlot(Object& parent) {
 }
 
 DialogWatchVideo& buildDialogWatchVideo(Object& parent) {
-    DialogFrame f = makeDialogFrame(parent, "DialogWatchVideo", "FREE COINS", "", "CLAIM", "");
+    DialogFrame f = makeDialogFrame(parent, "DialogWatchVideo", "@dialog.freeCoins", "", "@common.claim", "");
     DialogWatchVideo& d = attach<DialogWatchVideo>(f);
     d.txt = f.message;
     DialogWatchVideo* self = &d;

@@ -1,4 +1,6 @@
-// The back key (Escape) in the menu: closes the top popup through its own close path.
+// The back key (Escape) in the menu: closes the top popup through its own close path
+// (the quit panel among them); with none open, and the tutorial over ("IntroStart" 3),
+// it opens the quit panel (the hub's `exit`).
 #pragma once
 #include "platform/scene/Component.h"
 

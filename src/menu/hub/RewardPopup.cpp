@@ -46,7 +46,7 @@ RewardPopup* findRewardPopup(World& world) {
 }
 
 RewardPopup& buildRewardPopup(Object& parent) {
-    DialogFrame f = makeDialogFrame(parent, "RewardPopup", "REWARD", "", "CLAIM", "", {600, 400});
+    DialogFrame f = makeDialogFrame(parent, "RewardPopup", "@dialog.reward", "", "@common.claim", "", {600, 400});
     RewardPopup& p = f.root->addComponent<RewardPopup>();
     p.content = f.content;
     p.txtTitle = f.content->findChild("Title")->getComponent<Text>();

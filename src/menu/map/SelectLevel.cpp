@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 
+#include "core/lang/LanguageManager.h"
 #include "core/events/EventDispatcher.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
@@ -181,7 +182,7 @@ void SelectLevel::updateArrowsAndDots() {
                 img->color = iconDot[current ? 1 : 0];
                 dots->child(d)->transform().setLocalScale(current ? Vec2{1.3f, 1.3f} : Vec2{1, 1});
             }
-    if (Text* t = txtStage.get()) t->text = "Stage " + std::to_string(currStage + 1);
+    if (Text* t = txtStage.get()) t->text = trf("map.stage", {std::to_string(currStage + 1)});
 }
 
 void SelectLevel::NextStage() {
@@ -277,7 +278,7 @@ void SelectLevel::LoadDataHero() {
     if (!hero) return;
     hero->LoadHeroInfo2();
     if (txtNameHero) txtNameHero->text = hero->nameHero;
-    if (txtLevelHero) txtLevelHero->text = "Level " + std::to_string(hero->heroInfo2.currentLevel);
+    if (txtLevelHero) txtLevelHero->text = trf("map.level", {std::to_string(hero->heroInfo2.currentLevel)});
     if (imgHero) imgHero->sprite = hero->iconHero;
     if (imgExp) {
         float next = data->GetNextExp(hero->heroInfo2.currentLevel);

@@ -168,7 +168,7 @@ SelectLevel& buildSelectLevel(Object& parent) {
     top.raycastTarget = false;
     ui.btnBack = &uiButton(root, "BtnBack", {70, 48}, {110, 74}, "button_orange", "<", 44);
     uiImage(root, "Ribbon", {640, 52}, {420, 96}, "ribbon_title");
-    ui.txtStage = &uiText(root, "TxtStage", {640, 44}, {300, 54}, "Stage 1", 40, MenuColors::gold);
+    ui.txtStage = &uiText(root, "TxtStage", {640, 44}, {300, 54}, "@map.stage1", 40, MenuColors::gold);
     buildWalletBar(root, {850, 48});
 
     // Page arrows and dots.
@@ -182,7 +182,7 @@ SelectLevel& buildSelectLevel(Object& parent) {
     UiImage& portraitFrame = uiImage(heroPanel.object(), "Frame", {62, 60}, {100, 100}, "frame_legendary");
     ui.imgHero = &uiImage(portraitFrame.object(), "ImgHero", {50, 50}, {84, 84}, "portrait_Player1");
     ui.txtNameHero = &uiText(heroPanel.object(), "TxtNameHero", {215, 30}, {200, 40}, "", 32, MenuColors::gold, Align::Left);
-    ui.txtLevelHero = &uiText(heroPanel.object(), "TxtLevelHero", {215, 66}, {200, 32}, "Level 1", 26, MenuColors::cream,
+    ui.txtLevelHero = &uiText(heroPanel.object(), "TxtLevelHero", {215, 66}, {200, 32}, "@map.level1", 26, MenuColors::cream,
                               Align::Left);
     UiImage& expBack = uiImage(heroPanel.object(), "ExpBack", {215, 96}, {200, 16}, "", {0, 0, 0, 0.6f});
     expBack.cornerRadius = 8;
@@ -191,12 +191,17 @@ SelectLevel& buildSelectLevel(Object& parent) {
     exp.fill = FillMethod::Horizontal;
     ui.imgExp = &exp;
 
+    // The settings.
+    Button& setting = uiButton(root, "BtnSetting", {1228, 150}, {76, 76}, "button_blue", "");
+    uiImage(setting.object(), "Icon", {38, 38}, {54, 54}, "icon_settings").raycastTarget = false;
+    ui.btnSetting = &setting;
+
     // Survival.
-    Button& survival = uiButton(root, "BtnSurvivalMode", {1120, 640}, {250, 92}, "button_red", "SURVIVAL", 34);
+    Button& survival = uiButton(root, "BtnSurvivalMode", {1120, 640}, {250, 92}, "button_red", "@map.survival", 34);
     ui.btnSurvivalMode = &survival;
 
     // The equipment, with its new-items badge.
-    Button& equip = uiButton(root, "BtnEquipment", {130, 640}, {220, 84}, "button_green", "EQUIP", 34);
+    Button& equip = uiButton(root, "BtnEquipment", {130, 640}, {220, 84}, "button_green", "@common.equip", 34);
     ui.btnEquipment = &equip;
     UiImage& badge = uiImage(equip.object(), "NotiEquip", {206, 12}, {36, 36}, "", {0.9f, 0.15f, 0.1f, 1});
     badge.cornerRadius = 18;
@@ -248,6 +253,11 @@ SelectLevel& buildSelectLevel(Object& parent) {
     equip.onClick.add([&equip] {
         Extension::AnimateBtn(equip, [] {
             if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->equip) hub->equip->setActive(true);
+        });
+    });
+    setting.onClick.add([&setting] {
+        Extension::AnimateBtn(setting, [] {
+            if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->settingUI) hub->settingUI->setActive(true);
         });
     });
     survival.onClick.add([self, &survival] {

@@ -8,8 +8,12 @@
 #include "menu/hub/Dialogs.h"
 #include "menu/hub/MenuBackKey.h"
 #include "menu/hub/RewardPopup.h"
+#include "menu/intro/IntroStory.h"
+#include "menu/intro/IntroUI.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/rewards/RewardScreens.h"
+#include "menu/settings/QuitGame.h"
+#include "menu/settings/SettingUI.h"
 #include "menu/shop/OfferPopups.h"
 #include "menu/shop/Shop.h"
 #include "platform/scene/World.h"
@@ -49,6 +53,10 @@ void buildMenuScreens(World& world) {
     hub.dialogVideo = &buildDialogWatchVideo(screens).object();
     buildRewardScreens(screens, hub, map);
     buildRewardPopup(screens);
+    hub.settingUI = &buildSettingUI(screens).object();
+    hub.exit = &buildQuitGame(screens).object();
+    home.story = &buildIntroStory(screens).object();
+    hub.goIntro = &buildIntroUI(screens).object();
 
     Object& loading = uiFill(canvasObj, "Loading");
     loading.addComponent<LoadingUI>();

@@ -332,7 +332,7 @@ Shop& buildShop(Object& parent) {
     root.addComponent<UiImage>().sprite = "bg_menu";
     Shop& shop = root.addComponent<Shop>();
 
-    shop.btnClose = &buildPageTop(root, "BtnShopClose", "SHOP");
+    shop.btnClose = &buildPageTop(root, "BtnShopClose", "@shop.title");
 
     const char* tabs[] = {"HEROES", "WEAPONS", "ARMOR", "CRYSTALS", "BOOSTERS", "GEMS"};
     const int ids[] = {0, 0, 1, 2, 4, 5};

@@ -14,11 +14,13 @@ void ConsentManager::onStart() {
         if (!self) return;
         if (error) {
             logLine("Consent info update failed: " + error->message);
-            StartAds(false);
+            StartAds(true);
             return;
         }
         if (!self->info_->isConsentFormAvailable()) {
-            StartAds(false);
+            // Nothing to ask: personalised only when the answer says no consent is needed or it was given.
+            const ConsentStatus status = self->info_->consentStatus();
+            StartAds(status != ConsentStatus::notRequired && status != ConsentStatus::obtained);
             return;
         }
         self->info_->loadForm([self](std::shared_ptr<ConsentForm> form, std::optional<FormError> loadError) {
@@ -30,10 +32,14 @@ void ConsentManager::onStart() {
 void ConsentManager::OnFormLoaded(std::shared_ptr<ConsentForm> form, std::optional<FormError> error) {
     if (error) {
         logLine("Consent form load failed: " + error->message);
-        StartAds(false);
+        StartAds(true);
         return;
     }
-    if (!form) return;
+    if (!form) {
+        // No form and no error: the player was never asked, so no personalised ads.
+        StartAds(true);
+        return;
+    }
     form_ = std::move(form);
     if (info_->consentStatus() != ConsentStatus::required) {
         StartAds(info_->consentStatus() != ConsentStatus::obtained);
@@ -44,7 +50,7 @@ void ConsentManager::OnFormLoaded(std::shared_ptr<ConsentForm> form, std::option
         if (!self) return;
         if (showError) {
             logLine("Consent form show failed: " + showError->message);
-            StartAds(false);
+            StartAds(true);
             return;
         }
         StartAds(self->info_->consentStatus() != ConsentStatus::obtained);

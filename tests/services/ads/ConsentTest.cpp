@@ -87,15 +87,18 @@ ConsentSettings showFails() {
 INSTANTIATE_TEST_SUITE_P(
     Ads, ConsentOutcome,
     ::testing::Values(
-        ConsentCase{"UpdateFails", updateFails(), true, false, false, "Consent info update failed: offline"},
-        ConsentCase{"NoFormAvailable", consentWith("required", false), true, false, false, ""},
-        ConsentCase{"FormLoadFails", loadFails(), true, false, false, "Consent form load failed: no form today"},
-        ConsentCase{"NoFormNoError", noFormNoError(), false, false, false, ""},
+        // Every failure, and a form that never came, starts the ads non-personalised (fails closed).
+        ConsentCase{"UpdateFails", updateFails(), true, true, false, "Consent info update failed: offline"},
+        ConsentCase{"NoFormAvailable", consentWith("required", false), true, true, false, ""},
+        ConsentCase{"NoFormAvailableNotRequired", consentWith("notRequired", false), true, false, false, ""},
+        ConsentCase{"NoFormAvailableObtained", consentWith("obtained", false), true, false, false, ""},
+        ConsentCase{"FormLoadFails", loadFails(), true, true, false, "Consent form load failed: no form today"},
+        ConsentCase{"NoFormNoError", noFormNoError(), true, true, false, ""},
         ConsentCase{"NotRequired", consentWith("notRequired", true), true, true, false, ""},
         ConsentCase{"Obtained", consentWith("obtained", true), true, false, false, ""},
         ConsentCase{"RequiredAndGiven", answered(true), true, false, true, ""},
         ConsentCase{"RequiredAndRefused", answered(false), true, true, true, ""},
-        ConsentCase{"FormShowFails", showFails(), true, false, false, "Consent form show failed: busy"}),
+        ConsentCase{"FormShowFails", showFails(), true, true, false, "Consent form show failed: busy"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(AdsTest, TheAdsWaitForTheFormAndThePlayerMayAnswerIt) {

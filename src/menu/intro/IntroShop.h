@@ -1,0 +1,28 @@
+// The shop tour (with "IntroStart" 2 the shop shows it): one panel per shop tab, one
+// per click (clicks within 1 s of the last are ignored); the click after the last panel
+// ends the tour and the tutorial ("IntroStart" 3).
+#pragma once
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Ref.h"
+
+namespace fb {
+
+class Button;
+
+class IntroShop : public Component {
+public:
+    Ref<Button> btnClick;
+    std::vector<Ref<Object>> introTab;  // the panels, in order
+    int indexClick = 0;
+    bool canClick = false;
+
+    void onStart() override;
+    void OnClick();
+};
+
+// A tour of `tabs` hint texts (keys) under `parent`, hidden: the shop calls this with its tabs.
+IntroShop& buildIntroShop(Object& parent, const std::vector<const char*>& tabTextKeys);
+
+}  // namespace fb

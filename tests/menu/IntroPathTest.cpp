@@ -1,0 +1,166 @@
+// "IntroStart" through the first run: the story, the tutorial level, the menu tour and
+// the shop tour, with the game killed (the menu rebuilt from the saved preferences) at
+// each step; a tour left at 2 never holds the tutorial open.
+#include "MenuFixture.h"
+#include "core/save/PrefsKeys.h"
+#include "menu/intro/IntroShop.h"
+#include "menu/intro/IntroStory.h"
+#include "menu/intro/IntroUI.h"
+
+namespace fb::test {
+
+class IntroPath : public MenuFixture {
+protected:
+    int intro() { return Preferences::global().getInt(PrefsKeys::IntroStart); }
+    void setIntro(int v) { Preferences::global().setInt(PrefsKeys::IntroStart, v); }
+    // The game is killed and started again: only what was saved is left.
+    void killAndRestart() {
+        ASSERT_TRUE(Preferences::global().flush());
+        world.reset();
+        Preferences::resetGlobal();
+        CanvasMenu::isStartScene = false;
+        world = std::make_unique<World>();
+        SetUpScenes();
+        openMenu();
+        seconds(1.1f);
+    }
+    void SetUpScenes() {
+        world->registerScene(kSceneMenu, [](World& w) {
+            w.createObject("ManagerUpdate").addComponent<ManagerUpdate>();
+            w.createObject("SoundManager").addComponent<SoundManager>();
+            w.createObject("MapControl").addComponent<MapControl>();
+            w.createObject("DataControl").addComponent<DataControl>();
+            buildMenuScreens(w);
+        });
+        world->registerScene(kSceneGamePlay, [this](World&) { ++gamePlayLoads; });
+    }
+    // Back from a level to the menu.
+    void backFromLevel() {
+        world->loadSceneAsync(kSceneMenu);
+        frames(2);
+    }
+    IntroUI& tour() { return *find("IntroUI").getComponent<IntroUI>(); }
+    void tapTour() {
+        tour().btnClick->onClick.invoke();
+        seconds(0.6f);
+    }
+};
+
+// Closing the tour at any of its steps ends the whole tutorial.
+class TourClosedAtStep : public IntroPath, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TourClosedAtStep, EndsTheTutorial) {
+    openMenu();
+    setIntro(1);
+    backFromLevel();
+    ASSERT_TRUE(find("IntroUI").activeSelf());
+    EXPECT_EQ(intro(), 2);
+    for (int i = 0; i < GetParam(); ++i) tapTour();
+    tour().btnClose->onClick.invoke();
+    frames(1);
+    EXPECT_FALSE(find("IntroUI").activeSelf());
+    EXPECT_EQ(intro(), 3);
+    killAndRestart();
+    EXPECT_EQ(intro(), 3);
+    EXPECT_FALSE(find("IntroUI").activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TourClosedAtStep, ::testing::Values(0, 1, 2, 3, 4));
+
+TEST_F(IntroPath, TheWholeGuidedPathEndsAtThreeAndNeverReplays) {
+    openMenu();
+    seconds(1.1f);
+    EXPECT_EQ(intro(), 0);
+    tap(button("BtnPlay"));
+    IntroStory& story = *find("IntroStory").getComponent<IntroStory>();
+    ASSERT_TRUE(story.object().activeSelf());
+
+    // Killed during the story: the next start tells it again.
+    killAndRestart();
+    EXPECT_EQ(intro(), 0);
+    tap(button("BtnPlay"));
+    IntroStory& again = *find("IntroStory").getComponent<IntroStory>();
+    ASSERT_TRUE(again.object().activeSelf());
+    seconds(6.6f + 2.2f);  // six pictures, then 2 s: the level starts by itself
+    EXPECT_EQ(gamePlayLoads, 1);
+
+    // Killed in the tutorial level ("IntroStart" still 0): the story comes again; the skip
+    // button and the end timer together start the level once.
+    killAndRestart();
+    EXPECT_EQ(intro(), 0);
+    tap(button("BtnPlay"));
+    IntroStory& third = *find("IntroStory").getComponent<IntroStory>();
+    seconds(7.0f);
+    ASSERT_TRUE(third.btnClose->object().activeSelf());
+    third.btnClose->onClick.invoke();
+    third.StartFirstLevel();  // the end timer, in the same frame
+    EXPECT_EQ(third.levelStarts(), 2);
+    frames(2);
+    EXPECT_EQ(gamePlayLoads, 2);
+
+    // The tutorial level won or lost: 1; back in the menu the tour shows and sets 2.
+    setIntro(1);
+    backFromLevel();
+    ASSERT_TRUE(find("IntroUI").activeSelf());
+    EXPECT_EQ(intro(), 2);
+    frames(2);
+    tour().btnClick->onClick.invoke();
+    tour().btnClick->onClick.invoke();  // within 0.5 s: ignored
+    EXPECT_EQ(tour().indexClick, 1);
+    seconds(0.6f);
+    for (int i = 0; i < 4; ++i) tapTour();
+    EXPECT_FALSE(find("IntroUI").activeSelf());
+    EXPECT_EQ(intro(), 2);  // the upgrade and the shop tour follow
+
+    // The shop tour: one panel per tab, the click after the last ends the tutorial.
+    IntroShop& shop = buildIntroShop(*hub().screens, {"tour.shop", "tour.gift", "tour.equip"});
+    shop.object().setActive(true);
+    frames(1);
+    for (int i = 0; i < 2; ++i) {
+        shop.btnClick->onClick.invoke();
+        shop.btnClick->onClick.invoke();  // within 1 s: ignored
+        seconds(1.1f);
+        EXPECT_EQ(intro(), 2);
+    }
+    EXPECT_EQ(shop.indexClick, 2);
+    shop.btnClick->onClick.invoke();
+    EXPECT_FALSE(shop.object().activeSelf());
+    EXPECT_EQ(intro(), 3);
+
+    killAndRestart();
+    EXPECT_EQ(intro(), 3);
+    tap(button("BtnPlay"));
+    EXPECT_FALSE(find("IntroStory").activeSelf());
+    EXPECT_TRUE(find("SelectLevel").activeInHierarchy());
+}
+
+// Killed during the tour (or a level played before the shop tour): the next menu start
+// that still finds 2 ends the tutorial, so nothing waits for a value above 2 for ever.
+TEST_F(IntroPath, StuckAtTwoEndsAtTheNextMenuStart) {
+    openMenu();
+    setIntro(1);
+    backFromLevel();
+    EXPECT_EQ(intro(), 2);
+    killAndRestart();
+    EXPECT_EQ(intro(), 3);
+    EXPECT_FALSE(find("IntroUI").activeSelf());
+
+    setIntro(2);  // the tour ended through its last step; a level, then back
+    backFromLevel();
+    EXPECT_EQ(intro(), 3);
+    EXPECT_FALSE(find("IntroUI").activeSelf());
+}
+
+TEST_F(IntroPath, AShopTourOfOnePanelEndsOnTheFirstClick) {
+    setIntro(2);
+    openMenu();
+    setIntro(2);
+    IntroShop& shop = buildIntroShop(*hub().screens, {"tour.shop"});
+    shop.object().setActive(true);
+    frames(1);
+    shop.btnClick->onClick.invoke();
+    EXPECT_FALSE(shop.object().activeSelf());
+    EXPECT_EQ(intro(), 3);
+}
+
+}  // namespace fb::test

@@ -1,0 +1,222 @@
+// The settings popup, the quit panel on the back key, and the menu's screens in
+// Vietnamese: every text fits its box and no two overlap.
+#include "MenuFixture.h"
+#include "core/lang/LanguageManager.h"
+#include "core/save/PrefsKeys.h"
+#include "menu/hub/Dialogs.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiImage.h"
+#include "support/LayoutCheck.h"
+#include "support/SceneShot.h"
+
+namespace fb::test {
+
+namespace {
+
+// Every shown text of `root` fits its rect at the size it is drawn with (best fit may
+// shrink it only down to its smallest size; past that it would spill).
+bool textsFitTheirBoxes(Object& root) {
+    std::vector<Text*> texts;
+    root.getComponentsInChildren(texts);
+    bool ok = true;
+    for (Text* t : texts) {
+        if (!t->object().activeInHierarchy() || t->text.empty() || !t->rectTransform()) continue;
+        const Rect box = t->rectTransform()->rect();
+        Vec2 need = t->preferredSize();
+        const float k = t->fontSize > 0 ? t->resolvedFontSize() / t->fontSize : 1.0f;
+        need = {need.x * k, need.y * k};
+        if ((!t->wrap && need.x > box.w + 1.0f) || need.y > box.h + 1.0f) {
+            ADD_FAILURE() << t->object().name() << " \"" << t->text << "\" needs " << need.x << "x" << need.y << " in "
+                          << box.w << "x" << box.h;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+}  // namespace
+
+class MenuSettings : public MenuFixture {
+protected:
+    void TearDown() override {
+        LanguageManager::Instance().selectedLanguage = LanguageType::English;
+        Device::global().clearQuit();
+        MenuFixture::TearDown();
+    }
+    void shot(const std::string& name) {
+        picture.render(*world, Camera2D{}, {0, 0, 0, 1});
+        picture.save(std::filesystem::path("menu-shots") / (name + ".png"));
+    }
+    Object& quitPanel() { return find("QuitGame"); }
+    SceneShot picture{1280, 720};
+};
+
+struct BackKeyCase {
+    const char* name;
+    int introStart;
+    int popups;        // popups open before the key (the quit panel counts when `quitOpen`)
+    bool quitOpen;     // the quit panel is the one open
+    size_t stackAfter;
+    bool quitAfter;    // the quit panel shows after the key
+};
+
+class BackKeyTable : public MenuSettings, public ::testing::WithParamInterface<BackKeyCase> {};
+
+TEST_P(BackKeyTable, OnePressOneStep) {
+    const BackKeyCase& c = GetParam();
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    openMenu();
+    seconds(2.5f);
+    Preferences::global().setInt(PrefsKeys::IntroStart, c.introStart);  // where the tutorial is at the key
+    if (c.quitOpen) {
+        quitPanel().setActive(true);
+    } else {
+        if (c.popups >= 1) hub().settingUI->setActive(true);
+        if (c.popups >= 2) hub().dialogVideo->setActive(true);
+    }
+    frames(2);
+    ASSERT_EQ(hub().listPopup().size(), static_cast<size_t>(c.popups));
+    pressKey(Key::Escape);
+    EXPECT_EQ(hub().listPopup().size(), c.stackAfter);
+    EXPECT_EQ(quitPanel().activeSelf(), c.quitAfter);
+    EXPECT_FALSE(Device::global().quitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Menu, BackKeyTable,
+    ::testing::Values(BackKeyCase{"tutorialNotOverNoPopup", 2, 0, false, 0, false},
+                      BackKeyCase{"newPlayerNoPopup", 0, 0, false, 0, false},
+                      BackKeyCase{"emptyStackOffersToQuit", 3, 0, false, 1, true},
+                      BackKeyCase{"onePopupCloses", 3, 1, false, 0, false},
+                      BackKeyCase{"twoPopupsLeaveOne", 3, 2, false, 1, false},
+                      BackKeyCase{"quitPanelOpenCloses", 3, 1, true, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuSettings, QuitPanelYesQuitsAndNoCloses) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    openMenu();
+    seconds(2.5f);
+    pressKey(Key::Escape);
+    ASSERT_TRUE(quitPanel().activeSelf());
+    EXPECT_EQ(find("QuitGame").findDescendant("Message")->getComponent<Text>()->text, "Thanks for play Five Blades");
+    tap(*quitPanel().findDescendant("BtnNo")->getComponent<Button>());
+    EXPECT_FALSE(quitPanel().activeSelf());
+    EXPECT_TRUE(hub().listPopup().empty());
+    EXPECT_FALSE(Device::global().quitRequested());
+    pressKey(Key::Escape);
+    Button& yes = *quitPanel().findDescendant("BtnYes")->getComponent<Button>();
+    tap(yes);
+    EXPECT_TRUE(Device::global().quitRequested());
+}
+
+TEST_F(MenuSettings, SwitchesAreSavedAndTheLanguageRelabelsTheMenu) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    const bool sound = SoundManager::isMuteSound, music = SoundManager::isMuteMusic;
+    openMenu();
+    seconds(2.5f);
+    tap(button("BtnPlay"));
+    seconds(1.0f);
+    declineStarterPack();
+    tap(button("BtnSetting"));
+    seconds(0.5f);
+    ASSERT_TRUE(hub().settingUI->activeSelf());
+    Object& settings = *hub().settingUI;
+    auto sprite = [&](const char* name) { return settings.findDescendant(name)->getComponent<UiImage>()->sprite; };
+
+    tap(*settings.findDescendant("BtnSound")->getComponent<Button>());
+    EXPECT_EQ(SoundManager::isMuteSound, !sound);
+    EXPECT_EQ(Preferences::global().getInt(SoundManager::kMuteSoundKey), sound ? 0 : 1);
+    EXPECT_EQ(sprite("BtnSound"), sound ? "icon_sound_on" : "icon_sound_off");
+    tap(*settings.findDescendant("BtnMusic")->getComponent<Button>());
+    EXPECT_EQ(SoundManager::isMuteMusic, !music);
+    EXPECT_EQ(Preferences::global().getInt(SoundManager::kMuteMusicKey), music ? 0 : 1);
+
+    Text& survival = *find("BtnSurvivalMode").findDescendant("Label")->getComponent<Text>();
+    EXPECT_EQ(survival.text, "SURVIVAL");
+    tap(*settings.findDescendant("BtnLanguage")->getComponent<Button>());
+    EXPECT_EQ(LanguageManager::Instance().selectedLanguage, LanguageType::Vietnamese);
+    EXPECT_EQ(Preferences::global().getInt(PrefsKeys::SelectedLanguage), 1);
+    EXPECT_EQ(survival.text, "SINH TỒN");
+    EXPECT_EQ(settings.findDescendant("BtnLanguage")->findChild("Label")->getComponent<Text>()->text, "TIẾNG VIỆT");
+    tap(*settings.findDescendant("BtnLanguage")->getComponent<Button>());
+    EXPECT_EQ(survival.text, "SURVIVAL");
+
+    tap(*settings.findDescendant("BtnClose")->getComponent<Button>());
+    seconds(0.5f);
+    EXPECT_FALSE(hub().settingUI->activeSelf());
+    EXPECT_TRUE(hub().listPopup().empty());
+    SoundManager::SetMuteSound(sound);
+    SoundManager::SetMuteMusic(music);
+}
+
+// Pictures of the menu in both languages (menu-shots/<lang>_*.png).
+TEST_F(MenuSettings, EveryMenuScreenFitsInBothLanguages) {
+    for (LanguageType language : {LanguageType::English, LanguageType::Vietnamese}) {
+        SCOPED_TRACE(std::string(languageName(language)));
+        const std::string tag = language == LanguageType::English ? "en_" : "vi_";
+        Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+        LanguageManager::Instance().SetLanguage(language);
+        openMenu();
+        seconds(2.5f);
+        shot(tag + "home");
+        EXPECT_TRUE(textLayoutIsClean(find("Home")));
+        EXPECT_TRUE(textsFitTheirBoxes(find("Home")));
+
+        tap(button("BtnPlay"));
+        seconds(1.2f);
+        declineStarterPack();
+        shot(tag + "map");
+        EXPECT_TRUE(textLayoutIsClean(find("SelectLevel")));
+        EXPECT_TRUE(textsFitTheirBoxes(find("SelectLevel")));
+
+        tap(button("Level1"));
+        seconds(0.6f);
+        shot(tag + "briefing");
+        EXPECT_TRUE(textLayoutIsClean(*find("MissionTarget").findChild("ParentBG"), {"Title"}));
+        EXPECT_TRUE(textsFitTheirBoxes(find("MissionTarget")));
+        tap(button("BtnCancel"));
+        seconds(0.5f);
+
+        // The menu tour over the map, each of its panels.
+        hub().goIntro->setActive(true);
+        frames(2);
+        for (const char* panel : {"IntroHome", "IntroEquip", "IntroShop", "IntroGift", "IntroAchie"}) {
+            SCOPED_TRACE(panel);
+            Object& p = *hub().goIntro->findChild(panel);
+            p.setActive(true);
+            shot(tag + "tour_" + panel);
+            EXPECT_TRUE(textLayoutIsClean(p));
+            EXPECT_TRUE(textsFitTheirBoxes(p));
+            p.setActive(false);
+        }
+        hub().goIntro->setActive(false);
+
+        tap(button("BtnSetting"));
+        seconds(0.5f);
+        shot(tag + "settings");
+        EXPECT_TRUE(textLayoutIsClean(*hub().settingUI->findChild("Content"), {"Title"}));
+        EXPECT_TRUE(textsFitTheirBoxes(*hub().settingUI));
+        pressKey(Key::Escape);
+
+        hub().dialogSlot->isPlay = true;
+        hub().dialogSlot->object().setActive(true);
+        seconds(0.5f);
+        shot(tag + "dialog_bag_full");
+        EXPECT_TRUE(textLayoutIsClean(*hub().dialogSlot->content, {"Title"}));
+        EXPECT_TRUE(textsFitTheirBoxes(hub().dialogSlot->object()));
+        pressKey(Key::Escape);
+
+        hub().home->setActive(true);
+        hub().selectLevel->setActive(false);
+        frames(2);
+        pressKey(Key::Escape);
+        seconds(0.5f);
+        shot(tag + "quit");
+        EXPECT_TRUE(textLayoutIsClean(*quitPanel().findChild("Content"), {"Title"}));
+        EXPECT_TRUE(textsFitTheirBoxes(quitPanel()));
+        pressKey(Key::Escape);
+    }
+}
+
+}  // namespace fb::test
