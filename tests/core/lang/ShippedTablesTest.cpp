@@ -4,9 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/lang/LanguageTable.h"
 
@@ -29,11 +30,37 @@ LanguageTable shipped(const char* name) {
     return parseLanguageTable(readFile(path));
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLower(char c) { return c >= 'a' && c <= 'z'; }
+bool isKeyChar(char c) { return isLower(c) || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '_' || c == '.'; }
+
+// The "{n}" marks of a text.
 std::set<std::string> marks(const std::string& text) {
     std::set<std::string> out;
-    static const std::regex mark(R"(\{\d+\})");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
-        out.insert(it->str());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') continue;
+        size_t j = i + 1;
+        while (j < text.size() && isDigit(text[j])) ++j;
+        if (j > i + 1 && j < text.size() && text[j] == '}') out.insert(text.substr(i, j + 1 - i));
+    }
+    return out;
+}
+
+// Every quoted "section.name" in the code (with the given prefix inside the quotes, "@" for
+// labels), as {section, name}; a match resumes after its closing quote.
+std::vector<std::pair<std::string, std::string>> quotedKeys(const std::string& code, const std::string& prefix) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t i = 0; i < code.size(); ++i) {
+        if (code[i] != '"' || code.compare(i + 1, prefix.size(), prefix) != 0) continue;
+        size_t a = i + 1 + prefix.size(), j = a;
+        while (j < code.size() && isLower(code[j])) ++j;
+        if (j == a || j >= code.size() || code[j] != '.') continue;
+        size_t b = ++j;
+        while (j < code.size() && isKeyChar(code[j])) ++j;
+        if (j == b || j >= code.size() || code[j] != '"') continue;
+        out.emplace_back(code.substr(a, b - 1 - a), code.substr(b, j - b));
+        i = j;
+    }
     return out;
 }
 
@@ -63,23 +90,20 @@ TEST(ShippedTables, EveryKeyTheCodeNamesExists) {
     LanguageTable en = shipped("English");
     std::set<std::string> sections;
     for (const auto& [key, text] : en.entries) sections.insert(key.substr(0, key.find('.')));
-    static const std::regex label(R"re("@([a-z]+\.[A-Za-z0-9_.]+)")re");
-    static const std::regex literal(R"re("([a-z]+)\.([A-Za-z0-9_.]+)")re");
     int found = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(FB_SOURCE_DIR) / "src")) {
         if (!entry.is_regular_file()) continue;
         std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         std::string code = readFile(entry.path());
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), label); it != std::sregex_iterator(); ++it) {
+        for (const auto& [section, name] : quotedKeys(code, "@")) {
             ++found;
-            EXPECT_TRUE(en.find((*it)[1].str())) << entry.path().filename() << ": " << (*it)[1];
+            EXPECT_TRUE(en.find(section + "." + name)) << entry.path().filename() << ": " << section << "." << name;
         }
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it) {
-            if (!sections.count((*it)[1].str())) continue;
+        for (const auto& [section, name] : quotedKeys(code, "")) {
+            if (!sections.count(section)) continue;
             ++found;
-            std::string key = (*it)[1].str() + "." + (*it)[2].str();
-            EXPECT_TRUE(en.find(key)) << entry.path().filename() << ": " << key;
+            EXPECT_TRUE(en.find(section + "." + name)) << entry.path().filename() << ": " << section << "." << name;
         }
     }
     EXPECT_GT(found, 50);
