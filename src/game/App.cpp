@@ -41,6 +41,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvents.h"
 #include "services/ads/sdk/AdNetwork.h"
+#include "services/moregames/MoregameFetch.h"
 #include "services/store/Store.h"
 
 namespace fb {
@@ -236,6 +237,7 @@ bool App::setUp() {
     if (auto language = languageFromCode(options_.language)) languages.SetLanguage(*language);
     if (options_.ads) AdNetwork::setOutcome(*options_.ads);
     if (options_.store) Store::setOutcome(*options_.store);
+    if (options_.moregames) WebFetch::global().outcome = *options_.moregames;
 
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });

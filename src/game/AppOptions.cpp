@@ -98,6 +98,14 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
                 return r;
             }
             o.store = *store;
+        } else if (a == "--moregames") {
+            if (!value(v)) return r;
+            auto moregames = parseMoregamesOutcome(v);
+            if (!moregames) {
+                r.error = "--moregames wants ok, fail, slow or noicons, not '" + v + "'";
+                return r;
+            }
+            o.moregames = *moregames;
         } else if (a == "--input-script") {
             if (!value(o.inputScript)) return r;
             if (o.inputScript.empty()) {
@@ -201,6 +209,7 @@ std::string appHelpText() {
            "  --screenshot FILE  write a PNG of the last frame at exit (also when headless)\n"
            "  --ads OUTCOME      how the ads answer: fill (default), nofill, fail, skip\n"
            "  --store OUTCOME    how the store answers purchases: ok (default), cancel, fail, pending\n"
+           "  --moregames OUTCOME how the more-games list and icons download: ok (default), fail, slow, noicons\n"
            "  --autopilot        the autopilot plays the hero (through the same buttons a player uses)\n"
            "  --novice           the autopilot plays as a new player: late, with misses\n"
            "  --start-level S:L  go straight into campaign stage S, level L (0..9 each) after the splash\n"

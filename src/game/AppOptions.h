@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "services/ads/sdk/AdsOutcome.h"
+#include "services/moregames/MoregameFetch.h"
 #include "services/store/StoreOutcome.h"
 
 namespace fb {
@@ -19,6 +20,7 @@ struct AppOptions {
     std::string screenshot;          // PNG of the last frame, written at exit
     std::optional<AdsOutcome> ads;   // how the house ads answer (tests and demos)
     std::optional<StoreOutcome> store;  // how the stand-in store answers purchases
+    std::optional<MoregamesOutcome> moregames;  // how the more-games downloads answer
     std::string inputScript;         // a file of timed input events to replay
     bool quitAfterScript = false;    // quit once the input script has run its last event
     std::string statusFile;          // a file that gets a JSON line whenever the shown state changes

@@ -8,6 +8,7 @@
 #include "level/scene/GamePlayScene.h"
 #include "menu/scene/MenuScreens.h"
 #include "services/ads/AdsServices.h"
+#include "services/moregames/MoregameManager.h"
 #include "data/map/MapControl.h"
 #include "game/TitleViews.h"
 #include "platform/scene/World.h"
@@ -30,6 +31,7 @@ void buildMenu(World& w) {
     w.createObject("MapControl").addComponent<MapControl>();
     w.createObject("DataControl").addComponent<DataControl>();
     createAdsServices(w);
+    createMoregameManager(w);
 
     buildMenuScreens(w);
 }

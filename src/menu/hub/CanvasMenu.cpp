@@ -189,7 +189,10 @@ void CanvasMenu::StartGamePlay() {
     world().loadSceneAsync(kSceneGamePlay);
 }
 
-void CanvasMenu::MoreGame() { Device::global().openUrl(kMakerUrl); }
+void CanvasMenu::MoreGame() {
+    if (moregameUI) moregameUI->setActive(true);
+    else Device::global().openUrl(kMakerUrl);
+}
 
 void CanvasMenu::RateGame() { Device::global().openUrl(std::string(kStoreAppUrl) + kAppId); }
 

@@ -41,7 +41,8 @@ public:
     static CanvasMenu* Ins() { return Slot::get(); }
     // Set the first time the menu scene starts in this process.
     static inline bool isStartScene = false;
-    // The application's store page (RateGame) and the maker's page (MoreGame).
+    // The application's store page (RateGame) and the maker's page (MoreGame without a
+    // more-games panel).
     static inline const char* kStoreAppUrl = "https://play.google.com/store/apps/details?id=";
     static inline const char* kAppId = "com.fiveblades.game";
     static inline const char* kMakerUrl = "https://play.google.com/store/apps/developer?id=Five+Blades+Studio";
@@ -62,6 +63,7 @@ public:
     int shopTab = 0;          // the tab the shop opens on after tab 0 (then back to 0)
     Ref<Object> starterPackUI, christmasUI;  // the map's offer popups
     Ref<Object> settingUI;
+    Ref<Object> moregameUI;   // the more-games panel (MoreGame opens it)
     Ref<Object> goIntro;      // the menu tour after the tutorial level
     Ref<DialogSlot> dialogSlot;
     Ref<DialogBuyCoin> dialogBuyCoin;

@@ -11,6 +11,7 @@
 #include "menu/intro/IntroStory.h"
 #include "menu/intro/IntroUI.h"
 #include "menu/map/SelectLevel.h"
+#include "menu/moregames/MoregamesUI.h"
 #include "menu/rewards/RewardScreens.h"
 #include "menu/settings/QuitGame.h"
 #include "menu/settings/SettingUI.h"
@@ -54,6 +55,7 @@ void buildMenuScreens(World& world) {
     buildRewardScreens(screens, hub, map);
     buildRewardPopup(screens);
     hub.settingUI = &buildSettingUI(screens).object();
+    hub.moregameUI = &buildMoregamesUI(screens).object();
     hub.exit = &buildQuitGame(screens).object();
     home.story = &buildIntroStory(screens).object();
     hub.goIntro = &buildIntroUI(screens).object();
