@@ -58,13 +58,15 @@ namespace {
 
 // One tile: a frame, the icon, the drawn placeholder with the game's name, a loading mark.
 MoregameItemUi& buildTile(Object& parent, const char* name, Vec2 centre, Vec2 size, bool feature) {
-    Button& frame = uiButton(parent, name, centre, size, feature ? "frame_legendary" : "frame_rare", "");
+    Button& frame = uiButton(parent, name, centre, size, "panel_steel", "");
     Object& o = frame.object();
+    if (feature)
+        if (auto* skin = o.getComponent<UiImage>()) skin->color = {1.0f, 0.86f, 0.5f, 1};
     MoregameItemUi& tile = o.addComponent<MoregameItemUi>();
     tile.IsFeature = feature;
     tile.button = &frame;
-    const float side = size.x - 36;
-    const Vec2 iconCentre{size.x * 0.5f, 18 + side * 0.5f};
+    const float side = size.x - 40;
+    const Vec2 iconCentre{size.x * 0.5f, 20 + side * 0.5f};
 
     UiImage& holder = uiImage(o, "Placeholder", iconCentre, {side, side}, "", {0.12f, 0.14f, 0.22f, 1});
     holder.cornerRadius = 14;
@@ -84,11 +86,12 @@ MoregameItemUi& buildTile(Object& parent, const char* name, Vec2 centre, Vec2 si
     tile.IconView = &icon;
     iconObj.setActive(false);
 
-    Text& caption = uiText(o, "Caption", {size.x * 0.5f, size.y - 34}, {size.x - 24, 44}, "", feature ? 32 : 24);
+    Text& caption = uiText(o, "Caption", {size.x * 0.5f, (20 + side + size.y) * 0.5f}, {size.x - 24, size.y - side - 30}, "",
+                           feature ? 32 : 24);
     tile.txtName = &caption;
     // The placeholder's name follows the caption.
     tile.txtPlaceholderName = &pname;
-    if (feature) uiText(o, "Badge", {size.x * 0.5f, 6}, {size.x - 40, 40}, "@moregames.feature", 26, MenuColors::gold);
+    if (feature) uiText(o, "Badge", {size.x * 0.5f, -22}, {size.x - 20, 40}, "@moregames.feature", 28, MenuColors::gold);
     return tile;
 }
 
@@ -103,10 +106,10 @@ MoregamesUI& buildMoregamesUI(Object& parent) {
 
     Object& tiles = uiNode(c, "Tiles", {kPanel.x * 0.5f, kPanel.y * 0.5f + 20}, {kPanel.x, kPanel.y - 120});
     ui.tiles = &tiles;
-    ui.items.push_back(&buildTile(tiles, "Feature", {200, 220}, {300, 380}, true));
+    ui.items.push_back(&buildTile(tiles, "Feature", {200, 230}, {300, 370}, true));
     const char* names[] = {"Game1", "Game2", "Game3"};
     for (int i = 0; i < 3; ++i)
-        ui.items.push_back(&buildTile(tiles, names[i], {480 + i * 205.0f, 235}, {190, 250}, false));
+        ui.items.push_back(&buildTile(tiles, names[i], {462 + i * 200.0f, 250}, {190, 250}, false));
 
     Text& status = uiText(c, "TxtStatus", {kPanel.x * 0.5f, kPanel.y - 50}, {kPanel.x - 120, 50}, "", 28, MenuColors::ink);
     status.outline = 0;

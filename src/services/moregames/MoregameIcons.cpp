@@ -59,7 +59,7 @@ std::string paintMoregameIcon(std::string_view recipe, std::string* error) {
     p.fillRect({0, 0, s, s}, Paint::vertical(0, s, top, bottom));
     p.fillCircle({s * 0.5f, s * 0.42f}, s * 0.36f, Paint::radial({s * 0.5f, s * 0.42f}, 0, s * 0.36f, ring.withAlpha(0.45f), ring.withAlpha(0.0f)));
     Sprites::draw(sprite, p, {s * 0.14f, s * 0.1f, s * 0.72f, s * 0.72f});
-    p.strokeRoundRect({s * 0.03f, s * 0.03f, s * 0.94f, s * 0.94f}, s * 0.12f, s * 0.05f, Paint::solid(ring));
+    p.strokeRoundRect({s * 0.025f, s * 0.025f, s * 0.95f, s * 0.95f}, s * 0.03f, s * 0.05f, Paint::solid(ring));
     renderer.endFrame(false);
 
     SDL_Surface* frame = window->readPixels();
