@@ -87,4 +87,26 @@ inline ::testing::AssertionResult textLayoutIsClean(const Object& panel, std::ve
     return ::testing::AssertionFailure() << panel.name() << ":" << faults.str();
 }
 
+// Every shown text of `root` fits its rect at the size it is drawn with (best fit may
+// shrink it only down to its smallest size; past that it would spill).
+inline bool textsFitTheirBoxes(Object& root) {
+    std::vector<Text*> texts;
+    root.getComponentsInChildren(texts);
+    bool ok = true;
+    for (Text* t : texts) {
+        if (!t->object().activeInHierarchy() || t->text.empty() || !t->rectTransform()) continue;
+        const Rect box = t->rectTransform()->rect();
+        Vec2 need = t->preferredSize();
+        const float k = t->fontSize > 0 ? t->resolvedFontSize() / t->fontSize : 1.0f;
+        need = {need.x * k, need.y * k};
+        if ((!t->wrap && need.x > box.w + 1.0f) || need.y > box.h + 1.0f) {
+            ADD_FAILURE() << t->object().name() << " \"" << t->text << "\" needs " << need.x << "x" << need.y << " in "
+                          << box.w << "x" << box.h;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+
 }  // namespace fb::test

@@ -111,7 +111,7 @@ MoregamesUI& buildMoregamesUI(Object& parent) {
     for (int i = 0; i < 3; ++i)
         ui.items.push_back(&buildTile(tiles, names[i], {462 + i * 200.0f, 250}, {190, 250}, false));
 
-    Text& status = uiText(c, "TxtStatus", {kPanel.x * 0.5f, kPanel.y - 50}, {kPanel.x - 120, 50}, "", 28, MenuColors::ink);
+    Text& status = uiText(c, "TxtStatus", {kPanel.x * 0.5f, kPanel.y - 50}, {kPanel.x - 120, 90}, "", 28, MenuColors::ink);
     status.outline = 0;
     status.wrap = true;
     ui.txtStatus = &status;
