@@ -8,6 +8,7 @@
 #include "platform/draw/ImageCodec.h"
 #include "services/moregames/MoregameFetch.h"
 #include "services/moregames/MoregameIcons.h"
+#include "services/moregames/Moregames.h"
 
 namespace fb {
 
@@ -112,6 +113,25 @@ TEST(LocalHost, ServesItsFolderOnlyAndTheFetchCapsBodies) {
     EXPECT_TRUE(fetch.get("https://docs.example.com/list", 512 * 1024, false).ok);
     fetch.outcome = MoregamesOutcome::fail;
     EXPECT_EQ(fetch.get("https://docs.example.com/list", 512 * 1024, false).error, "No connection.");
+}
+
+// The shipped list: every game's link passes the filter and its icon comes, painted, through
+// the download path within the caps.
+TEST(ShippedMoregames, EveryGameHasASafeLinkAndAnIconThatDecodes) {
+    LocalWebHost host(std::filesystem::path(FB_SOURCE_DIR) / "content" / "moregames");
+    FetchResult list = host.get("https://docs.example.com/spreadsheet/ccc?key=fiveblades-moregames-android&gid=0");
+    ASSERT_TRUE(list.ok);
+    MoregameInfors games = parseMoregameCsv(list.body);
+    ASSERT_GE(games.Moregames.size(), 5u);
+    EXPECT_FALSE(games.Feature.GameName.empty());
+    for (const MoregameInfor& g : games.Moregames) {
+        SCOPED_TRACE(g.GameName);
+        EXPECT_TRUE(isSafeGameLink(std::string("https://play.google.com/store/apps/details?id=") + g.GameLink));
+        FetchResult icon = host.get(g.IconLink);
+        ASSERT_TRUE(icon.ok) << icon.error;
+        DecodedImage d = decodePng(icon.body);
+        EXPECT_TRUE(d.image) << d.error;
+    }
 }
 
 }  // namespace fb
