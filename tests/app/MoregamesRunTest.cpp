@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/WindowRun.h"
+#include "game/AppOptions.h"
 
 namespace fb {
 
@@ -28,6 +29,17 @@ ScriptRun headless(const fs::path& work, const std::string& name, const std::str
 }
 
 }  // namespace
+
+TEST(MoregamesRun, TheOutcomeIsChosenOnTheCommandLine) {
+    for (auto [word, outcome] : {std::pair{"ok", MoregamesOutcome::ok}, std::pair{"fail", MoregamesOutcome::fail},
+                                 std::pair{"slow", MoregamesOutcome::slow}, std::pair{"noicons", MoregamesOutcome::noicons}}) {
+        ParseResult r = parseAppOptions({"--moregames", word});
+        EXPECT_TRUE(r.error.empty()) << word;
+        EXPECT_EQ(r.options.moregames, outcome) << word;
+    }
+    EXPECT_NE(parseAppOptions({"--moregames", "maybe"}).error.find("--moregames wants"), std::string::npos);
+    EXPECT_FALSE(parseAppOptions({}).options.moregames.has_value());
+}
 
 TEST(MoregamesRun, HeadlessTheListComesAndATileOpensItsStorePage) {
     fs::path work = scratch("moregames-ok");

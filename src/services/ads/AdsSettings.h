@@ -60,7 +60,9 @@ struct AdsSettings {
     std::vector<std::string> testDevices;  // devices that get test ads
     std::string storeHost = "https://play.google.com";  // the app store's web address
     ApiInfor apiInfor;
-    bool IsRemoteFetchCompleted = false;  // remote settings count as fetched from the start
+    // Remote settings count as fetched from the start (this game's are this file): the
+    // listeners of OnFetchCompleted (the more-games list) run as the game starts.
+    bool IsRemoteFetchCompleted = true;
     float interstitialMinGapSeconds = 60.0f;  // no interstitial within this long (real time) of the last one shown
     AdNetworkSettings network;
     ConsentSettings consent;

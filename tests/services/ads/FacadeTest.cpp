@@ -105,13 +105,14 @@ TEST_F(AdsTest, AFailedBannerLoadIsLoggedAndNotRetried) {
 
 TEST_F(AdsTest, FetchListenersRunTwiceOnceTheFlagIsSetAndOnlyWhileTheirOwnerLives) {
     createAds();
+    API::Instance()->IsRemoteFetchCompleted = false;  // held back until the test sets it
     Object& gone = world.createObject("Gone");
     Owner& alive = world.createObject("Alive").addComponent<Owner>();
     int aliveCalls = 0, goneCalls = 0;
     API::OnFetchCompleted().add(alive, [&] { ++aliveCalls; });
     API::OnFetchCompleted().add(gone.addComponent<Owner>(), [&] { ++goneCalls; });
     run(0.5f);
-    EXPECT_EQ(aliveCalls, 0);  // the flag is not set by the settings file
+    EXPECT_EQ(aliveCalls, 0);  // not before the flag is set
     world.destroy(gone);
     API::Instance()->IsRemoteFetchCompleted = true;
     run(0.1f);
