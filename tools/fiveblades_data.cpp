@@ -17,6 +17,7 @@
 #include "data/check/ContentCheck.h"
 #include "platform/store/Resources.h"
 #include "services/ads/AdsSettings.h"
+#include "services/moregames/MoregameCheck.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ int check(const std::vector<std::string>& args) {
         const std::string file = std::string(fb::kAdsSettingsResource) + ".json";
         problems.push_back({file, "", adsError.substr(file.size() + 2)});
     }
+    // So do the more-games list and its icons.
+    for (const fb::MoregameProblem& p : fb::moregamesProblems(dir)) problems.push_back({p.file, "", p.message});
     for (const fb::ContentProblem& p : problems) std::cout << p.line() << "\n";
     if (!problems.empty()) {
         std::cerr << problems.size() << " problem(s) in " << dir.string() << "\n";

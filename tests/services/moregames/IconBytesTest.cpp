@@ -4,8 +4,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <fstream>
+
 #include "platform/draw/Image.h"
 #include "platform/draw/ImageCodec.h"
+#include "platform/store/StoreTestSupport.h"
+#include "services/moregames/MoregameCheck.h"
 #include "services/moregames/MoregameFetch.h"
 #include "services/moregames/MoregameIcons.h"
 #include "services/moregames/Moregames.h"
@@ -115,23 +119,34 @@ TEST(LocalHost, ServesItsFolderOnlyAndTheFetchCapsBodies) {
     EXPECT_EQ(fetch.get("https://docs.example.com/list", 512 * 1024, false).error, "No connection.");
 }
 
-// The shipped list: every game's link passes the filter and its icon comes, painted, through
-// the download path within the caps.
-TEST(ShippedMoregames, EveryGameHasASafeLinkAndAnIconThatDecodes) {
-    LocalWebHost host(std::filesystem::path(FB_SOURCE_DIR) / "content" / "moregames");
-    FetchResult list = host.get("https://docs.example.com/spreadsheet/ccc?key=fiveblades-moregames-android&gid=0");
-    ASSERT_TRUE(list.ok);
-    MoregameInfors games = parseMoregameCsv(list.body);
-    ASSERT_GE(games.Moregames.size(), 5u);
+// The content check finds a list without games, a refused link, a missing icon and bytes
+// that are no picture; the shipped folder (a feature and at least five games) has none.
+TEST(MoregameCheck, ReportsEveryBadGameAndPassesTheShippedFolder) {
+    EXPECT_TRUE(moregamesProblems(std::filesystem::path(FB_SOURCE_DIR) / "content").empty());
+    LocalWebHost shipped(std::filesystem::path(FB_SOURCE_DIR) / "content" / "moregames");
+    MoregameInfors games = parseMoregameCsv(shipped.get("https://docs.example.com/spreadsheet/ccc?key=fiveblades-moregames-android&gid=0").body);
+    EXPECT_GE(games.Moregames.size(), 5u);
     EXPECT_FALSE(games.Feature.GameName.empty());
-    for (const MoregameInfor& g : games.Moregames) {
-        SCOPED_TRACE(g.GameName);
-        EXPECT_TRUE(isSafeGameLink(std::string("https://play.google.com/store/apps/details?id=") + g.GameLink));
-        FetchResult icon = host.get(g.IconLink);
-        ASSERT_TRUE(icon.ok) << icon.error;
-        DecodedImage d = decodePng(icon.body);
-        EXPECT_TRUE(d.image) << d.error;
-    }
+
+    test::TempDir dir;
+    const std::filesystem::path folder = dir.path() / "moregames";
+    std::filesystem::create_directories(folder / "icons");
+    std::ofstream(folder / "sheet_a_0.csv") << "Name,Link,Icon,Feature\n"
+                                               "Good,com.x.good,https://cdn.example.com/good.png,true\n"
+                                               "Spaced,com.x bad,https://cdn.example.com/good.png,false\n"
+                                               "Lost,com.x.lost,https://cdn.example.com/lost.png,false\n"
+                                               "Junk,com.x.junk,https://cdn.example.com/junk.png,false\n";
+    std::ofstream(folder / "sheet_b_0.csv") << "Name,Link,Icon,Feature\n";
+    std::ofstream(folder / "icons" / "good.json") << R"({"sprite":"gem","top":"#000000","bottom":"#000000","ring":"#ffffff"})";
+    std::ofstream(folder / "icons" / "junk.png") << "not a picture";
+    std::vector<std::string> lines;
+    for (const MoregameProblem& p : moregamesProblems(dir.path())) lines.push_back(p.file + ": " + p.message);
+    ASSERT_EQ(lines.size(), 4u) << ::testing::PrintToString(lines);
+    EXPECT_EQ(lines[0], "moregames/sheet_a_0.csv: Spaced: link refused: com.x bad");
+    EXPECT_EQ(lines[1], "moregames/sheet_a_0.csv: Lost: icon: Not found.");
+    EXPECT_EQ(lines[2], "moregames/sheet_a_0.csv: Junk: icon: not a PNG image");
+    EXPECT_EQ(lines[3], "moregames/sheet_b_0.csv: no games");
+    EXPECT_EQ(moregamesProblems(dir.path() / "nothing").size(), 1u);
 }
 
 }  // namespace fb
