@@ -1,7 +1,7 @@
 #include "services/moregames/MoregameFetch.h"
 
+#include <cctype>
 #include <fstream>
-#include <sstream>
 
 #include "platform/store/Resources.h"
 #include "services/moregames/MoregameIcons.h"
