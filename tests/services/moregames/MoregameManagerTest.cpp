@@ -120,6 +120,28 @@ TEST_F(MoregameManagerTest, TheListComesOnceThoughTheReadyMomentComesTwiceAndOwn
     EXPECT_EQ(MoregameManager::Instance(), &m);
 }
 
+TEST_F(MoregameManagerTest, TheManagerAndItsPoolSurviveSceneLoads) {
+    // Each load of the scene makes the process-wide objects again, as the menu's builder does.
+    world.registerScene(1, [](World& w) {
+        w.createObject("API").addComponent<API>();
+        createMoregameManager(w);
+    });
+    world.loadSceneAsync(1);
+    run(1.0f);
+    MoregameManager* first = MoregameManager::Instance();
+    ASSERT_TRUE(first && first->state() == MoregameListState::ready);
+    tile();
+    run(0.1f);
+    const size_t left = first->pool().available();
+    for (int load = 0; load < 2; ++load) {
+        world.loadSceneAsync(1);
+        run(1.0f);
+        EXPECT_EQ(MoregameManager::Instance(), first);
+        EXPECT_EQ(first->pool().available(), left);
+    }
+    EXPECT_EQ(host->listRequests, 1);
+}
+
 TEST_F(MoregameManagerTest, ThreeTilesGetThreeDifferentGamesAndAFourthRequestTheOldest) {
     host->csv = kFourGames;  // three games once this one's own entry is gone
     MoregameManager& m = start();
