@@ -57,8 +57,19 @@ inline Uint32 blend1(__m128i src, Uint32 dst) {
     return static_cast<Uint32>(_mm_cvtsi128_si32(out));
 }
 
-// Writes `n` pixels from `source`, which hands out four packed pixels with next4() and one
-// (in the low 32 bits) with next1(). `Replace` stores them as they are (opaque sources).
+// Two source pixels (low 64 bits) blended over two destination pixels.
+template <BlendMode Mode>
+inline __m128i blend2(__m128i src, __m128i dst) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i out = _mm_packus_epi16(blendLanes<Mode>(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero)), zero);
+    if constexpr (Mode == BlendMode::Additive) return _mm_adds_epu8(dst, out);
+    return out;
+}
+
+// Writes `n` pixels from `source`, which hands out four packed pixels with next4(), two
+// (in the low 64 bits) with next2() and one (in the low 32 bits) with next1(). `Replace`
+// stores them as they are (opaque sources). The last one to three pixels are written as
+// two and one, so short spans (most of a frame's: anti-aliasing fringes) take no loop.
 template <BlendMode Mode, bool Replace, class Source>
 inline void writeSpan(Uint32* dst, int n, Source& source) {
     int i = 0;
@@ -67,7 +78,13 @@ inline void writeSpan(Uint32* dst, int n, Source& source) {
         __m128i s = source.next4();
         _mm_storeu_si128(p, Replace ? s : blend4<Mode>(s, _mm_loadu_si128(p)));
     }
-    for (; i < n; ++i) {
+    if (n & 2) {
+        __m128i* p = reinterpret_cast<__m128i*>(dst + i);
+        __m128i s = source.next2();
+        _mm_storel_epi64(p, Replace ? s : blend2<Mode>(s, _mm_loadl_epi64(p)));
+        i += 2;
+    }
+    if (n & 1) {
         __m128i s = source.next1();
         dst[i] = Replace ? static_cast<Uint32>(_mm_cvtsi128_si32(s)) : blend1<Mode>(s, dst[i]);
     }
@@ -78,6 +95,7 @@ struct SolidSource {
     __m128i colour;
     explicit SolidSource(Uint32 argb) : colour(_mm_set1_epi32(static_cast<int>(argb))) {}
     __m128i next4() const { return colour; }
+    __m128i next2() const { return colour; }
     __m128i next1() const { return colour; }
 };
 
@@ -89,6 +107,12 @@ struct RampSource {
         __m128i c = _mm_srai_epi32(value, 16);
         value = _mm_add_epi32(value, step);
         c = _mm_packs_epi32(c, c);
+        return _mm_packus_epi16(c, c);
+    }
+    __m128i next2() {
+        __m128i v1 = _mm_add_epi32(value, step);
+        __m128i c = _mm_packs_epi32(_mm_srai_epi32(value, 16), _mm_srai_epi32(v1, 16));
+        value = _mm_add_epi32(v1, step);
         return _mm_packus_epi16(c, c);
     }
     __m128i next4() {
@@ -113,6 +137,11 @@ struct TexelSource {
     __m128i next4() {
         __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel));
         texel += 4;
+        return modulate(t);
+    }
+    __m128i next2() {
+        __m128i t = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(texel));
+        texel += 2;
         return modulate(t);
     }
     __m128i next1() { return modulate(_mm_cvtsi32_si128(static_cast<int>(*texel++))); }

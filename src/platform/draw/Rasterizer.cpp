@@ -1,8 +1,9 @@
 #include "platform/draw/Rasterizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <utility>
+#include <cstring>
 
 #include "platform/draw/RasterSpans.h"
 #include "platform/draw/RasterTexture.h"
@@ -17,85 +18,154 @@ using raster::writeSpan;
 
 inline Uint32 pack(SDL_Color c) { return (Uint32(c.a) << 24) | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b; }
 
-inline bool sameColour(SDL_Color a, SDL_Color b) { return pack(a) == pack(b); }
+// The colour's four bytes as they lie in memory (r g b a): equal colours give equal words.
+inline Uint32 bytes(SDL_Color c) {
+    Uint32 w;
+    std::memcpy(&w, &c, sizeof w);
+    return w;
+}
 
 inline int ceilInt(float v) {
     int i = static_cast<int>(v);
     return i + (v > static_cast<float>(i));
 }
 
-// An edge walked from its upper end (left end on ties): x at height y is x0 + (y − y0)·slope.
-struct Edge {
-    float x0, y0, slope;
-    Edge(const SDL_FPoint& a, const SDL_FPoint& b) : x0(a.x), y0(a.y), slope(b.y > a.y ? (b.x - a.x) / (b.y - a.y) : 0.0f) {}
-    float at(float y) const { return x0 + (y - y0) * slope; }
-};
+// ceilInt on four lanes: truncate, then step up where that went down.
+inline __m128i ceil4(__m128 v) {
+    __m128i i = _mm_cvttps_epi32(v);
+    return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
+}
 
+// Signed 32-bit max and min on four lanes (SSE2 has them for 16 bits only).
+inline __m128i max4(__m128i a, __m128i b) {
+    __m128i m = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(m, a), _mm_andnot_si128(m, b));
+}
+inline __m128i min4(__m128i a, __m128i b) {
+    __m128i m = _mm_cmpgt_epi32(a, b);
+    return _mm_or_si128(_mm_and_si128(m, b), _mm_andnot_si128(m, a));
+}
+
+// Corner a before corner b: top to bottom, ties left to right.
 inline bool before(const SDL_FPoint& a, const SDL_FPoint& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
 
+// The order a compare-and-swap network (b before a? then c before b? then b before a?) puts
+// corners a, b, c in, for every outcome of the six comparisons (compareCorners; kPair tells
+// which bit is which), so that any input, even one with NaN, is ordered as the network would.
+// Looked up instead of swapped: the order of a fringe's corners is anyone's guess, so the
+// network's branches would miss half the time.
+struct Order {
+    unsigned char top, mid, bottom;
+};
+constexpr int kPair[3][3] = {{-1, 3, 2}, {0, -1, 4}, {5, 1, -1}};  // bit of before(i, j)
+constexpr std::array<Order, 64> makeOrders() {
+    std::array<Order, 64> table{};
+    for (int bits = 0; bits < 64; ++bits) {
+        auto first = [&](int i, int j) { return (bits >> kPair[i][j] & 1) != 0; };  // before(corner i, corner j)
+        int o[3] = {0, 1, 2};
+        auto sortTwo = [&](int lo, int hi) {
+            if (first(o[hi], o[lo])) std::swap(o[lo], o[hi]);
+        };
+        sortTwo(0, 1);
+        sortTwo(1, 2);
+        sortTwo(0, 1);
+        table[bits] = {static_cast<unsigned char>(o[0]), static_cast<unsigned char>(o[1]), static_cast<unsigned char>(o[2])};
+    }
+    return table;
+}
+constexpr std::array<Order, 64> kOrders = makeOrders();
+
+// The six comparisons of corners a, b, c at once: bits 0-2 are before(b, a), before(c, b),
+// before(a, c), bits 3-5 before(a, b), before(b, c), before(c, a).
+inline int compareCorners(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
+    __m128 xs = _mm_setr_ps(a.x, b.x, c.x, 0.0f), ys = _mm_setr_ps(a.y, b.y, c.y, 0.0f);
+    __m128 nx = _mm_shuffle_ps(xs, xs, _MM_SHUFFLE(3, 0, 2, 1)), ny = _mm_shuffle_ps(ys, ys, _MM_SHUFFLE(3, 0, 2, 1));
+    auto first = [](__m128 px, __m128 py, __m128 qx, __m128 qy) {  // before(p, q) per lane
+        return _mm_or_ps(_mm_cmplt_ps(py, qy), _mm_and_ps(_mm_cmpeq_ps(py, qy), _mm_cmplt_ps(px, qx)));
+    };
+    int next = _mm_movemask_ps(first(nx, ny, xs, ys)) & 7;  // before(next, this)
+    int self = _mm_movemask_ps(first(xs, ys, nx, ny)) & 7;  // before(this, next)
+    return next | self << 3;
+}
+
+// The triangle's rows: [first, end) of the pixel rows whose centres lie between its top and
+// bottom, inside the clip's rows.
+inline TriangleRows rowRange(float top, float bottom, const SDL_Rect& clip) {
+    return {std::max(clip.y, ceilInt(top - 0.5f)), std::min(clip.y + clip.h, ceilInt(bottom - 0.5f))};
+}
+
 // The pixel rows of a triangle inside a clip, and on each row the span of pixels whose
-// centres are inside.
+// centres are inside. Edges are walked from their upper end (left end on ties), so two
+// triangles sharing an edge walk it alike: x at height y is x0 + (y − y0)·slope.
 class RowWalk {
 public:
-    RowWalk(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, const SDL_Rect& clip)
-        : top_(sorted(a, b, c)), long_(top_[0], top_[2]), upper_(top_[0], top_[1]), lower_(top_[1], top_[2]),
-          clipX0_(clip.x), clipX1_(clip.x + clip.w) {
-        yStart_ = std::max(clip.y, ceilInt(top_[0].y - 0.5f));
-        yEnd_ = std::min(clip.y + clip.h, ceilInt(top_[2].y - 0.5f));
+    RowWalk(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c, TriangleRows rows, const SDL_Rect& clip)
+        : clipX0_(_mm_set1_epi32(clip.x)), clipX1_(_mm_set1_epi32(clip.x + clip.w)), rows_(rows) {
+        const SDL_FPoint* corner[3] = {&a, &b, &c};
+        Order order = kOrders[compareCorners(a, b, c)];
+        const SDL_FPoint &top = *corner[order.top], &mid = *corner[order.mid], &bottom = *corner[order.bottom];
+        // Edges top to bottom, top to middle, middle to bottom; a flat edge gets slope 0.
+        // One division for the three (the same quotients as three scalar ones).
+        __m128 dx = _mm_setr_ps(bottom.x - top.x, mid.x - top.x, bottom.x - mid.x, 0.0f);
+        __m128 dy = _mm_setr_ps(bottom.y - top.y, mid.y - top.y, bottom.y - mid.y, 1.0f);
+        __m128 slope = _mm_and_ps(_mm_cmpgt_ps(dy, _mm_setzero_ps()), _mm_div_ps(dx, dy));
+        slopeLong_ = _mm_shuffle_ps(slope, slope, 0x00);
+        slopeUpper_ = _mm_shuffle_ps(slope, slope, 0x55);
+        slopeLower_ = _mm_shuffle_ps(slope, slope, 0xAA);
+        topX_ = _mm_set1_ps(top.x);
+        topY_ = _mm_set1_ps(top.y);
+        midX_ = _mm_set1_ps(mid.x);
+        midY_ = _mm_set1_ps(mid.y);
     }
 
-    // Calls span(y, x0, x1, py) for every non-empty row. Rows are found four at a time with
-    // the very same float operations per lane as one at a time (see crossings).
+    int first() const { return rows_.first; }
+
+    // The clipped spans [x0, x1) of rows y..y+3 and a bit for each of them that has pixels
+    // (rows past the last have none). The rows are found four at a time with the very same
+    // float operations per lane as one at a time.
+    int spans4(int y, int* x0, int* x1) const {
+        const __m128 half = _mm_set1_ps(0.5f);
+        __m128i ys = _mm_add_epi32(_mm_set1_epi32(y), _mm_setr_epi32(0, 1, 2, 3));
+        __m128 py = _mm_add_ps(_mm_cvtepi32_ps(ys), half);
+        __m128 xa = _mm_add_ps(topX_, _mm_mul_ps(_mm_sub_ps(py, topY_), slopeLong_));
+        __m128 xu = _mm_add_ps(topX_, _mm_mul_ps(_mm_sub_ps(py, topY_), slopeUpper_));
+        __m128 xl = _mm_add_ps(midX_, _mm_mul_ps(_mm_sub_ps(py, midY_), slopeLower_));
+        __m128 upper = _mm_cmplt_ps(py, midY_);
+        __m128 xb = _mm_or_ps(_mm_and_ps(upper, xu), _mm_andnot_ps(upper, xl));
+        // Ordered as `if (xa > xb) swap`: min and max return their second operand on ties.
+        __m128 lo = _mm_min_ps(xb, xa), hi = _mm_max_ps(xa, xb);
+        // Pixel centres from ceil(x − ½), inside the clip.
+        __m128i left = max4(ceil4(_mm_sub_ps(lo, half)), clipX0_);
+        __m128i right = min4(ceil4(_mm_sub_ps(hi, half)), clipX1_);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(x0), left);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(x1), right);
+        __m128i inside = _mm_and_si128(_mm_cmpgt_epi32(right, left), _mm_cmpgt_epi32(_mm_set1_epi32(rows_.end), ys));
+        return _mm_movemask_ps(_mm_castsi128_ps(inside));
+    }
+
+    // Calls span(y, x0, x1, py) for every row with pixels: first those of `rows` (a bit per
+    // row from y), then the rows after those four.
     template <class Span>
-    void forEach(Span&& span) const {
-        alignas(16) int left[4], right[4];
-        for (int y = yStart_; y < yEnd_; y += 4) {
-            crossings(y, left, right);
-            for (int k = 0, rows = std::min(4, yEnd_ - y); k < rows; ++k) {
-                int x0 = std::max(clipX0_, left[k]), x1 = std::min(clipX1_, right[k]);
-                if (x0 < x1) span(y + k, x0, x1, (y + k) + 0.5f);
+    void forEach(int y, int rows, const int* x0, const int* x1, Span&& span) const {
+        int sx0[4], sx1[4];
+        for (;;) {
+            for (; rows; rows &= rows - 1) {
+                int k = __builtin_ctz(static_cast<unsigned>(rows));
+                span(y + k, x0[k], x1[k], static_cast<float>(y + k) + 0.5f);
             }
+            y += 4;
+            if (y >= rows_.end) return;
+            rows = spans4(y, sx0, sx1);
+            x0 = sx0;
+            x1 = sx1;
         }
     }
 
 private:
-    struct Corners {
-        SDL_FPoint p[3];
-        const SDL_FPoint& operator[](int i) const { return p[i]; }
-    };
-    // Top to bottom, ties left to right, so each edge is walked in one canonical direction.
-    static Corners sorted(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
-        if (before(b, a)) std::swap(a, b);
-        if (before(c, b)) std::swap(b, c);
-        if (before(b, a)) std::swap(a, b);
-        return {{a, b, c}};
-    }
-
-    // First and past-the-end pixel of rows y..y+3 before clipping: centres from ceil(x − ½).
-    void crossings(int y, int* left, int* right) const {
-        const __m128 half = _mm_set1_ps(0.5f);
-        __m128 py = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(y, y + 1, y + 2, y + 3)), half);
-        __m128 xa = at(long_, py);
-        __m128 upper = _mm_cmplt_ps(py, _mm_set1_ps(top_[1].y));
-        __m128 xb = _mm_or_ps(_mm_and_ps(upper, at(upper_, py)), _mm_andnot_ps(upper, at(lower_, py)));
-        // Ordered as `if (xa > xb) swap`: min and max return their second operand on ties.
-        __m128 lo = _mm_min_ps(xb, xa), hi = _mm_max_ps(xa, xb);
-        _mm_store_si128(reinterpret_cast<__m128i*>(left), ceil4(_mm_sub_ps(lo, half)));
-        _mm_store_si128(reinterpret_cast<__m128i*>(right), ceil4(_mm_sub_ps(hi, half)));
-    }
-    static __m128 at(const Edge& e, __m128 py) {
-        return _mm_add_ps(_mm_set1_ps(e.x0), _mm_mul_ps(_mm_sub_ps(py, _mm_set1_ps(e.y0)), _mm_set1_ps(e.slope)));
-    }
-    // ceilInt on four lanes: truncate, then step up where that went down.
-    static __m128i ceil4(__m128 v) {
-        __m128i i = _mm_cvttps_epi32(v);
-        return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
-    }
-
-    Corners top_;
-    Edge long_, upper_, lower_;  // top to bottom; top to middle; middle to bottom
-    int clipX0_, clipX1_;
-    int yStart_ = 0, yEnd_ = 0;
+    __m128 topX_, topY_, midX_, midY_;  // the top and middle corners, in every lane
+    __m128 slopeLong_, slopeUpper_, slopeLower_;
+    __m128i clipX0_, clipX1_;
+    TriangleRows rows_;
 };
 
 // Vertex colour as planes over the triangle (lanes b g r a, matching the pixel bytes):
@@ -107,7 +177,12 @@ struct ColourPlanes {
 
     ColourPlanes(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float denom)
         : ox(a.position.x), oy(a.position.y) {
-        auto lanes = [](SDL_Color k) { return _mm_setr_ps(k.b, k.g, k.r, k.a); };
+        // The colour's bytes r g b a as float lanes b g r a.
+        auto lanes = [](SDL_Color k) {
+            __m128i v = _mm_cvtsi32_si128(static_cast<int>(bytes(k)));
+            v = _mm_unpacklo_epi16(_mm_unpacklo_epi8(v, _mm_setzero_si128()), _mm_setzero_si128());
+            return _mm_cvtepi32_ps(_mm_shuffle_epi32(v, _MM_SHUFFLE(3, 0, 1, 2)));
+        };
         base = lanes(a.color);
         __m128 f1 = _mm_sub_ps(lanes(b.color), base), f2 = _mm_sub_ps(lanes(c.color), base);
         __m128 e1x = _mm_set1_ps(b.position.x - a.position.x), e1y = _mm_set1_ps(b.position.y - a.position.y);
@@ -126,21 +201,42 @@ struct ColourPlanes {
     }
 };
 
-// Spans of one source kind with the blend chosen once per triangle, not once per row.
+// The rows found so far of one triangle: the first group of four with pixels.
+struct FirstRows {
+    int y, bits;
+    int x0[4], x1[4];
+};
+
 template <BlendMode Mode, bool Replace>
-void solidRows(const RowWalk& rows, SolidSource& source, Uint32* pixels, int stride) {
-    rows.forEach([&](int y, int x0, int x1, float) { writeSpan<Mode, Replace>(pixels + y * stride + x0, x1 - x0, source); });
+void solidRows(const RowWalk& walk, const FirstRows& f, SolidSource source, Uint32* pixels, int stride) {
+    walk.forEach(f.y, f.bits, f.x0, f.x1,
+                 [&](int y, int x0, int x1, float) { writeSpan<Mode, Replace>(pixels + y * stride + x0, x1 - x0, source); });
 }
 
 template <BlendMode Mode, bool Replace>
-void rampRows(const RowWalk& rows, const ColourPlanes& planes, Uint32* pixels, int stride) {
-    rows.forEach([&](int y, int x0, int x1, float py) {
-        RampSource ramp = planes.rampAt(x0 + 0.5f, py);
+void rampRows(const RowWalk& walk, const FirstRows& f, const ColourPlanes& planes, Uint32* pixels, int stride) {
+    walk.forEach(f.y, f.bits, f.x0, f.x1, [&](int y, int x0, int x1, float py) {
+        RampSource ramp = planes.rampAt(static_cast<float>(x0) + 0.5f, py);
         writeSpan<Mode, Replace>(pixels + y * stride + x0, x1 - x0, ramp);
     });
 }
 
 }  // namespace
+
+TriangleRows Rasterizer::rowsOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Rect& clip,
+                                bool textured) {
+    // Most triangles of a frame are anti-aliasing fringes a pixel wide, many of which hold
+    // no pixel centre: the cheap tests come first.
+    if (!textured && ((bytes(a.color) | bytes(b.color) | bytes(c.color)) >> 24) == 0) return {};  // all transparent
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
+    TriangleRows rows = rowRange(std::min({pa.y, pb.y, pc.y}), std::max({pa.y, pb.y, pc.y}), clip);
+    if (rows.empty()) return {};  // off the clip, or between two rows of pixel centres
+    float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
+    if (maxX < clip.x || minX > clip.x + clip.w) return {};
+    float denom = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (std::fabs(denom) < 1e-6f) return {};
+    return rows;
+}
 
 Rasterizer::Rasterizer(SDL_Surface* target) : target_(target), clip_{0, 0, target->w, target->h} {}
 
@@ -153,49 +249,69 @@ void Rasterizer::fillRect(const SDL_Rect& rect, Color color) { SDL_FillRect(targ
 
 void Rasterizer::drawTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount, SDL_Surface* texture,
                                BlendMode blend) {
+    lock(texture);
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        TriangleRows rows = rowsOf(a, b, c, clip_, texture != nullptr);
+        if (!rows.empty()) drawTriangle(a, b, c, rows, texture, blend);
+    }
+    unlock(texture);
+}
+
+void Rasterizer::drawTriangles(const SDL_Vertex* vertices, const int* indices, int indexCount, const TriangleRows* rows,
+                               SDL_Surface* texture, BlendMode blend) {
+    lock(texture);
+    const int y0 = clip_.y, y1 = clip_.y + clip_.h;
+    for (int i = 0, t = 0; i + 2 < indexCount; i += 3, ++t) {
+        TriangleRows r{std::max(rows[t].first, y0), std::min(rows[t].end, y1)};
+        if (r.empty()) continue;
+        drawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], r, texture, blend);
+    }
+    unlock(texture);
+}
+
+void Rasterizer::lock(SDL_Surface* texture) {
     if (SDL_MUSTLOCK(target_)) SDL_LockSurface(target_);
     if (texture && SDL_MUSTLOCK(texture)) SDL_LockSurface(texture);
-    for (int i = 0; i + 2 < indexCount; i += 3)
-        drawTriangle(vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]], texture, blend);
+}
+
+void Rasterizer::unlock(SDL_Surface* texture) {
     if (texture && SDL_MUSTLOCK(texture)) SDL_UnlockSurface(texture);
     if (SDL_MUSTLOCK(target_)) SDL_UnlockSurface(target_);
 }
 
-void Rasterizer::drawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, SDL_Surface* texture,
-                              BlendMode blend) {
-    if (!texture && a.color.a == 0 && b.color.a == 0 && c.color.a == 0) return;
-    // Outside the clip (another band, off screen): skip before any set-up.
-    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
-    float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
-    float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
-    if (maxY < clip_.y || minY > clip_.y + clip_.h || maxX < clip_.x || minX > clip_.x + clip_.w) return;
-    float denom = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
-    if (std::fabs(denom) < 1e-6f) return;
-
-    RowWalk rows(pa, pb, pc, clip_);
+void Rasterizer::drawTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, TriangleRows rows,
+                              SDL_Surface* texture, BlendMode blend) {
+    RowWalk walk(a.position, b.position, c.position, rows, clip_);
+    // Skip leading groups of rows with no pixel (a sliver between centres) before any other
+    // set-up: a third of a frame's triangles end here.
+    FirstRows f{rows.first, 0, {}, {}};
+    while (!(f.bits = walk.spans4(f.y, f.x0, f.x1))) {
+        f.y += 4;
+        if (f.y >= rows.end) return;
+    }
     Uint32* pixels = static_cast<Uint32*>(target_->pixels);
     int stride = target_->pitch / 4;
+    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
+    float denom = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
     if (texture) {
         raster::TexturedTriangle tri(a, b, c, denom, texture, blend);
-        rows.forEach([&](int y, int x0, int x1, float py) { tri.span(pixels + y * stride, x0, x1, py); });
+        walk.forEach(f.y, f.bits, f.x0, f.x1, [&](int y, int x0, int x1, float py) { tri.span(pixels + y * stride, x0, x1, py); });
         return;
     }
-    bool opaque = blend == BlendMode::Alpha && a.color.a == 255 && b.color.a == 255 && c.color.a == 255;
-    if (sameColour(a.color, b.color) && sameColour(a.color, c.color)) {
-        Uint32 argb = pack(a.color);
-        if (opaque) {
-            rows.forEach([&](int y, int x0, int x1, float) { std::fill(pixels + y * stride + x0, pixels + y * stride + x1, argb); });
-            return;
-        }
-        SolidSource source(argb);
-        if (blend == BlendMode::Additive) solidRows<BlendMode::Additive, false>(rows, source, pixels, stride);
-        else solidRows<BlendMode::Alpha, false>(rows, source, pixels, stride);
+    Uint32 ca = bytes(a.color), cb = bytes(b.color), cc = bytes(c.color);
+    bool opaque = blend == BlendMode::Alpha && (ca & cb & cc) >> 24 == 255;
+    if (ca == cb && ca == cc) {
+        SolidSource source(pack(a.color));
+        if (opaque) solidRows<BlendMode::Alpha, true>(walk, f, source, pixels, stride);
+        else if (blend == BlendMode::Additive) solidRows<BlendMode::Additive, false>(walk, f, source, pixels, stride);
+        else solidRows<BlendMode::Alpha, false>(walk, f, source, pixels, stride);
         return;
     }
     ColourPlanes planes(a, b, c, denom);
-    if (blend == BlendMode::Additive) rampRows<BlendMode::Additive, false>(rows, planes, pixels, stride);
-    else if (opaque) rampRows<BlendMode::Alpha, true>(rows, planes, pixels, stride);
-    else rampRows<BlendMode::Alpha, false>(rows, planes, pixels, stride);
+    if (blend == BlendMode::Additive) rampRows<BlendMode::Additive, false>(walk, f, planes, pixels, stride);
+    else if (opaque) rampRows<BlendMode::Alpha, true>(walk, f, planes, pixels, stride);
+    else rampRows<BlendMode::Alpha, false>(walk, f, planes, pixels, stride);
 }
 
 }  // namespace fb
