@@ -1,5 +1,6 @@
 // The crowded frame (FrameScene.h) in a real window: step, draw and present as fast as the
-// machine allows (no vsync) for a few seconds, per renderer mode, and print frames a second.
+// machine allows (no vsync) for a few seconds, per renderer mode, and print frames a second
+// and the part of a frame spent presenting it.
 // Needs a display: `xvfb-run -a -s "-screen 0 1280x720x24" bench_window_frame` measures the
 // software OpenGL of a virtual machine or remote desktop.
 //
@@ -34,6 +35,7 @@ void measure(const std::string& mode, double seconds) {
     buildFrameScene(world);
     Renderer renderer(*window);
     using clock = std::chrono::steady_clock;
+    double presentSeconds = 0;  // in Window::present (upload and show)
     auto draw = [&] {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -41,9 +43,13 @@ void measure(const std::string& mode, double seconds) {
         world.step(1.0f / 60.0f);
         Painter& p = renderer.beginFrame(Camera2D{}, {0.1f, 0.12f, 0.2f, 1});
         renderScene(world, p);
-        renderer.endFrame(true);
+        renderer.endFrame(false);
+        auto shown = clock::now();
+        window->present();
+        presentSeconds += std::chrono::duration<double>(clock::now() - shown).count();
     };
     for (int i = 0; i < 30; ++i) draw();  // warm up
+    presentSeconds = 0;
     long frames = 0;
     auto start = clock::now();
     double elapsed = 0;
@@ -52,9 +58,9 @@ void measure(const std::string& mode, double seconds) {
         ++frames;
         elapsed = std::chrono::duration<double>(clock::now() - start).count();
     }
-    std::printf("--renderer %-4s: %s, %.0f frames a second (%.2f ms a frame, %d×%d)\n", mode.c_str(),
-                window->usesGpu() ? "GPU path" : "CPU rasterizer", frames / elapsed, 1000.0 * elapsed / frames,
-                window->width(), window->height());
+    std::printf("--renderer %-4s: %s, %.0f frames a second (%.2f ms a frame, of which %.2f ms present; %d×%d)\n",
+                mode.c_str(), window->usesGpu() ? "GPU path" : "CPU rasterizer", frames / elapsed, 1000.0 * elapsed / frames,
+                1000.0 * presentSeconds / frames, window->width(), window->height());
 }
 
 }  // namespace

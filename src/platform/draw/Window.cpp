@@ -105,11 +105,31 @@ int Window::height() const {
 SDL_Surface* Window::frame() {
     if (gpu_) return nullptr;
     int w = width(), h = height();
-    if (frame_->w != w || frame_->h != h) {
+    if (window_ && drawOnScreen()) return frame_;
+    if (frame_->w != w || frame_->h != h || onScreen_) {
         SDL_FreeSurface(frame_);
         frame_ = makeFrame(w, h);
+        onScreen_ = nullptr;
     }
     return frame_;
+}
+
+bool Window::drawOnScreen() {
+    // The window's surface in the frame's byte order (alpha, or an unused byte, on top) and at
+    // the output size is drawn on directly: no copy of the frame to show it. Its pixels move
+    // when SDL makes it again (after a resize), so the frame follows them here.
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    bool usable = screen && (screen->format->format == SDL_PIXELFORMAT_ARGB8888 || screen->format->format == SDL_PIXELFORMAT_RGB888) &&
+                  screen->w == width() && screen->h == height() && !SDL_MUSTLOCK(screen);
+    if (!usable) return false;
+    if (onScreen_ == screen->pixels && frame_->w == screen->w && frame_->h == screen->h) return true;
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(screen->pixels, screen->w, screen->h, 32, screen->pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!view) return false;
+    SDL_FreeSurface(frame_);
+    frame_ = view;
+    onScreen_ = screen->pixels;
+    return true;
 }
 
 void Window::toggleFullscreen() {
@@ -144,6 +164,12 @@ void Window::present() {
     if (!window_) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
+    if (onScreen_) {
+        // Drawn in place; a surface made again since (its old pixels gone) shows the next frame.
+        if (screen->pixels == onScreen_) SDL_UpdateWindowSurface(window_);
+        else drawOnScreen();
+        return;
+    }
     SDL_SetSurfaceBlendMode(frame_, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(frame_, nullptr, screen, nullptr);
     SDL_UpdateWindowSurface(window_);

@@ -35,7 +35,8 @@ public:
     bool usesGpu() const { return gpu_ != nullptr; }
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* gpu() const { return gpu_; }
-    // The CPU frame (ARGB8888), kept at the output size; nullptr when the GPU draws.
+    // The CPU frame (ARGB8888), kept at the output size; nullptr when the GPU draws. In a
+    // window it is the window's own surface where the pixel layout allows (no copy to show it).
     SDL_Surface* frame();
     int width() const;   // output pixels
     int height() const;
@@ -57,7 +58,11 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* gpu_ = nullptr;
+    // Points the CPU frame at the window's own surface when it can be drawn on directly.
+    bool drawOnScreen();
+
     SDL_Surface* frame_ = nullptr;  // CPU frame
+    void* onScreen_ = nullptr;      // the window surface's pixels, when frame_ is drawn on them
     bool fullscreen_ = false;
     SDL_Rect windowed_{};  // the window's place and size before it went full screen
     bool ownsVideo_ = false;  // this window initialised SDL video
