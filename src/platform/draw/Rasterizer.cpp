@@ -75,10 +75,14 @@ constexpr std::array<Order, 64> makeOrders() {
 }
 constexpr std::array<Order, 64> kOrders = makeOrders();
 
+// A corner as [x y 0 0].
+inline __m128 load(const SDL_FPoint& p) { return _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p))); }
+
 // The six comparisons of corners a, b, c at once: bits 0-2 are before(b, a), before(c, b),
 // before(a, c), bits 3-5 before(a, b), before(b, c), before(c, a).
 inline int compareCorners(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FPoint& c) {
-    __m128 xs = _mm_setr_ps(a.x, b.x, c.x, 0.0f), ys = _mm_setr_ps(a.y, b.y, c.y, 0.0f);
+    __m128 ab = _mm_unpacklo_ps(load(a), load(b)), pc = load(c);                   // [ax bx ay by], [cx cy]
+    __m128 xs = _mm_movelh_ps(ab, pc), ys = _mm_shuffle_ps(ab, pc, _MM_SHUFFLE(1, 1, 3, 2));  // [ax bx cx -], [ay by cy -]
     __m128 nx = _mm_shuffle_ps(xs, xs, _MM_SHUFFLE(3, 0, 2, 1)), ny = _mm_shuffle_ps(ys, ys, _MM_SHUFFLE(3, 0, 2, 1));
     auto first = [](__m128 px, __m128 py, __m128 qx, __m128 qy) {  // before(p, q) per lane
         return _mm_or_ps(_mm_cmplt_ps(py, qy), _mm_and_ps(_mm_cmpeq_ps(py, qy), _mm_cmplt_ps(px, qx)));
@@ -103,22 +107,21 @@ public:
         : clipX0_(_mm_set1_epi32(clip.x)), clipX1_(_mm_set1_epi32(clip.x + clip.w)), rows_(rows) {
         const SDL_FPoint* corner[3] = {&a, &b, &c};
         Order order = kOrders[compareCorners(a, b, c)];
-        const SDL_FPoint &top = *corner[order.top], &mid = *corner[order.mid], &bottom = *corner[order.bottom];
+        __m128 top = load(*corner[order.top]), mid = load(*corner[order.mid]), bottom = load(*corner[order.bottom]);
         // Edges top to bottom, top to middle, middle to bottom; a flat edge gets slope 0.
         // One division for the three (the same quotients as three scalar ones).
-        __m128 dx = _mm_setr_ps(bottom.x - top.x, mid.x - top.x, bottom.x - mid.x, 0.0f);
-        __m128 dy = _mm_setr_ps(bottom.y - top.y, mid.y - top.y, bottom.y - mid.y, 1.0f);
+        __m128 d1 = _mm_sub_ps(_mm_movelh_ps(bottom, mid), _mm_movelh_ps(top, top));  // long and upper edge
+        __m128 d2 = _mm_sub_ps(bottom, mid);                                          // lower edge, then zeros
+        __m128 dx = _mm_shuffle_ps(d1, d2, _MM_SHUFFLE(2, 0, 2, 0)), dy = _mm_shuffle_ps(d1, d2, _MM_SHUFFLE(3, 1, 3, 1));
         __m128 slope = _mm_and_ps(_mm_cmpgt_ps(dy, _mm_setzero_ps()), _mm_div_ps(dx, dy));
         slopeLong_ = _mm_shuffle_ps(slope, slope, 0x00);
         slopeUpper_ = _mm_shuffle_ps(slope, slope, 0x55);
         slopeLower_ = _mm_shuffle_ps(slope, slope, 0xAA);
-        topX_ = _mm_set1_ps(top.x);
-        topY_ = _mm_set1_ps(top.y);
-        midX_ = _mm_set1_ps(mid.x);
-        midY_ = _mm_set1_ps(mid.y);
+        topX_ = _mm_shuffle_ps(top, top, 0x00);
+        topY_ = _mm_shuffle_ps(top, top, 0x55);
+        midX_ = _mm_shuffle_ps(mid, mid, 0x00);
+        midY_ = _mm_shuffle_ps(mid, mid, 0x55);
     }
-
-    int first() const { return rows_.first; }
 
     // The clipped spans [x0, x1) of rows y..y+3 and a bit for each of them that has pixels
     // (rows past the last have none). The rows are found four at a time with the very same
