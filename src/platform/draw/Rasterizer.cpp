@@ -92,12 +92,6 @@ inline int compareCorners(const SDL_FPoint& a, const SDL_FPoint& b, const SDL_FP
     return next | self << 3;
 }
 
-// The triangle's rows: [first, end) of the pixel rows whose centres lie between its top and
-// bottom, inside the clip's rows.
-inline TriangleRows rowRange(float top, float bottom, const SDL_Rect& clip) {
-    return {std::max(clip.y, ceilInt(top - 0.5f)), std::min(clip.y + clip.h, ceilInt(bottom - 0.5f))};
-}
-
 // The pixel rows of a triangle inside a clip, and on each row the span of pixels whose
 // centres are inside. Edges are walked from their upper end (left end on ties), so two
 // triangles sharing an edge walk it alike: x at height y is x0 + (y − y0)·slope.
@@ -229,14 +223,22 @@ void rampRows(const RowWalk& walk, const FirstRows& f, const ColourPlanes& plane
 TriangleRows Rasterizer::rowsOf(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Rect& clip,
                                 bool textured) {
     // Most triangles of a frame are anti-aliasing fringes a pixel wide, many of which hold
-    // no pixel centre: the cheap tests come first.
+    // no pixel centre: the cheap tests come first, on (x, y) pairs.
     if (!textured && ((bytes(a.color) | bytes(b.color) | bytes(c.color)) >> 24) == 0) return {};  // all transparent
-    const SDL_FPoint &pa = a.position, &pb = b.position, &pc = c.position;
-    TriangleRows rows = rowRange(std::min({pa.y, pb.y, pc.y}), std::max({pa.y, pb.y, pc.y}), clip);
+    __m128 pa = load(a.position), pb = load(b.position), pc = load(c.position);
+    // std::min({a, b, c}) and std::max({a, b, c}) of x and y (the first of equals, as they pick).
+    __m128 lo = _mm_min_ps(pc, _mm_min_ps(pb, pa)), hi = _mm_max_ps(pc, _mm_max_ps(pb, pa));
+    // The rows whose pixel centres lie between the top and the bottom, inside the clip's rows.
+    alignas(16) int ends[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(ends),
+                    ceil4(_mm_sub_ps(_mm_shuffle_ps(lo, hi, _MM_SHUFFLE(1, 1, 1, 1)), _mm_set1_ps(0.5f))));
+    TriangleRows rows{std::max(clip.y, ends[0]), std::min(clip.y + clip.h, ends[2])};
     if (rows.empty()) return {};  // off the clip, or between two rows of pixel centres
-    float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
-    if (maxX < clip.x || minX > clip.x + clip.w) return {};
-    float denom = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (_mm_cvtss_f32(hi) < static_cast<float>(clip.x) || _mm_cvtss_f32(lo) > static_cast<float>(clip.x + clip.w)) return {};
+    // Twice the signed area, (b − a).x·(c − a).y − (c − a).x·(b − a).y.
+    __m128 e1 = _mm_sub_ps(pb, pa), e2 = _mm_sub_ps(pc, pa);
+    __m128 products = _mm_mul_ps(e1, _mm_shuffle_ps(e2, e2, _MM_SHUFFLE(3, 2, 0, 1)));  // [e1x·e2y, e1y·e2x]
+    float denom = _mm_cvtss_f32(_mm_sub_ss(products, _mm_shuffle_ps(products, products, _MM_SHUFFLE(3, 2, 1, 1))));
     if (std::fabs(denom) < 1e-6f) return {};
     return rows;
 }
