@@ -25,12 +25,8 @@ inline Uint32 bytes(SDL_Color c) {
     return w;
 }
 
-inline int ceilInt(float v) {
-    int i = static_cast<int>(v);
-    return i + (v > static_cast<float>(i));
-}
-
-// ceilInt on four lanes: truncate, then step up where that went down.
+// The smallest whole number not below v, on four lanes: truncate, then step up where that went
+// down (out of range and NaN give INT_MIN).
 inline __m128i ceil4(__m128 v) {
     __m128i i = _mm_cvttps_epi32(v);
     return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmpgt_ps(v, _mm_cvtepi32_ps(i))));
@@ -46,9 +42,8 @@ inline __m128i min4(__m128i a, __m128i b) {
     return _mm_or_si128(_mm_and_si128(m, b), _mm_andnot_si128(m, a));
 }
 
-// Corner a before corner b: top to bottom, ties left to right.
-inline bool before(const SDL_FPoint& a, const SDL_FPoint& b) { return a.y < b.y || (a.y == b.y && a.x < b.x); }
-
+// Corners are ordered top to bottom, ties left to right:
+//   before(a, b) = a.y < b.y || (a.y == b.y && a.x < b.x).
 // The order a compare-and-swap network (b before a? then c before b? then b before a?) puts
 // corners a, b, c in, for every outcome of the six comparisons (compareCorners; kPair tells
 // which bit is which), so that any input, even one with NaN, is ordered as the network would.
