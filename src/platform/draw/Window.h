@@ -56,11 +56,11 @@ public:
 
 private:
     Window() = default;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* gpu_ = nullptr;
     // Points the CPU frame at the window's own surface when it can be drawn on directly.
     bool drawOnScreen();
 
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* gpu_ = nullptr;
     SDL_Surface* frame_ = nullptr;  // CPU frame
     void* onScreen_ = nullptr;      // the window surface's pixels, when frame_ is drawn on them
     bool fullscreen_ = false;
