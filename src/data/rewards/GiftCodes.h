@@ -16,13 +16,15 @@ namespace fb {
 // Longer input is refused before any lookup (the field takes no more either).
 inline constexpr size_t kMaxGiftCodeLength = 32;
 
-inline constexpr const char* kGiftCodeDone = "Done";
-inline constexpr const char* kGiftCodeInvalid = "Invalid gift code!";
-inline constexpr const char* kGiftCodeNotSaved = "Could not be saved, try again";
+// The notices, as keys of the language tables ("Done", "Invalid gift code!", "Could not be
+// saved, try again").
+inline constexpr const char* kGiftCodeDone = "giftCode.done";
+inline constexpr const char* kGiftCodeInvalid = "giftCode.invalid";
+inline constexpr const char* kGiftCodeNotSaved = "giftCode.notSaved";
 
 struct GiftCodeResult {
     bool redeemed = false;
-    std::string notice;                // one of the texts above
+    std::string notice;                // the key of one of the notices above
     std::vector<ItemClameInfo> shown;  // one slot per reward; an unknown type shows an empty slot
 };
 

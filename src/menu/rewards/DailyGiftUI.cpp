@@ -1,6 +1,7 @@
 #include "menu/rewards/DailyGiftUI.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
@@ -37,7 +38,7 @@ void show(const Ref<Object>& o, bool on) {
 void DailyGiftItemUI::SetData(int day, int statusClame, const std::vector<DataDailyGiftInfo>& rewards,
                               const DataItem& items) {
     idDay = day;
-    if (Text* t = txtDay.get()) t->text = "DAY " + std::to_string(day + 1);
+    if (Text* t = txtDay.get()) t->text = trf("gift.day", {std::to_string(day + 1)});
     if (UiImage* bg = imgBG.get(); bg && rewards.size() == 1) bg->sprite = giftSlot(rewards[0], items).bg;
     // One reward sits in the middle, two side by side.
     const float step = 56.0f, mid = rewards.size() >= 2 ? 62.0f - step * 0.5f : 62.0f;
@@ -88,7 +89,7 @@ void DailyGiftContent::Claim() {
     const GiftClaim claim = claimDailyGift(table, catalogue());
     Display();
     if (!claim.paid) return;
-    showPaid(world(), "DAILY GIFT", claim.shown);
+    showPaid(world(), tr("gift.dailyGift"), claim.shown);
     if (CanvasMenu* hub = CanvasMenu::Ins(); hub && claim.bagFull && hub->dialogSlot) {
         hub->dialogSlot->isPlay = false;
         hub->dialogSlot->object().setActive(true);
@@ -119,11 +120,11 @@ void DailyGiftUI::onActivated() {
 }
 
 DailyGiftUI& buildDailyGiftUI(Object& parent) {
-    RewardPanel panel = makeRewardPanel(parent, "DailyGiftUI", "REWARDS", {1100, 620});
+    RewardPanel panel = makeRewardPanel(parent, "DailyGiftUI", "@gift.title", {1100, 620});
     DailyGiftUI& ui = panel.root->addComponent<DailyGiftUI>();
     ui.content = panel.content;
     Object& content = *panel.content;
-    const char* names[DailyGiftUI::kTabs] = {"FREE", "DAILY GIFT", "GIFT BOX"};
+    const char* names[DailyGiftUI::kTabs] = {"@gift.tabFree", "@gift.dailyGift", "@gift.tabBox"};
     for (int i = 0; i < DailyGiftUI::kTabs; ++i) {
         ui.tabButtons[i] = &uiButton(content, std::string("Tab") + std::to_string(i), {220.0f + 330.0f * i, 78}, {280, 64},
                                      "button_grey", names[i], 30);
@@ -143,7 +144,7 @@ DailyGiftUI& buildDailyGiftUI(Object& parent) {
         glow.cornerRadius = 22;
         glow.raycastTarget = false;
         cell.eff = &glow.object();
-        cell.txtDay = &uiText(bg.object(), "TxtDay", {62, 20}, {112, 28}, "DAY", 22, MenuColors::gold);
+        cell.txtDay = &uiText(bg.object(), "TxtDay", {62, 20}, {112, 28}, "@gift.dayCaption", 22, MenuColors::gold);
         for (int s = 0; s < 2; ++s) {
             const float x = 34.0f + 56.0f * static_cast<float>(s);
             cell.icons.emplace_back(&uiImage(bg.object(), "Icon" + std::to_string(s), {x, 62}, {46, 46}, "coin"));
@@ -152,11 +153,11 @@ DailyGiftUI& buildDailyGiftUI(Object& parent) {
         UiImage& tick = uiImage(bg.object(), "Tick", {62, 62}, {124, 124}, "", {0.05f, 0.3f, 0.05f, 0.65f});
         tick.cornerRadius = 18;
         tick.raycastTarget = false;
-        uiText(tick.object(), "Mark", {62, 62}, {112, 40}, "CLAIMED", 24, {0.6f, 1.0f, 0.6f, 1});
+        uiText(tick.object(), "Mark", {62, 62}, {112, 40}, "@gift.claimed", 24, {0.6f, 1.0f, 0.6f, 1});
         cell.tick = &tick.object();
         cal.cells.emplace_back(&cell);
     }
-    Button& claim = uiButton(page, "BtnClame", {530, 445}, {260, 76}, "button_green", "CLAIM", 34);
+    Button& claim = uiButton(page, "BtnClame", {530, 445}, {260, 76}, "button_green", "@common.claim", 34);
     cal.btnClame = &claim;
 
     // Tab 0: the free rewards.

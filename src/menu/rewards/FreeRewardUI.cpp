@@ -1,6 +1,6 @@
 #include "menu/rewards/FreeRewardUI.h"
 
-#include "core/save/MyUtils.h"
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/DataControl.h"
@@ -22,10 +22,8 @@ const DataItem& catalogue() {
     return DataControl::Ins() ? DataControl::Ins()->dataItem : empty;
 }
 
-std::string upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return s;
-}
+// The rows' titles: "1ST" ... "5TH".
+constexpr const char* kRowTitles[] = {"@free.row1", "@free.row2", "@free.row3", "@free.row4", "@free.row5"};
 
 }  // namespace
 
@@ -66,7 +64,7 @@ bool FreeRewardUI::Claim(int i) {
     const std::vector<ItemClameInfo> shown = claimFreeRow(data, i, catalogue());
     Refresh();
     if (shown.empty()) return false;
-    showPaid(world(), "FREE REWARD", shown);
+    showPaid(world(), tr("free.title"), shown);
     return true;
 }
 
@@ -79,9 +77,7 @@ FreeRewardUI& buildFreeRewardList(Object& parent) {
         UiImage& bg = uiImage(parent, "Row" + std::to_string(i + 1), {530, y}, {1000, 86}, "panel_steel");
         FreeRewardRowUI& row = bg.object().addComponent<FreeRewardRowUI>();
         row.id = static_cast<int>(i);
-        row.txtTitle = &uiText(bg.object(), "TxtTitle", {80, 43}, {130, 60},
-                               std::to_string(i + 1) + upper(MyUtils::GetSuffix(static_cast<int>(i) + 1)), 38,
-                               MenuColors::gold);
+        row.txtTitle = &uiText(bg.object(), "TxtTitle", {80, 43}, {130, 60}, kRowTitles[i], 38, MenuColors::gold);
         const auto& rewards = ui.data.listData[i].listData;
         for (size_t c = 0; c < rewards.size() && c < 5; ++c) {
             const RewardInfo& r = rewards[c];
@@ -93,13 +89,13 @@ FreeRewardUI& buildFreeRewardList(Object& parent) {
                 uiText(bg.object(), "Amount" + std::to_string(c), {x + 62, 43}, {70, 34}, "x" + std::to_string(r.reward),
                        26);
         }
-        Button& free = uiButton(bg.object(), "BtnFree", {880, 43}, {190, 68}, "button_green", "WATCH", 30);
+        Button& free = uiButton(bg.object(), "BtnFree", {880, 43}, {190, 68}, "button_green", "@free.watch", 30);
         row.btnFree = &free;
         UiImage& timer = uiImage(bg.object(), "Timer", {880, 43}, {190, 68}, "", {0, 0, 0, 0.55f});
         timer.cornerRadius = 20;
         row.timerPanel = &timer.object();
         row.txtTime = &uiText(timer.object(), "TxtTime", {95, 34}, {170, 54}, "00:00", 34, MenuColors::cream);
-        Text& done = uiText(bg.object(), "Claimed", {880, 43}, {190, 60}, "CLAIMED", 30, {0.6f, 1.0f, 0.6f, 1});
+        Text& done = uiText(bg.object(), "Claimed", {880, 43}, {190, 60}, "@gift.claimed", 30, {0.6f, 1.0f, 0.6f, 1});
         row.claimedMark = &done.object();
         const int id = row.id;
         free.onClick.add([self, id] {

@@ -1,5 +1,6 @@
 #include "menu/rewards/GiftCodeManager.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
@@ -63,11 +64,11 @@ void GiftCodeManager::OnButtonConfirmClick() {
     static const DataItem empty;
     const DataItem& items = DataControl::Ins() ? DataControl::Ins()->dataItem : empty;
     const GiftCodeResult result = redeemGiftCode(codes, field->text(), items);
-    ShowNotify(result.notice);
+    ShowNotify(tr(result.notice));
     if (!result.redeemed) return;
     field->setText("");
     Close();
-    showPaid(world(), "GIFT CODE", result.shown);
+    showPaid(world(), tr("giftCode.title"), result.shown);
 }
 
 // ---- The link panel
@@ -79,36 +80,36 @@ void GiftCodeUI::onActivated() {
 
 void GiftCodeUI::OnClickOk() {
     if (Text* t = txtGift.get()) {
-        t->text = "No Internet Connection";
+        t->text = tr("giftCode.noInternet");
         t->object().setActive(true);
     }
 }
 
 GiftCodeManager& buildGiftCodeManager(Object& parent) {
-    RewardPanel panel = makeRewardPanel(parent, "GiftCodeManager", "GIFT CODE", {720, 420});
+    RewardPanel panel = makeRewardPanel(parent, "GiftCodeManager", "@giftCode.title", {720, 420});
     GiftCodeManager& ui = panel.root->addComponent<GiftCodeManager>();
     ui.content = panel.content;
     ui.codes = loadRewardTable<GiftCodeInfors>(Resources::global(), RewardTablePaths::GiftCodes);
     Object& c = *panel.content;
-    Text& hint = uiText(c, "Message", {360, 96}, {600, 40}, "Type your gift code", 30, MenuColors::ink);
+    Text& hint = uiText(c, "Message", {360, 96}, {600, 40}, "@giftCode.typeCode", 30, MenuColors::ink);
     hint.outline = 0;
-    ui.input = &textField(c, {360, 170}, {560, 76}, "CODE");
+    ui.input = &textField(c, {360, 170}, {560, 76}, "@giftCode.placeholder");
     ui.txtGift = &notice(c, {360, 238});
-    Button& confirm = uiButton(c, "BtnConfirm", {470, 335}, {220, 80}, "button_green", "CONFIRM", 32);
+    Button& confirm = uiButton(c, "BtnConfirm", {470, 335}, {220, 80}, "button_green", "@giftCode.confirm", 32);
     ui.btnConfirm = &confirm;
-    Button& link = uiButton(c, "BtnGetGiftCode", {220, 335}, {220, 80}, "button_blue", "GET CODES", 28);
+    Button& link = uiButton(c, "BtnGetGiftCode", {220, 335}, {220, 80}, "button_blue", "@giftCode.getCodes", 28);
 
     // The link panel over it.
-    RewardPanel linkPanel = makeRewardPanel(parent, "GiftCodeUI", "GIFT CODES", {720, 420});
+    RewardPanel linkPanel = makeRewardPanel(parent, "GiftCodeUI", "@giftCode.codesTitle", {720, 420});
     GiftCodeUI& links = linkPanel.root->addComponent<GiftCodeUI>();
     links.content = linkPanel.content;
-    Text& about = uiText(*linkPanel.content, "Message", {360, 96}, {620, 40}, "New codes are published on our page", 28,
+    Text& about = uiText(*linkPanel.content, "Message", {360, 96}, {620, 40}, "@giftCode.published", 28,
                          MenuColors::ink);
     about.outline = 0;
-    links.inputField = &textField(*linkPanel.content, {360, 170}, {560, 76}, "CODE");
+    links.inputField = &textField(*linkPanel.content, {360, 170}, {560, 76}, "@giftCode.placeholder");
     links.txtGift = &notice(*linkPanel.content, {360, 238});
-    Button& ok = uiButton(*linkPanel.content, "BtnOk", {470, 335}, {220, 80}, "button_green", "OK", 32);
-    Button& get = uiButton(*linkPanel.content, "BtnGet", {220, 335}, {220, 80}, "button_blue", "OPEN PAGE", 28);
+    Button& ok = uiButton(*linkPanel.content, "BtnOk", {470, 335}, {220, 80}, "button_green", "@giftCode.ok", 32);
+    Button& get = uiButton(*linkPanel.content, "BtnGet", {220, 335}, {220, 80}, "button_blue", "@giftCode.openPage", 28);
     ui.giftCodeUI = linkPanel.root;
 
     GiftCodeManager* self = &ui;

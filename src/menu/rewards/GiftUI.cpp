@@ -1,6 +1,7 @@
 #include "menu/rewards/GiftUI.h"
 
 #include "core/events/EventDispatcher.h"
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
@@ -43,7 +44,7 @@ std::vector<GiftBoxDay> giftBoxDays() {
 void GiftInfo::SetData(int statusClame, int index, const std::vector<std::string>& iconReward) {
     const int icon = day.typeDailyGift == TypeDailyGift::gem ? 1 : day.typeDailyGift == TypeDailyGift::item ? 2 : 0;
     if (UiImage* i = imgValue.get()) i->sprite = iconReward[icon];
-    if (Text* t = txtDay.get()) t->text = "Day " + std::to_string(index);
+    if (Text* t = txtDay.get()) t->text = trf("gift.boxDay", {std::to_string(index)});
     if (Text* t = txtValue.get()) t->text = day.typeDailyGift == TypeDailyGift::item ? "?" : std::to_string(day.value);
     show(imgTick, statusClame == 2);
     show(currentPath, statusClame == 1);
@@ -96,17 +97,17 @@ Gift& buildGiftBox(Object& page) {
         glow.cornerRadius = 22;
         glow.raycastTarget = false;
         cell.currentPath = &glow.object();
-        cell.txtDay = &uiText(bg.object(), "TxtDay", {62, 20}, {112, 28}, "Day", 22, MenuColors::gold);
+        cell.txtDay = &uiText(bg.object(), "TxtDay", {62, 20}, {112, 28}, "@gift.boxDayCaption", 22, MenuColors::gold);
         cell.imgValue = &uiImage(bg.object(), "ImgValue", {62, 62}, {50, 50}, "coin");
         cell.txtValue = &uiText(bg.object(), "TxtValue", {62, 100}, {100, 26}, "", 22);
         UiImage& tick = uiImage(bg.object(), "ImgTick", {62, 62}, {124, 124}, "", {0.05f, 0.3f, 0.05f, 0.65f});
         tick.cornerRadius = 18;
         tick.raycastTarget = false;
-        uiText(tick.object(), "Mark", {62, 62}, {112, 40}, "CLAIMED", 24, {0.6f, 1.0f, 0.6f, 1});
+        uiText(tick.object(), "Mark", {62, 62}, {112, 40}, "@gift.claimed", 24, {0.6f, 1.0f, 0.6f, 1});
         cell.imgTick = &tick.object();
         gift.giftInfo.emplace_back(&cell);
     }
-    Button& claim = uiButton(page, "BtnClameBox", {530, 445}, {260, 76}, "button_green", "OPEN", 34);
+    Button& claim = uiButton(page, "BtnClameBox", {530, 445}, {260, 76}, "button_green", "@gift.open", 34);
     gift.btnClame = &claim;
 
     // The reveal over the calendar.
@@ -116,7 +117,7 @@ Gift& buildGiftBox(Object& page) {
     UiImage& frame = uiImage(reveal.object(), "Frame", {530, 190}, {180, 180}, "frame_legendary");
     gift.imgItem = &uiImage(frame.object(), "ImgItem", {90, 90}, {120, 120}, "coin");
     gift.txtValue2 = &uiText(reveal.object(), "TxtValue2", {530, 320}, {240, 50}, "", 40, MenuColors::gold);
-    Button& get = uiButton(reveal.object(), "BtnGet", {530, 410}, {220, 76}, "button_green", "GET", 34);
+    Button& get = uiButton(reveal.object(), "BtnGet", {530, 410}, {220, 76}, "button_green", "@gift.get", 34);
     gift.btnGet = &get;
     reveal.object().setActive(false);
 

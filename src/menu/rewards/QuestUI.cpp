@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/events/EventDispatcher.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
@@ -93,11 +94,11 @@ void Quest::Claim(TypeQuest type) {
     const bool paid = s.detail && claimAchievement(achievements(), type);
     Redraw();
     if (!paid) return;
-    showPaid(world(), "ACHIEVEMENT", {paidSlot(s.detail->typeReward == TypeReward::Gem, s.detail->cost)});
+    showPaid(world(), tr("quest.achievement"), {paidSlot(s.detail->typeReward == TypeReward::Gem, s.detail->cost)});
 }
 
 Quest& buildQuestUI(Object& parent) {
-    RewardPanel panel = makeRewardPanel(parent, "QuestUI", "ACHIEVEMENTS", {1160, 640});
+    RewardPanel panel = makeRewardPanel(parent, "QuestUI", "@quest.achievements", {1160, 640});
     Quest& ui = panel.root->addComponent<Quest>();
     ui.content = panel.content;
     Quest* self = &ui;
@@ -119,9 +120,9 @@ Quest& buildQuestUI(Object& parent) {
         row.txtRatio = &uiText(bg.object(), "TxtRatio", {326, 80}, {60, 26}, "", 20);
         row.imgValue = &uiImage(bg.object(), "ImgValue", {384, 34}, {44, 44}, "coin");
         row.txtCost = &uiText(bg.object(), "TxtCost", {384, 74}, {56, 26}, "", 22);
-        Button& claim = uiButton(bg.object(), "BtnClame", {468, 48}, {120, 64}, "button_green", "CLAIM", 24);
+        Button& claim = uiButton(bg.object(), "BtnClame", {468, 48}, {120, 64}, "button_green", "@common.claim", 24);
         row.btnClame = &claim;
-        row.done = &uiText(bg.object(), "Done", {468, 48}, {120, 50}, "DONE", 28, {0.6f, 1.0f, 0.6f, 1}).object();
+        row.done = &uiText(bg.object(), "Done", {468, 48}, {120, 50}, "@quest.done", 28, {0.6f, 1.0f, 0.6f, 1}).object();
         const TypeQuest type = a.typeQuest;
         claim.onClick.add([self, type] { self->Claim(type); });
         ui.rows.emplace_back(&row);
@@ -170,11 +171,11 @@ void DailyQuestUI::Claim(int id) {
     const bool paid = q && claimDailyQuest(dailyQuests(), id);
     Redraw();
     if (!paid) return;
-    showPaid(world(), "DAILY QUEST", {paidSlot(q->typeQuest == TypeDailyGift::gem, q->reward)});
+    showPaid(world(), tr("quest.dailyQuest"), {paidSlot(q->typeQuest == TypeDailyGift::gem, q->reward)});
 }
 
 DailyQuestUI& buildDailyQuestUI(Object& parent) {
-    RewardPanel panel = makeRewardPanel(parent, "DailyQuestUI", "DAILY QUESTS", {980, 620});
+    RewardPanel panel = makeRewardPanel(parent, "DailyQuestUI", "@quest.dailyQuests", {980, 620});
     DailyQuestUI& ui = panel.root->addComponent<DailyQuestUI>();
     ui.content = panel.content;
     DailyQuestUI* self = &ui;
@@ -189,9 +190,9 @@ DailyQuestUI& buildDailyQuestUI(Object& parent) {
         row.txtDes = &uiText(bg.object(), "TxtDes", {340, 47}, {480, 40}, "", 26, MenuColors::cream, Align::Left);
         row.imgReward = &uiImage(bg.object(), "ImgReward", {630, 47}, {52, 52}, "coin");
         row.txtReward = &uiText(bg.object(), "TxtReward", {700, 47}, {80, 36}, "", 28);
-        Button& claim = uiButton(bg.object(), "BtnClame", {820, 47}, {140, 68}, "button_green", "CLAIM", 26);
+        Button& claim = uiButton(bg.object(), "BtnClame", {820, 47}, {140, 68}, "button_green", "@common.claim", 26);
         row.btnClame = &claim;
-        row.rewarded = &uiText(bg.object(), "Rewarded", {820, 47}, {140, 50}, "CLAIMED", 26, {0.6f, 1.0f, 0.6f, 1}).object();
+        row.rewarded = &uiText(bg.object(), "Rewarded", {820, 47}, {140, 50}, "@gift.claimed", 26, {0.6f, 1.0f, 0.6f, 1}).object();
         const int id = q.id;
         claim.onClick.add([self, id] { self->Claim(id); });
         ui.rows.emplace_back(&row);

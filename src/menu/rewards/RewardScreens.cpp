@@ -84,11 +84,11 @@ void buildRewardScreens(Object& screens, CanvasMenu& hub, SelectLevel& map) {
     auto add = [&](const char* name, const char* label, int slot) -> Button& {
         return uiButton(root, name, {760.0f + 100.0f * static_cast<float>(slot), 140}, size, "button_orange", label, 22);
     };
-    Button& btnGift = add("BtnGift", "GIFT", 0);
-    Button& btnFree = add("BtnFreeReward", "FREE", 1);
-    Button& btnAchie = add("BtnAchievment", "QUESTS", 2);
-    Button& btnDaily = add("BtnDailyQuest", "DAILY", 3);
-    Button& btnCode = add("BtnGiftCode", "CODE", 4);
+    Button& btnGift = add("BtnGift", "@reward.stripGift", 0);
+    Button& btnFree = add("BtnFreeReward", "@reward.stripFree", 1);
+    Button& btnAchie = add("BtnAchievment", "@reward.stripQuests", 2);
+    Button& btnDaily = add("BtnDailyQuest", "@reward.stripDaily", 3);
+    Button& btnCode = add("BtnGiftCode", "@reward.stripCode", 4);
     map.btnGift = &btnGift;
     map.btnAchievment = &btnAchie;
     map.notiGift = &badge(btnGift, size);

@@ -2,6 +2,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
@@ -79,7 +80,7 @@ void CharacterShop::refreshList() {
         if (!hero) continue;
         hero->LoadHeroInfo2();
         setText(e.txtHero, hero->nameHero);
-        setText(e.txtLevel, "Level " + std::to_string(hero->heroInfo2.currentLevel));
+        setText(e.txtLevel, trf("shop.heroLevel", {std::to_string(hero->heroInfo2.currentLevel)}));
         if (e.txtLevel) e.txtLevel->object().setActive(hero->heroInfo2.isUnlock);
         show(e.lock, !hero->heroInfo2.isUnlock);
     }
@@ -143,8 +144,7 @@ void CharacterShop::OnClickHero(HeroType heroType, bool isSound) {
     // Coins need the hero's campaign mission.
     enable(btnBuy, missionsOpen() >= hero->levelToUnlock);
     const int need = std::max(1, hero->levelToUnlock);
-    setText(txtLevel, "Pass mission " + std::to_string((need - 1) / 10 + 1) + "-" + std::to_string((need - 1) % 10 + 1) +
-                          " to unlock ");
+    setText(txtLevel, trf("shop.passMission", {std::to_string((need - 1) / 10 + 1), std::to_string((need - 1) % 10 + 1)}) + " ");
 }
 
 void CharacterShop::OnClickBuy() { buy(false); }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/ShopRules.h"
@@ -38,7 +39,7 @@ void InAppInfo::SetData(const std::string& sprite, float c, int v) {
         if (Object* coinIcon = btnBuy->object().findChild("Icon")) coinIcon->setActive(c >= 0);
     if (c < 0) {
         setText(txtDes, "+" + formatNumber(value, "n0"));
-        setText(txtCost, "Free");
+        setText(txtCost, tr("shop.freeCost"));
         return;
     }
     switch (typeInApp) {

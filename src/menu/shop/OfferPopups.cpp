@@ -1,5 +1,6 @@
 #include "menu/shop/OfferPopups.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
@@ -46,7 +47,7 @@ std::string boosterName(int id) {
     if (const DataItem* c = catalogue())
         for (const DataSkillInfo& b : c->listSkillItem)
             if (b.id == id) return b.nameItem;
-    return "Booster";
+    return tr("shop.booster");
 }
 }  // namespace
 
@@ -64,7 +65,7 @@ void grantStarterPackOffer() {
     if (CanvasMenu* hub = CanvasMenu::Ins(); hub && hub->starterPackUI) hub->starterPackUI->setActive(false);
     if (Shop* shop = Shop::Ins()) shop->LogSuccessfull();
     if (RewardPopup* r = rewardPopup())
-        r->Show("STARTER PACK", {{"frame_legendary", "coin", static_cast<int>(kStarterPackCoins)},
+        r->Show(tr("offer.starterPack"), {{"frame_legendary", "coin", static_cast<int>(kStarterPackCoins)},
                                  {"frame_legendary", "gem", static_cast<int>(kStarterPackGems)},
                                  {"frame_rare", "item_sword_weapon", 1},
                                  {"frame_rare", "item_sword_armor", 1},
@@ -81,7 +82,7 @@ void grantChristmasOffer() {
                                         {"frame_legendary", "gem", static_cast<int>(kChristmasGems)}};
     for (const DataSkillInfo& b : items->listSkillItem) shown.push_back({"frame_rare", b.icon, kChristmasBoostersEach});
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::popupclame);
-    if (RewardPopup* r = rewardPopup()) r->Show("MERRY CHRISTMAS", shown);
+    if (RewardPopup* r = rewardPopup()) r->Show(tr("offer.merryChristmas"), shown);
 }
 
 // ---- Investment
@@ -89,9 +90,9 @@ void grantChristmasOffer() {
 bool IAPInvestmentUI::CheckBuy() const { return investmentBought(); }
 
 void IAPInvestmentUI::onActivated() {
-    setText(txtInstant, "+" + std::to_string(instant) + " now");
-    setText(txtEachDay, "+" + std::to_string(eachDay) + " each day");
-    setText(txtTotal, std::to_string(total) + " in all");
+    setText(txtInstant, trf("offer.now", {std::to_string(instant)}));
+    setText(txtEachDay, trf("offer.eachDay", {std::to_string(eachDay)}));
+    setText(txtTotal, trf("offer.inAll", {std::to_string(total)}));
     if (row) {
         IAPInvestmentUI* self = this;
         row->callbackBuy = [self] {
@@ -100,13 +101,13 @@ void IAPInvestmentUI::onActivated() {
             if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::popupclame);
             refreshWallet();
             self->SetBuy();
-            if (RewardPopup* r = rewardPopup()) r->Show("INVESTMENT", {{"frame_legendary", "gem", gems}});
+            if (RewardPopup* r = rewardPopup()) r->Show(tr("offer.investment"), {{"frame_legendary", "gem", gems}});
         };
     }
     if (CheckBuy()) SetBuy();
     else {
         enable(row, true);
-        setText(txtDay, "7 Days");
+        setText(txtDay, trf("offer.days", {"7"}));
         if (txtDay) txtDay->object().setActive(true);
         if (chestOpen) chestOpen->setActive(false);
         if (chestClosed) chestClosed->setActive(true);
@@ -117,7 +118,7 @@ void IAPInvestmentUI::SetBuy() {
     enable(row, false);
     const int left = 7 - std::abs(Preferences::global().getInt(PrefsKeys::InvestmentDay));
     const bool over = left <= 0;
-    setText(txtDay, std::to_string(left) + " Days");
+    setText(txtDay, trf("offer.days", {std::to_string(left)}));
     if (txtDay) txtDay->object().setActive(!over);
     if (chestOpen) chestOpen->setActive(!over);
     if (chestClosed) chestClosed->setActive(over);
@@ -130,11 +131,11 @@ std::string packageLines(const IAPPackageDataInfo& pack) {
     for (const IAPPackageItemInfo& c : pack.packageInfos) {
         std::string line;
         switch (c.typeDailyGift) {
-            case TypeIAPPackage::coin: line = "+" + std::to_string(c.value) + " coins"; break;
-            case TypeIAPPackage::gem: line = "+" + std::to_string(c.value) + " gems"; break;
-            case TypeIAPPackage::bosster: line = "+" + std::to_string(c.value) + " " + boosterName(c.id); break;
-            case TypeIAPPackage::doubleCoin: line = "Double Coin"; break;
-            case TypeIAPPackage::doubleExp: line = "Double Exp"; break;
+            case TypeIAPPackage::coin: line = trf("offer.coins", {std::to_string(c.value)}); break;
+            case TypeIAPPackage::gem: line = trf("offer.gems", {std::to_string(c.value)}); break;
+            case TypeIAPPackage::bosster: line = trf("offer.boosters", {std::to_string(c.value), boosterName(c.id)}); break;
+            case TypeIAPPackage::doubleCoin: line = tr("offer.doubleCoin"); break;
+            case TypeIAPPackage::doubleExp: line = tr("offer.doubleExp"); break;
             case TypeIAPPackage::item: break;  // pays nothing: the content check refuses it
         }
         if (line.empty()) continue;
@@ -142,6 +143,10 @@ std::string packageLines(const IAPPackageDataInfo& pack) {
         out += line;
     }
     return out;
+}
+
+void IAPPackages::onActivated() {
+    if (!data.packageInfos.empty()) setText(txtContents, packageLines(data));
 }
 
 void IAPPackages::SetData(const IAPPackageDataInfo& pack) {

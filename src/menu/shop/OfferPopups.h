@@ -52,6 +52,8 @@ public:
 
     void SetData(const IAPPackageDataInfo& pack);
     void SetCallbackBuy();
+    // Writes the contents again, in the language shown now.
+    void onActivated() override;
 };
 
 class IAPPackageUI : public Component {

@@ -1,4 +1,6 @@
 // The layout of the map's two offer popups: what the pack holds, its price and Buy.
+#include "core/lang/LanguageManager.h"
+#include "core/lang/TextLocalizer.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
 #include "data/hero/DataControl.h"
@@ -18,13 +20,14 @@ namespace {
 
 struct Line {
     std::string icon;
-    std::string text;
+    std::string key;                // its text, in the current language
+    std::vector<std::string> args;  // "{0}", "{1}" ... in it
 };
 
 template <class P>
 P& offerPopup(Object& parent, std::string name, std::string title, const char* product, TypeInApp type,
               const std::vector<Line>& lines) {
-    DialogFrame f = makeDialogFrame(parent, std::move(name), std::move(title), "", "BUY", "LATER", {720, 520});
+    DialogFrame f = makeDialogFrame(parent, std::move(name), std::move(title), "", "@offer.buy", "@offer.later", {720, 520});
     P& p = f.root->addComponent<P>();
     p.content = f.content;
     f.message->object().setActive(false);
@@ -32,8 +35,8 @@ P& offerPopup(Object& parent, std::string name, std::string title, const char* p
         const float x = i % 2 == 0 ? 90.0f : 400.0f;
         const float y = 120.0f + static_cast<float>(i / 2) * 62.0f;
         uiImage(*f.content, "Icon" + std::to_string(i), {x, y}, {54, 54}, lines[i].icon);
-        Text& t = uiText(*f.content, "Line" + std::to_string(i), {x + 140, y}, {230, 44}, lines[i].text, 26,
-                         MenuColors::ink, Align::Left);
+        Text& t = uiText(*f.content, "Line" + std::to_string(i), {x + 140, y}, {230, 44}, "", 26, MenuColors::ink, Align::Left);
+        localize(t, lines[i].key, lines[i].args);
         t.outline = 0;
         t.shadowOffset = {};
     }
@@ -57,26 +60,26 @@ P& offerPopup(Object& parent, std::string name, std::string title, const char* p
 }  // namespace
 
 StarterPackUI& buildStarterPack(Object& parent) {
-    std::vector<Line> lines = {{"coin", "+" + std::to_string(kStarterPackCoins) + " coins"},
-                               {"gem", "+" + std::to_string(kStarterPackGems) + " gems"},
-                               {"item_sword_weapon", "Rare weapon"},
-                               {"item_sword_armor", "Rare armour"},
-                               {"item_sword_crystal", "Rare crystal"},
-                               {"lock", "No more ads"}};
-    StarterPackUI& p = offerPopup<StarterPackUI>(parent, "StarterPack", "STARTER PACK", kProductStarterPack,
+    std::vector<Line> lines = {{"coin", "offer.coins", {std::to_string(kStarterPackCoins)}},
+                               {"gem", "offer.gems", {std::to_string(kStarterPackGems)}},
+                               {"item_sword_weapon", "offer.rareWeapon", {}},
+                               {"item_sword_armor", "offer.rareArmour", {}},
+                               {"item_sword_crystal", "offer.rareCrystal", {}},
+                               {"lock", "offer.noAds", {}}};
+    StarterPackUI& p = offerPopup<StarterPackUI>(parent, "StarterPack", "@offer.starterPack", kProductStarterPack,
                                                  TypeInApp::starterPack, lines);
     if (CanvasMenu* hub = CanvasMenu::Ins()) hub->starterPackUI = &p.object();
     return p;
 }
 
 ChristmasUI& buildChristmas(Object& parent) {
-    std::vector<Line> lines = {{"coin", "+" + std::to_string(kChristmasCoins) + " coins"},
-                               {"gem", "+" + std::to_string(kChristmasGems) + " gems"}};
+    std::vector<Line> lines = {{"coin", "offer.coins", {std::to_string(kChristmasCoins)}},
+                               {"gem", "offer.gems", {std::to_string(kChristmasGems)}}};
     if (DataControl* data = DataControl::Ins())
         for (const DataSkillInfo& b : data->dataItem.listSkillItem)
-            lines.push_back({b.icon, "+" + std::to_string(kChristmasBoostersEach) + " " + b.nameItem});
+            lines.push_back({b.icon, "offer.boosters", {std::to_string(kChristmasBoostersEach), b.nameItem}});
     ChristmasUI& p =
-        offerPopup<ChristmasUI>(parent, "Christmas", "CHRISTMAS PACK", kProductChristmas, TypeInApp::christmas, lines);
+        offerPopup<ChristmasUI>(parent, "Christmas", "@offer.christmasPack", kProductChristmas, TypeInApp::christmas, lines);
     if (CanvasMenu* hub = CanvasMenu::Ins()) hub->christmasUI = &p.object();
     return p;
 }

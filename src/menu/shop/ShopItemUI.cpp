@@ -4,6 +4,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/Armory.h"
@@ -36,10 +37,10 @@ std::string pct(float v) {
 void fill(ShopItemInfo& c, const ItemInfo& item) {
     setText(c.txtName, item.nameItem);
     if (c.imgIcon) c.imgIcon->sprite = item.icon;
-    setText(c.txtDamage, "Damage : <color=#DE0307FF>" + formatNumber(item.minDamage, "f0") + "</color>");
-    setText(c.txtHp, "Hp : <color=#DE0307FF>" + formatNumber(item.minHp, "f0") + "</color>");
-    setText(c.txtHit, "Crit : <color=#00FF34FF>" + pct(item.minCritHit) + "%</color>");
-    setText(c.txtRate, "Rate : <color=#00FF34FF>" + pct(item.minCritRate) + "%</color>");
+    setText(c.txtDamage, tr("shop.itemDamage") + " <color=#DE0307FF>" + formatNumber(item.minDamage, "f0") + "</color>");
+    setText(c.txtHp, tr("shop.itemHp") + " <color=#DE0307FF>" + formatNumber(item.minHp, "f0") + "</color>");
+    setText(c.txtHit, tr("shop.itemCrit") + " <color=#00FF34FF>" + pct(item.minCritHit) + "%</color>");
+    setText(c.txtRate, tr("shop.itemRate") + " <color=#00FF34FF>" + pct(item.minCritRate) + "%</color>");
     setText(c.txtGrade, rarityName(item.typeItemDetail));
     setText(c.txtCost[0], formatNumber(item.gem, "n0"));
     setText(c.txtCost[1], formatNumber(item.coin, "n0"));

@@ -1,6 +1,7 @@
 // The shop's layout: the top bar and six tabs over the four content groups (heroes, the
 // item list with its detail panel, the booster rows, the in-app offers), the success
 // notice over them.
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
@@ -85,11 +86,11 @@ void buildHeroTab(Object& group, CharacterShop& ui) {
         ui.skills[i] = &b;
         ui.skillIcons[i] = &uiImage(b.object(), "Icon", {37, 37}, {58, 58}, "");
     }
-    uiText(group, "TxtHold", {470, 618}, {340, 28}, "Hold a skill to read it", 20, MenuColors::cream);
+    uiText(group, "TxtHold", {470, 618}, {340, 28}, "@shop.holdSkill", 20, MenuColors::cream);
 
     // Stats, price and the buttons.
     UiImage& panel = card(group, "StatsPanel", {950, 330}, {520, 280});
-    uiText(panel.object(), "Caption", {260, 30}, {400, 40}, "BASE STATS", 28, MenuColors::gold);
+    uiText(panel.object(), "Caption", {260, 30}, {400, 40}, "@shop.baseStats", 28, MenuColors::gold);
     ui.txtDamage = &plainText(panel.object(), "TxtDamage", {260, 85}, {440, 40}, "", 28);
     ui.txtHp = &plainText(panel.object(), "TxtHp", {260, 130}, {440, 40}, "", 28);
     ui.txtCritHit = &plainText(panel.object(), "TxtCritHit", {260, 175}, {440, 40}, "", 28);
@@ -104,7 +105,7 @@ void buildHeroTab(Object& group, CharacterShop& ui) {
     ui.btnBuyGem = &priceButton(group, "BtnBuyGem", {1080, 600}, {230, 76}, "button_blue", "gem", &label);
     ui.txtGem = label;
     ui.gemPanel = &ui.btnBuyGem->object();
-    ui.btnEquip = &uiButton(group, "BtnEquipHero", {950, 600}, {260, 76}, "button_green", "EQUIP", 34);
+    ui.btnEquip = &uiButton(group, "BtnEquipHero", {950, 600}, {260, 76}, "button_green", "@common.equip", 34);
 
     // The skill tooltip, over the portrait.
     UiImage& tip = uiImage(group, "SkillInfo", {470, 400}, {560, 170}, "", {0.08f, 0.05f, 0.03f, 0.92f});
@@ -196,7 +197,7 @@ void buildBoosterTab(Object& group, ShopSkillUI& list, Shop& shop) {
         des.wrap = true;
         des.valign = VAlign::Top;
         s.txtDescript = &des;
-        s.btnVideo = &uiButton(r, "BtnVideo", {490, 50}, {160, 58}, "button_orange", "FREE", 28);
+        s.btnVideo = &uiButton(r, "BtnVideo", {490, 50}, {160, 58}, "button_orange", "@shop.free", 28);
         Text* label = nullptr;
         s.btnGem = &priceButton(r, "BtnGem", {490, 50}, {160, 58}, "button_blue", "gem", &label);
         s.txtCost = label;
@@ -205,7 +206,7 @@ void buildBoosterTab(Object& group, ShopSkillUI& list, Shop& shop) {
         box.cornerRadius = 6;
         s.iconTick = &uiImage(box.object(), "Mark", {17, 17}, {24, 24}, "", {0.35f, 0.95f, 0.35f, 1});
         s.iconTick->cornerRadius = 4;
-        uiText(s.btnTick->object(), "Label", {98, 25}, {110, 40}, "USE", 24);
+        uiText(s.btnTick->object(), "Label", {98, 25}, {110, 40}, "@shop.use", 24);
         list.listSkill.push_back(s);
         ShopSkillUI* self = &list;
         onPress(*s.btnVideo, [self, i] { self->OnClickVideo(i); });
@@ -213,7 +214,7 @@ void buildBoosterTab(Object& group, ShopSkillUI& list, Shop& shop) {
         s.btnTick->onClick.add([self, i] { self->OnClickTick(i); });
     }
     Text& warn = uiText(group, "TxtWarningSkill", {640, 680}, {1000, 36},
-                        "Ticked boosters are used in your next level (three at most)", 24, MenuColors::cream);
+                        "@shop.boosterWarning", 24, MenuColors::cream);
     warn.object().setActive(false);
     shop.txtWarningSkill = &warn;
 }
@@ -248,7 +249,7 @@ void buildOffers(Object& content, InAppUI&) {
     UiImage& inv = card(content, "Investment", {330, 460}, {560, 420});
     Object& i = inv.object();
     IAPInvestmentUI& ui = i.addComponent<IAPInvestmentUI>();
-    uiText(i, "Title", {280, 40}, {460, 44}, "GEM INVESTMENT", 34, MenuColors::gold);
+    uiText(i, "Title", {280, 40}, {460, 44}, "@shop.investment", 34, MenuColors::gold);
     UiImage& closed = uiImage(i, "ChestClosed", {140, 170}, {150, 120}, "", {0.55f, 0.33f, 0.12f, 1});
     closed.cornerRadius = 18;
     uiImage(closed.object(), "Lid", {75, 30}, {150, 24}, "", {0.85f, 0.65f, 0.2f, 1});
@@ -260,7 +261,7 @@ void buildOffers(Object& content, InAppUI&) {
     ui.txtInstant = &plainText(i, "TxtInstant", {400, 120}, {240, 36}, "", 28);
     ui.txtEachDay = &plainText(i, "TxtEachDay", {400, 165}, {240, 36}, "", 28);
     ui.txtTotal = &plainText(i, "TxtTotal", {400, 210}, {240, 36}, "", 28);
-    ui.txtDay = &uiText(i, "TxtDay", {280, 282}, {300, 40}, "7 Days", 32, MenuColors::cream);
+    ui.txtDay = &uiText(i, "TxtDay", {280, 282}, {300, 40}, trf("offer.days", {"7"}), 32, MenuColors::cream);
     Button& buy = uiButton(i, "BtnBuyInvestment", {280, 360}, {240, 70}, "button_green", "", 30);
     InAppInfo& row = buy.object().addComponent<InAppInfo>();
     row.typeInApp = TypeInApp::invertment;
@@ -295,9 +296,10 @@ void buildOffers(Object& content, InAppUI&) {
 
 void buildInAppTab(Object& group, InAppUI& ui) {
     const char* names[] = {"GEMS", "COINS", "OFFERS"};
+    const char* labels[] = {"@shop.inAppGems", "@shop.inAppCoins", "@shop.inAppOffers"};
     for (int t = 0; t < 3; ++t) {
         Button& b = uiButton(group, std::string("BtnInApp") + names[t], {470.0f + t * 170.0f, 200}, {160, 52}, "button_grey",
-                             names[t], 26);
+                             labels[t], 26);
         Object& content = uiFill(group, std::string("InApp") + names[t]);
         ui.tabInfo.push_back({&b, &content});
         InAppUI* self = &ui;
@@ -317,7 +319,7 @@ void buildInAppTab(Object& group, InAppUI& ui) {
                                             TypeInApp::coin, "coin"));
     buildOffers(*ui.tabInfo[2].content, ui);
     // One-time purchases made before (another install): granted again when missing.
-    Button& restore = uiButton(*ui.tabInfo[2].content, "BtnRestore", {1130, 200}, {200, 52}, "button_blue", "RESTORE", 24);
+    Button& restore = uiButton(*ui.tabInfo[2].content, "BtnRestore", {1130, 200}, {200, 52}, "button_blue", "@shop.restore", 24);
     onPress(restore, [] {
         CanvasMenu* hub = CanvasMenu::Ins();
         if (!hub) return;
@@ -335,9 +337,11 @@ Shop& buildShop(Object& parent) {
     shop.btnClose = &buildPageTop(root, "BtnShopClose", "@shop.title");
 
     const char* tabs[] = {"HEROES", "WEAPONS", "ARMOR", "CRYSTALS", "BOOSTERS", "GEMS"};
+    const char* labels[] = {"@shop.tabHeroes",   "@shop.tabWeapons",  "@shop.tabArmor",
+                            "@shop.tabCrystals", "@shop.tabBoosters", "@shop.tabGems"};
     const int ids[] = {0, 0, 1, 2, 4, 5};
     for (int i = 0; i < Shop::kTabs; ++i) {
-        Button& b = uiButton(root, std::string("BtnTab") + tabs[i], {140.0f + i * 200.0f, 132}, {190, 56}, "button_grey", tabs[i], 26);
+        Button& b = uiButton(root, std::string("BtnTab") + tabs[i], {140.0f + i * 200.0f, 132}, {190, 56}, "button_grey", labels[i], 26);
         shop.tabShop[i] = {ids[i], &b};
         Shop* self = &shop;
         b.onClick.add([self, i] { self->OnClickTab(i, true); });
@@ -366,7 +370,7 @@ Shop& buildShop(Object& parent) {
     strip.color = {0.08f, 0.3f, 0.1f, 0.92f};
     strip.cornerRadius = 20;
     strip.raycastTarget = false;
-    uiText(notice, "Txt", {260, 45}, {480, 60}, "PURCHASE SUCCESSFUL", 36, MenuColors::gold);
+    uiText(notice, "Txt", {260, 45}, {480, 60}, "@shop.purchaseSuccessful", 36, MenuColors::gold);
     shop.successfull = &g;
     notice.setActive(false);
 

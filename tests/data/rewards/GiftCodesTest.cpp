@@ -41,7 +41,7 @@ TEST_F(GiftCodesTest, TypedTextsRedeemOnlyAnExactUnusedCode) {
     for (const Case& c : cases) {
         GiftCodeResult r = redeem(c.typed);
         EXPECT_EQ(r.redeemed, c.redeemed) << '"' << c.typed << '"';
-        EXPECT_EQ(r.notice, c.redeemed ? "Done" : "Invalid gift code!") << '"' << c.typed << '"';
+        EXPECT_EQ(r.notice, c.redeemed ? kGiftCodeDone : kGiftCodeInvalid) << '"' << c.typed << '"';
         EXPECT_EQ(coins(), c.coins) << '"' << c.typed << '"';
     }
     EXPECT_EQ(gems(), 50);
