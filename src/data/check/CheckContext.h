@@ -47,6 +47,9 @@ std::string at(const std::string& list, size_t i);  // "list[i]"
 void checkTables(Context& ctx);
 // The reward tables (after checkTables: item rewards are looked up in the catalogue).
 void checkRewards(Context& ctx);
+// The texts the screens show of the roster, catalogue, quest and package tables, against
+// the language tables (after checkTables).
+void checkTexts(Context& ctx);
 // The enemy templates' tunables.
 void checkEnemies(Context& ctx);
 // tables/HeroesTunables: the hero templates' tunables.

@@ -12,6 +12,7 @@ std::vector<ContentProblem> checkContent(const std::filesystem::path& root, cons
     check::Context ctx(root, levelPassword);
     check::checkTables(ctx);
     check::checkRewards(ctx);
+    check::checkTexts(ctx);
     check::checkEnemies(ctx);
     check::checkHeroTunables(ctx);
     check::checkSeeds(ctx);

@@ -5,6 +5,7 @@
 
 #include "core/lang/LanguageManager.h"
 #include "data/hero/DataControl.h"
+#include "data/item/DataTexts.h"
 #include "data/item/ItemCatalogue.h"
 #include "data/wallet/Wallet.h"
 #include "level/results/Win.h"
@@ -32,7 +33,7 @@ void DetailItemWin::SetData(const ItemInfo& item, int slot) {
     if (imgIcon) imgIcon->sprite = item.icon;
     char rate[32];
     std::snprintf(rate, sizeof rate, "%.1f", item.minCritRate);
-    if (txtName) txtName->text = tr("stat.name") + "  " + kGreen + item.nameItem + "</color>";
+    if (txtName) txtName->text = tr("stat.name") + "  " + kGreen + itemName(item) + "</color>";
     if (txtDamage) txtDamage->text = tr("stat.damage") + " : " + kGreen + whole(item.minDamage) + "</color>";
     if (txtHp) txtHp->text = tr("stat.hp") + " : " + kGreen + whole(item.minHp) + "</color>";
     if (txtHit) txtHit->text = tr("stat.critDamage") + ":  " + kGreen + whole(item.minCritHit) + "</color>";

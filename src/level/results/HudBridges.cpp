@@ -1,5 +1,6 @@
 #include "level/results/HudBridges.h"
 
+#include "data/hero/HeroTexts.h"
 #include "level/hud/LevelExit.h"
 #include "level/hud/PopupControl.h"
 #include "level/hud/SlowMotion.h"
@@ -19,7 +20,7 @@ Object* panel(Ref<Object> PopupControl::*which) {
 }  // namespace
 
 void GamePlayHeroHud::UpdateHero(const HeroInfo& hero) {
-    if (UIGamePlay* ui = UIGamePlay::Ins()) ui->UpdateHero(hero.iconHero, hero.nameHero);
+    if (UIGamePlay* ui = UIGamePlay::Ins()) ui->UpdateHero(hero.iconHero, heroName(hero));
 }
 void GamePlayHeroHud::UpdateHpBar(float fraction) {
     if (UIGamePlay* ui = UIGamePlay::Ins()) ui->UpdateHp(fraction, 1);

@@ -4,6 +4,7 @@
 #include "core/save/PrefsKeys.h"
 #include "data/hero/DataControl.h"
 #include "data/hero/HeroInfo.h"
+#include "data/hero/HeroTexts.h"
 #include "data/item/Bag.h"
 #include "data/item/BagSpace.h"
 #include "data/map/MapControl.h"
@@ -105,7 +106,7 @@ void MissionTargetUI::LoadDataHero() {
         rt->anchoredPosition = {heroHome_.x - 415.0f, heroHome_.y};
         moveAnchored(*rt, heroHome_, 0.2f).setEase(Ease::OutQuad).setRealTime();
     }
-    setText(txtNameHero, hero->nameHero);
+    setText(txtNameHero, heroName(*hero));
     HeroStats stats = computeHeroStats(*hero, loadBag(), *data);
     setText(txtDamage, damageText(stats));
     setText(txtHp, hpText(stats));
@@ -139,7 +140,7 @@ void MissionTargetUI::LoadDataSkill() {
         if (Preferences::global().getInt(PrefsKeys::SkillUse(booster.id)) != 2) continue;
         for (auto& slot : listSkill)
             if (slot && !slot->isSet) {
-                slot->SetData(booster.nameItem, booster.icon);
+                slot->SetData(boosterName(booster), booster.icon);
                 break;
             }
     }

@@ -8,6 +8,7 @@
 #include "data/hero/Armory.h"
 #include "data/hero/DataControl.h"
 #include "data/item/BagSpace.h"
+#include "data/item/DataTexts.h"
 #include "data/wallet/Wallet.h"
 #include "menu/equip/EquipStatic.h"
 #include "menu/equip/GridSlotUI.h"
@@ -86,7 +87,7 @@ void EquipUpgrade::Init() {
     level = s->level;
     const int max = maxItemLevel(data->dataItemUpgrade, s->typeItem, s->typeItemDetail);
     const bool below = level < max;
-    setText(txtName, item->nameItem);
+    setText(txtName, itemName(*item));
     setText(txtLevel, "+" + std::to_string(level));
     setIcon(imgIcon, *s);
     DataItemInfo2 entry(s->id, s->id2, s->typeItem, s->typeItemDetail, level);
@@ -141,7 +142,7 @@ void EquipAddEffect::onActivated() {
     setIcon(imgIcon, *s);
     const ItemInfo* item = catalogueItem(*s);
     const bool legendaryWeapon = item && isWeapon(s->typeItem) && s->typeItemDetail == TypeItemDetail::Legendary;
-    setText(txtEffect, "Effect:  " + green(legendaryWeapon ? data->dataItem.FindEffect(item->idEffect) : "None"));
+    setText(txtEffect, tr("equip.effectLine") + "  " + green(legendaryWeapon ? effectText(item->idEffect) : tr("equip.noEffect")));
 }
 
 // ---- SellItemPopup
@@ -161,7 +162,7 @@ void SellItemUI::onActivated() {
     DataControl* data = DataControl::Ins();
     const ItemInfo* item = s ? catalogueItem(*s) : nullptr;
     if (!s || !data || !item) return;
-    setText(txtName, item->nameItem);
+    setText(txtName, itemName(*item));
     setText(txtLevel, "+" + std::to_string(s->level));
     setIcon(imgIcon, *s);
     DataItemInfo2 entry(s->id, s->id2, s->typeItem, s->typeItemDetail, s->level);
@@ -170,7 +171,7 @@ void SellItemUI::onActivated() {
     setText(txtHp, tr("stat.hp") + ":  " + green(std::to_string(st.hp)));
     setText(txtCritHit, tr("stat.critDamage") + ":  " + green(std::to_string(st.critHit)));
     setText(txtCritRate, tr("stat.critRate") + ":  " + green(std::to_string(st.critRate)));
-    setText(txtGrade, "Class:  " + green(rarityName(s->typeItemDetail)));
+    setText(txtGrade, tr("equip.classLine") + "  " + green(rarityText(s->typeItemDetail)));
     setText(txtCost, " <color=#F6BB14FF>" + formatCounter(salePrice({s->id}, *data)) + "</color>");
 }
 

@@ -1,9 +1,11 @@
 #include "menu/equip/EquipSkill.h"
 
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/Armory.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroTexts.h"
 #include "data/map/MapControl.h"
 #include "data/wallet/Wallet.h"
 #include "menu/hub/CanvasMenu.h"
@@ -36,7 +38,7 @@ void EquipSkill::LoadData(bool sound) {
         if (i >= count) continue;
         const Skill& s = hero->dataSkill.listSkill[i];
         if (b.img) b.img->sprite = s.icon;
-        setText(b.txtName, s.mName);
+        setText(b.txtName, skillName(hero->heroType, s));
     }
     OnClickSkill(std::clamp(currentSkill, 0, std::max(0, count - 1)), sound);
 }
@@ -51,11 +53,11 @@ void EquipSkill::OnClickSkill(int i, bool sound) {
         if (gridSkill[k].select) gridSkill[k].select->setActive(k == i);
     const Skill& skill = hero->dataSkill.listSkill[i];
     if (imgSkill) imgSkill->sprite = skill.icon;
-    setText(txtNameSkill, skill.mName);
-    setText(txtCooldown, "Cooldown  " + green(formatNumber(skill.timeCoolDown, "f0") + "s"));
-    setText(txtLevelUnlock, "Level unlock:  " + green(std::to_string(skill.levelUnlock)));
+    setText(txtNameSkill, skillName(hero->heroType, skill));
+    setText(txtCooldown, tr("equip.cooldown") + "  " + green(formatNumber(skill.timeCoolDown, "f0") + "s"));
+    setText(txtLevelUnlock, tr("equip.levelUnlock") + "  " + green(std::to_string(skill.levelUnlock)));
     const int level = hero->dataSkill.GetLevelSkill(i);
-    setText(txtLevel, "Level  " + green(std::to_string(level + 1)));
+    setText(txtLevel, tr("equip.skillLevel") + "  " + green(std::to_string(level + 1)));
     const bool atMax = hero->dataSkill.IsMaxLevel(i);
     for (auto& t : txtDamage)
         if (t) t->object().setActive(false);
@@ -82,7 +84,7 @@ void EquipSkill::OnClickSkill(int i, bool sound) {
         btnUpgrade->interactable = !atMax;
         if (Text* label = buttonLabel(*btnUpgrade)) label->color.a = atMax ? 0.5f : 1.0f;
     }
-    setText(txtDescript, skill.descript);
+    setText(txtDescript, skillDescriptionText(hero->heroType, skill));
 }
 
 void EquipSkill::OnClickUpgrade() {

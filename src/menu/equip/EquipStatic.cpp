@@ -7,6 +7,7 @@
 #include "core/util/MenuWidgets.h"
 #include "data/hero/Armory.h"
 #include "data/hero/DataControl.h"
+#include "data/item/DataTexts.h"
 #include "data/map/MapControl.h"
 #include "menu/equip/EquipPopups.h"
 #include "menu/equip/EquipUI.h"
@@ -152,10 +153,10 @@ void EquipStatic::showDetails(const BagItem* item) {
     show(detail.content, info != nullptr);
     if (detail.txtEmpty) detail.txtEmpty->object().setActive(info == nullptr);
     if (!info) return;
-    std::string name = info->nameItem;
+    std::string name = itemName(*info);
     setText(detail.txtName, name);
     setText(detail.txtLevel, "+" + std::to_string(item->level));
-    setText(detail.txtClass, rarityName(item->typeItemDetail));
+    setText(detail.txtClass, rarityText(item->typeItemDetail));
     if (detail.imgIcon) {
         detail.imgIcon->sprite = info->icon;
         detail.imgIcon->color = rarityTint(toRarity(item->typeItemDetail));

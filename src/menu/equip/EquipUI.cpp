@@ -2,6 +2,7 @@
 
 #include "core/sound/SoundManager.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroTexts.h"
 #include "data/map/MapControl.h"
 #include "menu/briefing/BriefingData.h"
 #include "menu/briefing/MissionTargetUI.h"
@@ -82,7 +83,7 @@ void EquipUI::LoadDataHero(bool isMove) {
             moveAnchored(*rt, heroHome_, 0.2f).setEase(Ease::Linear).setRealTime();
         }
     }
-    setText(txtNameHero, hero->nameHero);
+    setText(txtNameHero, heroName(*hero));
     // The worn weapon beside the portrait, and its skin's aura.
     const SlotItem& weapon = hero->heroInfo2.slotItems[0];
     const DataItemInfo2* entry = weapon.isSet ? bag.FindItem(weapon.id) : nullptr;

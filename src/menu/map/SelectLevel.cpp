@@ -10,6 +10,7 @@
 #include "core/save/TimeStamp.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroTexts.h"
 #include "data/hero/Offers.h"
 #include "data/map/MapControl.h"
 #include "menu/briefing/MissionTargetUI.h"
@@ -277,7 +278,7 @@ void SelectLevel::LoadDataHero() {
     HeroInfo* hero = data ? data->FindHero(type) : nullptr;
     if (!hero) return;
     hero->LoadHeroInfo2();
-    if (txtNameHero) txtNameHero->text = hero->nameHero;
+    if (txtNameHero) txtNameHero->text = heroName(*hero);
     if (txtLevelHero) txtLevelHero->text = trf("map.level", {std::to_string(hero->heroInfo2.currentLevel)});
     if (imgHero) imgHero->sprite = hero->iconHero;
     if (imgExp) {

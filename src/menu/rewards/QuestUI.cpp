@@ -10,6 +10,7 @@
 #include "core/util/WidgetUtilities.h"
 #include "data/hero/DataControl.h"
 #include "data/rewards/QuestCounter.h"
+#include "data/rewards/QuestTexts.h"
 #include "data/rewards/Quests.h"
 #include "menu/rewards/RewardPanel.h"
 #include "platform/scene/World.h"
@@ -72,7 +73,7 @@ void Quest::Redraw() {
         if (!s.detail) continue;
         const int target = std::max(s.detail->max, 1);
         const int count = std::min(s.current, target);
-        if (Text* t = row->txtDes.get()) t->text = progressText(a->descript, '*', count, target, count == target);
+        if (Text* t = row->txtDes.get()) t->text = progressText(achievementDescription(*a), '*', count, target, count == target);
         if (Text* t = row->txtCost.get()) t->text = std::to_string(s.detail->cost);
         if (UiImage* i = row->imgValue.get()) i->sprite = s.detail->typeReward == TypeReward::Coin ? iconCoin : iconGem;
         const float fill = std::clamp(static_cast<float>(count) / static_cast<float>(target), 0.0f, 1.0f);
@@ -109,7 +110,7 @@ Quest& buildQuestUI(Object& parent) {
         UiImage& bg = uiImage(*panel.content, "Achievement" + std::to_string(i + 1), at, {540, 96}, "panel_steel");
         QuestInfo& row = bg.object().addComponent<QuestInfo>();
         row.typeQuest = a.typeQuest;
-        uiText(bg.object(), "TxtName", {150, 18}, {280, 30}, a.name, 26, MenuColors::gold, Align::Left);
+        uiText(bg.object(), "TxtName", {150, 18}, {280, 30}, "@" + achievementNameKey(a), 26, MenuColors::gold, Align::Left);
         row.txtDes = &uiText(bg.object(), "TxtDes", {170, 50}, {320, 30}, "", 22, MenuColors::cream, Align::Left);
         UiImage& back = uiImage(bg.object(), "SliderBack", {150, 80}, {280, 14}, "", {0, 0, 0, 0.6f});
         back.cornerRadius = 7;
@@ -154,7 +155,7 @@ void DailyQuestUI::Redraw() {
         const DailyQuestState s = readDailyQuest(*q);
         const int shown = std::min(s.progress, q->maxValue);
         if (Text* t = row->txtDes.get())
-            t->text = q->isShowDetail ? progressText(q->des, '@', shown, q->maxValue, s.done) : q->des;
+            t->text = q->isShowDetail ? progressText(dailyQuestText(*q), '@', shown, q->maxValue, s.done) : dailyQuestText(*q);
         if (Text* t = row->txtReward.get()) t->text = std::to_string(q->reward);
         if (UiImage* i = row->imgReward.get()) i->sprite = iconReward[q->typeQuest == TypeDailyGift::gem ? 1 : 0];
         if (Button* b = row->btnClame.get()) {

@@ -7,6 +7,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroTexts.h"
 #include "data/hero/ShopRules.h"
 #include "data/map/MapControl.h"
 #include "data/wallet/Wallet.h"
@@ -57,7 +58,7 @@ std::string skillDescription(const HeroInfo& hero, int i) {
     const auto& list = hero.dataSkill.listSkill;
     if (i < 0 || i >= static_cast<int>(list.size())) return "";
     const Skill& skill = list[i];
-    std::string des = skill.descript;
+    std::string des = skillDescriptionText(hero.heroType, skill);
     const DataSkillLevel* level = hero.dataSkill.GetDataLevel(i);
     auto value = [&](float per) {
         return " <color=#00ff00ff>" + formatNumber(hero.attackStart * per / 100.0f, "f0") + "</color>";
@@ -79,7 +80,7 @@ void CharacterShop::refreshList() {
         HeroInfo* hero = heroOf(e.heroType);
         if (!hero) continue;
         hero->LoadHeroInfo2();
-        setText(e.txtHero, hero->nameHero);
+        setText(e.txtHero, heroName(*hero));
         setText(e.txtLevel, trf("shop.heroLevel", {std::to_string(hero->heroInfo2.currentLevel)}));
         if (e.txtLevel) e.txtLevel->object().setActive(hero->heroInfo2.isUnlock);
         show(e.lock, !hero->heroInfo2.isUnlock);
@@ -110,7 +111,7 @@ void CharacterShop::OnClickHero(HeroType heroType, bool isSound) {
     currentChar = static_cast<int>(heroType) - 1;
     hero->LoadHeroInfo2();
     if (ani) ani->sprite = hero->iconHero;
-    setText(txtNameHero, hero->nameHero);
+    setText(txtNameHero, heroName(*hero));
     DataControl* data = DataControl::Ins();
     const HeroStats base = computeHeroStats(*hero, DataItem2{}, *data);
     setText(txtDamage, damageText(base));

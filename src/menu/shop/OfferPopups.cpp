@@ -5,6 +5,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
 #include "data/hero/DataControl.h"
+#include "data/hero/HeroTexts.h"
 #include "data/item/LoadTable.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/RewardPopup.h"
@@ -46,7 +47,7 @@ const DataItem* catalogue() {
 std::string boosterName(int id) {
     if (const DataItem* c = catalogue())
         for (const DataSkillInfo& b : c->listSkillItem)
-            if (b.id == id) return b.nameItem;
+            if (b.id == id) return fb::boosterName(b);
     return tr("shop.booster");
 }
 }  // namespace
@@ -146,7 +147,9 @@ std::string packageLines(const IAPPackageDataInfo& pack) {
 }
 
 void IAPPackages::onActivated() {
-    if (!data.packageInfos.empty()) setText(txtContents, packageLines(data));
+    if (data.packageInfos.empty()) return;
+    setText(txtNamePack, packageName(data));
+    setText(txtContents, packageLines(data));
 }
 
 void IAPPackages::SetData(const IAPPackageDataInfo& pack) {
@@ -156,7 +159,7 @@ void IAPPackages::SetData(const IAPPackageDataInfo& pack) {
         row->productId = packageProductId(pack.namePack);
         setText(row->txtCost, Store::global().PriceText(row->productId));
     }
-    setText(txtNamePack, pack.namePack);
+    setText(txtNamePack, packageName(pack));
     setText(txtContents, packageLines(pack));
     enable(row, !packageBought(pack.namePack));
 }

@@ -4,6 +4,7 @@
 #include "core/util/MenuWidgets.h"
 #include "core/util/WidgetUtilities.h"
 #include "data/hero/DataControl.h"
+#include "data/item/DataTexts.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/DialogFrame.h"
 #include "menu/shop/InAppUI.h"
@@ -77,7 +78,7 @@ ChristmasUI& buildChristmas(Object& parent) {
                                {"gem", "offer.gems", {std::to_string(kChristmasGems)}}};
     if (DataControl* data = DataControl::Ins())
         for (const DataSkillInfo& b : data->dataItem.listSkillItem)
-            lines.push_back({b.icon, "offer.boosters", {std::to_string(kChristmasBoostersEach), b.nameItem}});
+            lines.push_back({b.icon, "offer.boosters", {std::to_string(kChristmasBoostersEach), boosterName(b)}});
     ChristmasUI& p =
         offerPopup<ChristmasUI>(parent, "Christmas", "@offer.christmasPack", kProductChristmas, TypeInApp::christmas, lines);
     if (CanvasMenu* hub = CanvasMenu::Ins()) hub->christmasUI = &p.object();

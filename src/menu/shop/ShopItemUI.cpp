@@ -11,6 +11,7 @@
 #include "data/hero/DataControl.h"
 #include "data/hero/ShopRules.h"
 #include "data/item/BagSpace.h"
+#include "data/item/DataTexts.h"
 #include "data/map/MapControl.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/shop/Shop.h"
@@ -35,13 +36,13 @@ std::string pct(float v) {
 
 // Fills a cell (or the detail panel) with an item.
 void fill(ShopItemInfo& c, const ItemInfo& item) {
-    setText(c.txtName, item.nameItem);
+    setText(c.txtName, itemName(item));
     if (c.imgIcon) c.imgIcon->sprite = item.icon;
     setText(c.txtDamage, tr("shop.itemDamage") + " <color=#DE0307FF>" + formatNumber(item.minDamage, "f0") + "</color>");
     setText(c.txtHp, tr("shop.itemHp") + " <color=#DE0307FF>" + formatNumber(item.minHp, "f0") + "</color>");
     setText(c.txtHit, tr("shop.itemCrit") + " <color=#00FF34FF>" + pct(item.minCritHit) + "%</color>");
     setText(c.txtRate, tr("shop.itemRate") + " <color=#00FF34FF>" + pct(item.minCritRate) + "%</color>");
-    setText(c.txtGrade, rarityName(item.typeItemDetail));
+    setText(c.txtGrade, rarityText(item.typeItemDetail));
     setText(c.txtCost[0], formatNumber(item.gem, "n0"));
     setText(c.txtCost[1], formatNumber(item.coin, "n0"));
     if (c.imgBorder)

@@ -4,6 +4,7 @@
 #include "core/util/MenuWidgets.h"
 #include "data/hero/DataControl.h"
 #include "data/hero/ShopRules.h"
+#include "data/item/DataTexts.h"
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/shop/Shop.h"
@@ -44,8 +45,8 @@ void ShopSkillUI::UpdateDataBuy(int i) {
     ShopSkillInfo& row = listSkill[i];
     row.id = b->id;
     row.cost = b->coin;
-    setText(row.txtName, b->nameItem);
-    setText(row.txtDescript, b->des);
+    setText(row.txtName, boosterName(*b));
+    setText(row.txtDescript, boosterDescription(*b));
     setText(row.txtCost, formatNumber(b->coin, "n0"));
     if (row.imgIcon) row.imgIcon->sprite = b->icon;
     const int owned = boosterCount(b->id);

@@ -65,6 +65,53 @@ TEST(ShippedContent, BrokenFixtureReportsExpectedLines) {
     EXPECT_EQ(lines(checkContent(dir.path())), expectedBroken(false));
 }
 
+// One line of a copied content file changed (the line dropped when `to` is empty).
+void replaceLine(const fs::path& file, const std::string& from, const std::string& to) {
+    std::istringstream in(test::readFile(file));
+    std::string out;
+    bool found = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == from) {
+            found = true;
+            if (to.empty()) continue;
+            line = to;
+        }
+        out += line + "\n";
+    }
+    ASSERT_TRUE(found) << file << ": " << from;
+    std::ofstream(file, std::ios::binary) << out;
+}
+
+// A text a screen shows from a content table needs its key in both language tables, the
+// content's own English and its progress mark in Vietnamese.
+TEST(ShippedContent, DataTextsNeedTheirKeysInBothLanguageTables) {
+    struct Case {
+        const char* table;  // under Localization/
+        const char* from;
+        const char* to;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Vietnamese.txt", "item.101.name=Búa Anh Hùng", "",
+         "tables/DataItem.json: item.101.name: missing from the Vietnamese table\n"},
+        {"English.txt", "booster.2.description=Every hit heals 10% of its damage for one level.", "",
+         "tables/DataItem.json: booster.2.description: missing from the English table\n"},
+        {"English.txt", "hero.Player1.name=Aren", "hero.Player1.name=Arne",
+         "tables/HeroesData.json: hero.Player1.name: the English table reads \"Arne\", the content \"Aren\"\n"},
+        {"Vietnamese.txt", "dailyQuest.0=Hạ 20 kẻ địch @", "dailyQuest.0=Hạ 20 kẻ địch",
+         "tables/DataDailyQuest.json: dailyQuest.0: the Vietnamese text lacks or adds the mark @\n"},
+        {"Vietnamese.txt", "achievement.4.name=Người Giữ Anh Hùng", "",
+         "tables/AchieData.json: achievement.4.name: missing from the Vietnamese table\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        test::TempDir dir;
+        fs::copy(kContent, dir.path(), fs::copy_options::recursive);
+        replaceLine(dir.path() / "Localization" / c.table, c.from, c.to);
+        EXPECT_EQ(lines(checkContent(dir.path())), c.expected);
+    }
+}
+
 // A copy of the shipped content whose level files are encrypted with `password`.
 void copyWithEncryptedLevels(const fs::path& to, const std::string& password) {
     fs::copy(kContent, to, fs::copy_options::recursive);
