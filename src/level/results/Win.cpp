@@ -7,6 +7,7 @@
 #include "core/events/TypeQuest.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
@@ -111,7 +112,7 @@ void Win::onActivated() {
     showEndButtons(false);
     showButton(btnReward, false);
     if (hero) {
-        setText(txtExp, "Level " + std::to_string(hero->level));
+        setText(txtExp, trf("win.heroLevel", {std::to_string(hero->level)}));
         const float fill = hero->nextExp > 0 ? std::clamp(hero->exp / hero->nextExp, 0.0f, 1.0f) : 0;
         if (sliderExp) sliderExp->fillAmount = fill;
         setText(txtPercent, percent(fill));
@@ -359,7 +360,7 @@ void Win::UpdateExp(float exp, float nextExp) {
                 if (Text* t = text.get()) t->text = percent(v);
             },
             std::clamp(next, 0.0f, 1.0f), 0.3f).setRealTime();
-        if (hero) setText(txtExp, "Level " + std::to_string(hero->level));
+        if (hero) setText(txtExp, trf("win.heroLevel", {std::to_string(hero->level)}));
         if (!txtLevelUp) return;
         Object& up = txtLevelUp->object();
         up.setActive(true);

@@ -1,6 +1,7 @@
 #include "level/scene/CanvasGamePlay.h"
 
 #include "core/flow/GameManager.h"
+#include "core/lang/LanguageManager.h"
 #include "core/sound/SoundManager.h"
 #include "level/arena/ParaModel.h"
 #include "platform/input/Input.h"
@@ -74,17 +75,17 @@ void CanvasGamePlay::fadeBanner(std::string text, std::function<void()> after) {
 }
 
 void CanvasGamePlay::ShowWave(int number) {
-    fadeBanner("WAVE " + std::to_string(number), [this] { PlayBands(true); });
+    fadeBanner(trf("hud.wave", {std::to_string(number)}), [this] { PlayBands(true); });
 }
 
 void CanvasGamePlay::ClearWave() {
     PlayBands(false);
-    fadeBanner("CLEAR", {});
+    fadeBanner(tr("hud.clear"), {});
 }
 
 void CanvasGamePlay::ShowFinalWave() {
     killBanner();
-    banner = "FINAL WAVE";
+    banner = tr("hud.finalWave");
     bannerAlpha = 1;
     bannerScale = kFinalScale;
     if (SoundManager* s = SoundManager::Ins()) s->PlayClip(TypeClip::finalwave, 1.0f);
@@ -120,23 +121,23 @@ void CanvasGamePlayView::draw(Painter& p) {
         s.align = Align::Center;
         p.text(text, {w * 0.5f, y}, s);
     };
-    if (c->direction) centred("GO  >>", h * 0.3f, 44, {1, 0.9f, 0.4f, 1});
+    if (c->direction) centred(tr("hud.go") + "  >>", h * 0.3f, 44, {1, 0.9f, 0.4f, 1});
     if (c->warning) {
         p.fillRect({0, h * 0.38f, w, 90}, Paint::solid({0.5f, 0, 0, 0.55f}));
-        centred("WARNING", h * 0.38f + 20, 56, {1, 0.3f, 0.25f, 1});
+        centred(tr("hud.warning"), h * 0.38f + 20, 56, {1, 0.3f, 0.25f, 1});
     }
     if (!c->banner.empty() && c->bannerAlpha > 0)
         centred(c->banner, h * 0.22f, 72 * c->bannerScale, {1, 0.95f, 0.7f, c->bannerAlpha});
-    if (c->win) centred("VICTORY", h * 0.4f, 96, {1, 0.85f, 0.3f, 1});
+    if (c->win) centred(tr("win.title"), h * 0.4f, 96, {1, 0.85f, 0.3f, 1});
     p.setOrder(kErrorOrder);
     if (!c->error.empty()) {
         p.fillRect({0, 0, w, h}, Paint::solid({0.02f, 0.02f, 0.05f, 0.85f}));
-        centred("This level cannot be played", h * 0.35f, 48, {1, 0.6f, 0.4f, 1});
+        centred(tr("hud.cannotPlay"), h * 0.35f, 48, {1, 0.6f, 0.4f, 1});
         TextStyle s = TextStyle::label(28, {1, 1, 1, 0.95f});
         s.align = Align::Center;
         s.maxWidth = 1100;
         p.text(c->error, {w * 0.5f, h * 0.48f}, s);
-        centred("Press Escape or tap to return to the menu", h * 0.65f, 30, {0.8f, 0.9f, 1, 1});
+        centred(tr("hud.backToMenu"), h * 0.65f, 30, {0.8f, 0.9f, 1, 1});
     }
 }
 

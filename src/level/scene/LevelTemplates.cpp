@@ -2,6 +2,7 @@
 
 #include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
+#include "core/lang/LanguageManager.h"
 #include "core/layers/LayerNames.h"
 #include "level/pickups/CoinInGame.h"
 #include "level/pickups/EffectLifetime.h"
@@ -103,7 +104,7 @@ const Template& critMarkTemplate() {
                                 Object& mark = o.world().createObject("Mark", &o);
                                 mark.transform().setLocalPosition({0, 0.55f});
                                 auto& text = mark.addComponent<WorldText>();
-                                text.text = "CRITICAL!";
+                                text.text = tr("hud.critical");
                                 text.color = Config::colorNormal;
                                 text.style = TextStyle::label(0.42f);
                                 text.style.align = Align::Center;

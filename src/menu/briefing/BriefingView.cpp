@@ -127,7 +127,7 @@ MissionTargetUI& buildBriefing(Object& parent) {
     glint.rate = 6.0f;
     glint.gravity = {0, -10};
     // Change the hero (the shop's hero tab) and the boosters (its booster tab).
-    Button& hero = uiButton(panel, "BtnChangeHero", {200, 572}, {210, 64}, "button_blue", "HERO", 28);
+    Button& hero = uiButton(panel, "BtnChangeHero", {200, 572}, {210, 64}, "button_blue", "@briefing.hero", 28);
     ui.btnChangeHero = &hero;
     std::vector<Button*> changes = {&hero};
     for (auto& slot : ui.listSkill) {

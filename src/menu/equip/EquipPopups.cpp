@@ -179,8 +179,7 @@ void SellItemUI::onActivated() {
 
 void BuySlotITem::onActivated() {
     PopupBase::onActivated();
-    setText(txtBuy, "Do you want to unlock " + std::to_string(kBagSlotsPerPurchase) + " slots with " +
-                        std::to_string(kBagSlotGemPrice) + " gems?");
+    setText(txtBuy, trf("equip.unlockSlots", {std::to_string(kBagSlotsPerPurchase), std::to_string(kBagSlotGemPrice)}));
 }
 
 void BuySlotITem::OnClickYes() {

@@ -67,7 +67,7 @@ void EquipSkill::OnClickSkill(int i, bool sound) {
             Text* t = txtDamage[k].get();
             if (!t) continue;
             t->object().setActive(true);
-            std::string line = "Damage " + std::to_string(k + 1) + "  " + green(formatNumber(hero->attackStart * per[k] / 100.0f, "f0"));
+            std::string line = trf("equip.skillDamage", {std::to_string(k + 1)}) + "  " + green(formatNumber(hero->attackStart * per[k] / 100.0f, "f0"));
             if (!atMax && k < skill.dataLevel[level + 1].attackPer.size()) {
                 const float gain = hero->attackStart * (skill.dataLevel[level + 1].attackPer[k] - per[k]) / 100.0f;
                 line += " <color=#ffff00ff>(+" + formatNumber(gain, "f0") + ")</color>";

@@ -296,7 +296,7 @@ void buildPopups(Object& root, EquipStatic& panel) {
     // The multi-select sale's confirmation.
     SellItemPopup& sell = popup<SellItemPopup>(root, "SellConfirm", "@common.sell", "@common.sell", "@common.cancel", {600, 380}, &f);
     sell.panel = &panel;
-    plainText(*f.content, "TxtAsk", {300, 130}, {500, 40}, "Sell the ticked items for", 28, MenuColors::ink, Align::Center);
+    plainText(*f.content, "TxtAsk", {300, 130}, {500, 40}, "@equip.sellTicked", 28, MenuColors::ink, Align::Center);
     uiImage(*f.content, "Coin", {220, 200}, {52, 52}, "coin");
     sell.txtCoin = &uiText(*f.content, "TxtCoin", {330, 200}, {180, 52}, "", 40, MenuColors::gold, Align::Left);
     SellItemPopup* sellSelf = &sell;

@@ -330,7 +330,7 @@ bool SelectLevel::PayInvestment() {
     const int gems = payInvestmentDays();
     if (gems <= 0) return false;
     if (CanvasMenu* hub = CanvasMenu::Ins()) hub->SetTextCoin();
-    if (RewardPopup* popup = findRewardPopup(world())) popup->Show("INVESTMENT", {{"frame_legendary", "gem", gems}});
+    if (RewardPopup* popup = findRewardPopup(world())) popup->Show(tr("offer.investment"), {{"frame_legendary", "gem", gems}});
     return true;
 }
 

@@ -211,10 +211,10 @@ SelectLevel& buildSelectLevel(Object& parent) {
     badge.object().setActive(false);
 
     // The shop and the offers.
-    ui.btnShop = &uiButton(root, "BtnShop", {115, 290}, {190, 72}, "button_orange", "SHOP", 32);
+    ui.btnShop = &uiButton(root, "BtnShop", {115, 290}, {190, 72}, "button_orange", "@shop.title", 32);
     ui.btnAddGem.emplace_back(&uiButton(root, "BtnAddGem", {1252, 48}, {40, 40}, "button_green", "+", 30));
-    ui.btnStarterPack = &uiButton(root, "BtnStarterPack", {1140, 488}, {190, 62}, "button_green", "STARTER", 26);
-    ui.btnChristmas = &uiButton(root, "BtnChristmas", {1140, 556}, {190, 62}, "button_red", "CHRISTMAS", 24);
+    ui.btnStarterPack = &uiButton(root, "BtnStarterPack", {1140, 488}, {190, 62}, "button_green", "@map.starter", 26);
+    ui.btnChristmas = &uiButton(root, "BtnChristmas", {1140, 556}, {190, 62}, "button_red", "@map.christmas", 24);
     auto opens = [](Button& b, std::function<void(CanvasMenu&)> action) {
         b.onClick.add([&b, action] {
             Extension::AnimateBtn(b, [action] {
