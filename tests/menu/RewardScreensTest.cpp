@@ -5,6 +5,8 @@
 
 #include "MenuFixture.h"
 #include "core/events/EventDispatcher.h"
+#include "core/events/TypeQuest.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "data/rewards/DailyGift.h"
 #include "data/wallet/Wallet.h"
@@ -241,5 +243,105 @@ TEST_F(RewardScreens, TheGiftBoxPaysItsDayAtTheClaimAndTheCalendarShowsItClaimed
     EXPECT_TRUE(find("Day1").findChild("Tick")->activeSelf());
     EXPECT_FALSE(button("BtnClame").interactable);
 }
+
+}  // namespace fb::test
+
+namespace fb::test {
+
+// The reward screens' pictures in one language ("en_rewards_daily_gift.png" ...): no text
+// overlaps another or leaves its panel, and each fits its box.
+class RewardPictures : public RewardScreens, public ::testing::WithParamInterface<LanguageType> {
+protected:
+    void SetUp() override {
+        RewardScreens::SetUp();
+        LanguageManager::Instance().SetLanguage(GetParam());
+    }
+    void TearDown() override {
+        LanguageManager::Instance().selectedLanguage = LanguageType::English;
+        RewardScreens::TearDown();
+    }
+    void shot(const std::string& name) {
+        RewardScreens::shot((GetParam() == LanguageType::English ? "en_rewards_" : "vi_rewards_") + name);
+    }
+    void expectClean(const Object& panel, std::vector<std::string> onEdge = {"Title"}) {
+        EXPECT_TRUE(textLayoutIsClean(panel, std::move(onEdge)));
+        EXPECT_TRUE(textsFitTheirBoxes(panel));
+    }
+    Object& content(std::string_view popup) { return *find(popup).findChild("Content"); }
+};
+
+TEST_P(RewardPictures, EveryScreenItsTabsAndNotices) {
+    openMap();
+    for (const char* strip : {"BtnGift", "BtnFreeReward", "BtnAchievment", "BtnDailyQuest", "BtnGiftCode"})
+        EXPECT_TRUE(textsFitTheirBoxes(find(strip))) << strip;
+
+    // The three tabs of the gift screen, a claim's reward and the gift box's reveal.
+    tap(button("BtnGift"));
+    seconds(0.5f);
+    const char* tabs[] = {"free", "daily_gift", "gift_box"};
+    for (int t = 0; t < 3; ++t) {
+        SCOPED_TRACE(tabs[t]);
+        tap(button("Tab" + std::to_string(t)));
+        seconds(0.3f);
+        shot(tabs[t]);
+        expectClean(content("DailyGiftUI"));
+    }
+    tap(button("BtnClameBox"));
+    seconds(0.3f);
+    shot("gift_box_reveal");
+    expectClean(find("PopupClame"), {});
+    tap(button("BtnGet"));
+    tap(button("Tab1"));
+    seconds(0.3f);
+    shot("daily_gift_claimed");
+    expectClean(content("DailyGiftUI"));
+    pressKey(Key::Escape);
+
+    // The achievements and the daily quests, with progress to show and one claimed.
+    for (int i = 0; i < 25; ++i) {
+        EventDispatcher::Instance().PostEvent(EventID::Quest, TypeQuest::breaker1);
+        EventDispatcher::Instance().PostEvent(EventID::DailyQuest, 0);
+    }
+    frames(2);
+    tap(button("BtnAchievment"));
+    seconds(0.5f);
+    shot("achievements");
+    expectClean(content("QuestUI"));
+    tap(*find("Achievement1").findChild("BtnClame")->getComponent<Button>());
+    seconds(0.5f);
+    shot("achievement_paid");
+    expectClean(content("RewardPopup"));
+    pressKey(Key::Escape);
+    pressKey(Key::Escape);
+    tap(button("BtnDailyQuest"));
+    seconds(0.5f);
+    tap(*find("DailyQuest1").findChild("BtnClame")->getComponent<Button>());
+    pressKey(Key::Escape);
+    frames(2);
+    shot("daily_quests");
+    expectClean(content("DailyQuestUI"));
+    pressKey(Key::Escape);
+
+    // The gift code panel with its invalid notice, and the link panel with its own.
+    tap(button("BtnGiftCode"));
+    seconds(0.5f);
+    shot("gift_code");
+    expectClean(content("GiftCodeManager"));
+    tap(content("GiftCodeManager").findChild("Input")->getComponent<RectTransform>()->screenBounds().centre());
+    frame([](Input& in) { in.addText("NOSUCHCODE"); });
+    frames(2);
+    tap(button("BtnConfirm"));
+    shot("gift_code_invalid");
+    expectClean(content("GiftCodeManager"));
+    tap(button("BtnGetGiftCode"));
+    seconds(0.5f);
+    button("BtnOk").click();
+    frames(2);
+    shot("gift_code_link");
+    expectClean(content("GiftCodeUI"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RewardPictures, ::testing::Values(LanguageType::English, LanguageType::Vietnamese),
+                         [](const auto& info) { return std::string(languageName(info.param)); });
 
 }  // namespace fb::test

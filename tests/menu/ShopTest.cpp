@@ -9,6 +9,7 @@
 #include "MenuFixture.h"
 #include "core/events/EventDispatcher.h"
 #include "core/events/TypeQuest.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/MyUtils.h"
 #include "core/save/PrefsKeys.h"
 #include "core/save/SaveFiles.h"
@@ -103,36 +104,75 @@ protected:
     Renderer renderer{*window};
 };
 
+// The shop's pictures in one language ("en_shop_heroes.png", "vi_shop_heroes.png" ...).
+class ShopPictures : public ShopScreens, public ::testing::WithParamInterface<LanguageType> {
+protected:
+    void SetUp() override {
+        ShopScreens::SetUp();
+        LanguageManager::Instance().SetLanguage(GetParam());
+    }
+    void TearDown() override {
+        LanguageManager::Instance().selectedLanguage = LanguageType::English;
+        ShopScreens::TearDown();
+    }
+    void shot(const std::string& name) {
+        ShopScreens::shot((GetParam() == LanguageType::English ? "en_" : "vi_") + name);
+    }
+    // A panel's texts neither overlap nor leave it, and each fits its box.
+    void expectClean(const Object& panel, std::vector<std::string> onEdge = {}) {
+        EXPECT_TRUE(textLayoutIsClean(panel, std::move(onEdge)));
+        EXPECT_TRUE(textsFitTheirBoxes(panel));
+    }
+};
+
 // Every tab, the in-app sub-tabs and the two map offers, in pictures with a clean layout.
-TEST_F(ShopScreens, PicturesOfEveryTabAndEachOffer) {
+TEST_P(ShopPictures, EveryTabAndEachOffer) {
     setWallet(25000, 900);
     SetCountBosster(1, 2);
     openMap(false);
     seconds(0.5f);
     shot("offer_starterpack");
-    EXPECT_TRUE(textLayoutIsClean(*find("StarterPack").findChild("Content"), {"Title"}));
+    expectClean(*find("StarterPack").findChild("Content"), {"Title"});
     declineStarterPack();
     tap(button("BtnChristmas"));
     seconds(0.5f);
     shot("offer_christmas");
-    EXPECT_TRUE(textLayoutIsClean(*find("Christmas").findChild("Content"), {"Title"}));
+    expectClean(*find("Christmas").findChild("Content"), {"Title"});
     pressKey(Key::Escape);
     frames(20);
 
     Shop& shop = openShop();
     const char* names[] = {"heroes", "weapons", "armor", "crystals", "boosters", "inapp"};
     for (int i = 0; i < Shop::kTabs; ++i) {
+        SCOPED_TRACE(names[i]);
         tap(*shop.tabShop[i].btn);
         seconds(0.3f);
         shot(std::string("shop_") + names[i]);
-        EXPECT_TRUE(textLayoutIsClean(shop.object())) << names[i];
+        expectClean(shop.object());
     }
     for (const char* sub : {"BtnInAppCOINS", "BtnInAppOFFERS"}) {
+        SCOPED_TRACE(sub);
         tap(button(sub));
         seconds(0.3f);
         shot(std::string("shop_inapp_") + (sub + 8));
-        EXPECT_TRUE(textLayoutIsClean(shop.object())) << sub;
+        expectClean(shop.object());
     }
+    // A locked hero: its prices and the mission that unlocks it.
+    tap(*shop.tabShop[0].btn);
+    tap(button("BtnHero3"));
+    seconds(0.3f);
+    shot("shop_heroes_locked");
+    expectClean(shop.object());
+    // The confirmation a purchase asks, and the notice of a purchase made.
+    tap(button("BtnBuyGem"));
+    frames(20);
+    shot("shop_confirm");
+    expectClean(*find("DialogBuyHero").findChild("Content"), {"Title"});
+    tapYes();
+    shop.LogSuccessfull();
+    seconds(0.5f);
+    shot("shop_success");
+    expectClean(*shop.object().findChild("Successfull"));
     // What the starter pack paid, once bought.
     pressKey(Key::Escape);
     frames(20);
@@ -142,22 +182,27 @@ TEST_F(ShopScreens, PicturesOfEveryTabAndEachOffer) {
     seconds(0.6f);
     shot("offer_starterpack_result");
     ASSERT_TRUE(find("RewardPopup").activeSelf());
-    EXPECT_TRUE(textLayoutIsClean(*find("RewardPopup").findChild("Content"), {"Title"}));
+    expectClean(*find("RewardPopup").findChild("Content"), {"Title"});
     pressKey(Key::Escape);
     frames(20);
     openShop();
 
     // A skill held shows its tooltip.
     tap(*shop.tabShop[0].btn);
+    tap(button("BtnHero1"));
     const Vec2 skill = button("Skill1").object().getComponent<RectTransform>()->screenBounds().centre();
     frame([&](Input& in) { in.pointerPress(skill); });
     frames(3);
     EXPECT_TRUE(find("SkillInfo").activeSelf());
     shot("shop_heroes_skill");
+    expectClean(find("SkillInfo"));
     frame([](Input& in) { in.pointerRelease(); });
     frames(3);
     EXPECT_FALSE(find("SkillInfo").activeSelf());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShopPictures, ::testing::Values(LanguageType::English, LanguageType::Vietnamese),
+                         [](const auto& info) { return std::string(languageName(info.param)); });
 
 }  // namespace fb::test
 

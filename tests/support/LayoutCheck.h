@@ -1,10 +1,12 @@
-// The layout rule every panel's picture test checks: each shown text, as it is drawn (its
+// The layout rules every panel's picture test checks: each shown text, as it is drawn (its
 // ink box: the measured text placed in its rect by its alignment), overlaps no other shown
-// text and stays inside its panel. Texts are measured with the UI text cache, so call it
-// after the picture was rendered (setUiTextCache with the renderer's cache).
+// text and stays inside its panel (textLayoutIsClean), and fits its own rect
+// (textsFitTheirBoxes). Texts are measured with the UI text cache, so call them after the
+// picture was rendered (setUiTextCache with the renderer's cache).
 //
 //   shot("gameover");
 //   EXPECT_TRUE(textLayoutIsClean(*panel, {"Title"}));
+//   EXPECT_TRUE(textsFitTheirBoxes(*panel));
 #pragma once
 #include <gtest/gtest.h>
 
@@ -88,25 +90,27 @@ inline ::testing::AssertionResult textLayoutIsClean(const Object& panel, std::ve
 }
 
 // Every shown text of `root` fits its rect at the size it is drawn with (best fit may
-// shrink it only down to its smallest size; past that it would spill).
-inline bool textsFitTheirBoxes(Object& root) {
-    std::vector<Text*> texts;
-    root.getComponentsInChildren(texts);
-    bool ok = true;
-    for (Text* t : texts) {
-        if (!t->object().activeInHierarchy() || t->text.empty() || !t->rectTransform()) continue;
+// shrink it only down to its smallest size; past that it would spill). A wrapped text
+// needs only the height.
+inline ::testing::AssertionResult textsFitTheirBoxes(const Object& root) {
+    std::ostringstream faults;
+    std::vector<const Object*> stack{&root};
+    while (!stack.empty()) {
+        const Object* o = stack.back();
+        stack.pop_back();
+        for (size_t i = 0; i < o->childCount(); ++i) stack.push_back(o->child(i));
+        const Text* t = o->getComponent<Text>();
+        if (!t || !o->activeInHierarchy() || t->text.empty() || !t->rectTransform()) continue;
         const Rect box = t->rectTransform()->rect();
         Vec2 need = t->preferredSize();
         const float k = t->fontSize > 0 ? t->resolvedFontSize() / t->fontSize : 1.0f;
         need = {need.x * k, need.y * k};
-        if ((!t->wrap && need.x > box.w + 1.0f) || need.y > box.h + 1.0f) {
-            ADD_FAILURE() << t->object().name() << " \"" << t->text << "\" needs " << need.x << "x" << need.y << " in "
-                          << box.w << "x" << box.h;
-            ok = false;
-        }
+        if ((!t->wrap && need.x > box.w + 1.0f) || need.y > box.h + 1.0f)
+            faults << "\n  " << o->name() << " \"" << t->text << "\" needs " << need.x << "x" << need.y << " in " << box.w
+                   << "x" << box.h;
     }
-    return ok;
+    if (faults.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << root.name() << ":" << faults.str();
 }
-
 
 }  // namespace fb::test

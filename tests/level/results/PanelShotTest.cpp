@@ -5,7 +5,9 @@
 #include <filesystem>
 
 #include "../hud/HudFixture.h"
+#include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
+#include "level/hud/ControlsFade.h"
 #include "level/results/Gameover.h"
 #include "data/rewards/RewardSlots.h"
 #include "level/results/Win.h"
@@ -146,6 +148,42 @@ TEST_F(PanelShots, TheDefeatPanelInBothModesWithItsKiller) {
         popups().gameover->setActive(false);
         seconds(0.1f);
     }
+}
+
+// The panels in Vietnamese (level-shots/vi_*.png), whose texts run longer: the pause panel
+// with its controls switch on "always", the revive offer, the win and the defeat panels.
+class PanelShotsVietnamese : public PanelShots {
+protected:
+    void SetUp() override {
+        PanelShots::SetUp();
+        LanguageManager::Instance().SetLanguage(LanguageType::Vietnamese);
+    }
+    void TearDown() override {
+        LanguageManager::Instance().selectedLanguage = LanguageType::English;
+        PanelShots::TearDown();
+    }
+    void checkFit(Ref<Object>& popup, const std::string& name) {
+        check(popup, name);
+        EXPECT_TRUE(textsFitTheirBoxes(slideOf(popup))) << name;
+        popup->setActive(false);
+        seconds(0.1f);
+    }
+};
+
+TEST_F(PanelShotsVietnamese, ThePauseReviveWinAndDefeatPanelsFit) {
+    ControlsFade::setAlwaysOn(true);
+    checkFit(popups().pause, "vi_pause");
+    EXPECT_EQ(popups().pause->findDescendant("btnControls")->findChild("Label")->getComponent<Text>()->text,
+              LanguageManager::Instance().text("pause.controlsAlways"));
+    checkFit(popups().goMoreLive, "vi_revive");
+    checkFit(popups().win, "vi_win");
+    Gameover& g = *popups().gameover->getComponent<Gameover>();
+    popups().gameover->setActive(true);
+    seconds(0.6f);
+    showKiller(g);
+    shot("vi_defeat");
+    EXPECT_TRUE(textLayoutIsClean(slideOf(popups().gameover), {"Title"}));
+    EXPECT_TRUE(textsFitTheirBoxes(slideOf(popups().gameover)));
 }
 
 }  // namespace fb::test
