@@ -1,12 +1,13 @@
-// The content's texts against the language tables: every text a screen shows has its key
-// in the English and the Vietnamese table, the English line is the content's text, and a
-// progress mark ("*", "@") of the text is in both languages.
+// The content's texts against the language tables: every text a screen shows (enemy names
+// included) has its key in the English and the Vietnamese table, the English line is the
+// content's text, and a progress mark ("*", "@") of the text is in both languages.
 #include <algorithm>
 #include <set>
 #include <utility>
 
 #include "core/lang/LanguageTable.h"
 #include "data/check/CheckContext.h"
+#include "data/enemy/EnemyStats.h"
 #include "data/hero/HeroTexts.h"
 #include "data/rewards/QuestTexts.h"
 
@@ -62,6 +63,11 @@ void checkTexts(Context& ctx) {
         each(std::string(RewardTablePaths::AchieData) + ".json", achievementTexts(*t));
     if (auto t = loadTable<DailyQuestData>(ctx.resources, RewardTablePaths::DataDailyQuest))
         each(std::string(RewardTablePaths::DataDailyQuest) + ".json", dailyQuestTexts(*t));
+    if (auto t = loadTable<EnemiesData>(ctx.resources, kEnemiesDataResource)) {
+        std::vector<DataText> names;
+        for (const EnemyStats& e : t->listEnemy) names.push_back({enemyNameKey(e), e.nameEnemy});
+        each(std::string(kEnemiesDataResource) + ".json", names);
+    }
     if (auto t = loadTable<IAPPackageData>(ctx.resources, kIAPPackageDataResource))
         each(std::string(kIAPPackageDataResource) + ".json", packageTexts(*t));
 }

@@ -8,6 +8,8 @@ const EnemyStats* findEnemyStats(const EnemiesData& table, std::string_view id) 
     return nullptr;
 }
 
+std::string enemyNameKey(const EnemyStats& stats) { return "enemy." + stats.id + ".name"; }
+
 std::string enemyTemplateId(EnemyType type, bool isMiniboss) {
     return enemyTypeName(type) + (isMiniboss ? "_miniboss" : "");
 }

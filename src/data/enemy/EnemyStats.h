@@ -47,6 +47,9 @@ struct EnemiesData {
 };
 FB_RECORD(EnemiesData, listEnemy)
 
+// The key of the row's name in the language tables ("enemy.boss4.name").
+std::string enemyNameKey(const EnemyStats& stats);
+
 // The row named `id`; null when there is none.
 const EnemyStats* findEnemyStats(const EnemiesData& table, std::string_view id);
 

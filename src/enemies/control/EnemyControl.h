@@ -23,7 +23,7 @@ class EnemyControl : public BaseCharacterController {
 public:
 
     // ---- Template values
-    std::string nameEnemy;          // shown by the game-over screen
+    std::string nameEnemy;          // shown by the game-over screen, in the current language
     EnemyType enemyType = EnemyType::enemy1;  // set by Init
     Ref<Object> effectStun;         // stun marker (optional)
     bool isFly = false;             // moves in both axes, never pushed, drops when killed

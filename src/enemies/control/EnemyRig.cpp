@@ -4,6 +4,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/HitboxWindow.h"
 #include "core/flow/Config.h"
+#include "core/lang/LanguageManager.h"
 #include "core/layers/LayerNames.h"
 #include "enemies/control/StunMarker.h"
 #include "platform/physics/Collider.h"
@@ -71,7 +72,7 @@ EnemyRig enemyRigOf(const EnemyStats& s) {
 }
 
 void buildEnemy(Object& root, EnemyControl& control, const EnemyStats& s) {
-    control.nameEnemy = s.nameEnemy;
+    control.nameEnemy = tr(enemyNameKey(s));
     control.attackStart = s.attackStart;
     control.hpStart = s.hpStart;
     control.exp = s.exp;

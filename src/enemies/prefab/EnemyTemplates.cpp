@@ -6,6 +6,7 @@
 #include "combat/damage/HitboxWindow.h"
 #include "combat/follow/FollowTarget.h"
 #include "core/flow/Config.h"
+#include "core/lang/LanguageManager.h"
 #include "core/layers/LayerNames.h"
 #include "data/item/LoadTable.h"
 #include "enemies/boss1/Boss1.h"
@@ -304,14 +305,12 @@ void buildBoss4(Object& o, bool mini, bool copy) {
     b.durationSkill2 = enemyValue(s, "durationSkill2", b.durationSkill2);
     b.durationSkill3 = enemyValue(s, "durationSkill3", b.durationSkill3);
     b.isEnemyChild = copy;
-    if (copy) {
-        s.skin = "copy";
-        s.nameEnemy += " Shade";
-    }
+    if (copy) s.skin = "copy";
     b.effectSkill1 = &t.boss4Spike;
     b.effectAtk1 = &t.boss4Slash;
     b.EnemySkill2 = mini ? &t.boss4MiniCopy : &t.boss4Copy;
     buildEnemy(o, b, s);
+    if (copy) b.nameEnemy = trf("enemy.shade", {b.nameEnemy});  // "Blood Reaver Shade"
     b.posEffectAtk1 = enemyPointObject(o, *b.ani(), "posEffectAtk1", {-2.0f, 0});
     b.posSkill.clear();
     for (int i = 0; i < 6; ++i)
@@ -372,10 +371,10 @@ void buildBoss2Minion(Object& o) {
     e.typeClipAtk = TypeClip::enemy1;
     e.typeEventWhenDie = EventID::KillEnemyBoss2;
     EnemyStats s = stats(EnemyType::enemy1, false);
-    s.nameEnemy = "Bog Thrall";
     s.skin = "thrall";
     s.exp = 10;
     buildEnemy(o, e, s);
+    e.nameEnemy = tr("enemy.bogThrall.name");
 }
 
 // The deepling: the orc brute's body in the deepling skin; the priestess's summon starts it
@@ -384,10 +383,10 @@ void buildEnemy10Minion(Object& o) {
     auto& e = o.addComponent<EnemyCloseFight>();
     e.typeClipAtk = TypeClip::enemy1;
     EnemyStats s = stats(EnemyType::enemy1, false);
-    s.nameEnemy = "Deepling";
     s.skin = "deepling";
     s.exp = 10;
     buildEnemy(o, e, s);
+    e.nameEnemy = tr("enemy.deepling.name");
 }
 
 // ---------------------------------------------------------------- projectiles and effects

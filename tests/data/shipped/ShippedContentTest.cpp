@@ -102,6 +102,9 @@ TEST(ShippedContent, DataTextsNeedTheirKeysInBothLanguageTables) {
          "tables/DataDailyQuest.json: dailyQuest.0: the Vietnamese text lacks or adds the mark @\n"},
         {"Vietnamese.txt", "achievement.4.name=Người Giữ Anh Hùng", "",
          "tables/AchieData.json: achievement.4.name: missing from the Vietnamese table\n"},
+        {"English.txt", "enemy.boss3.name=Thunder Minotaur", "enemy.boss3.name=Thunder Bull",
+         "tables/EnemiesData.json: enemy.boss3.name: the English table reads \"Thunder Bull\", the content \"Thunder "
+         "Minotaur\"\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.from);

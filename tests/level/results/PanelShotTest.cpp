@@ -181,6 +181,7 @@ TEST_F(PanelShotsVietnamese, ThePauseReviveWinAndDefeatPanelsFit) {
     popups().gameover->setActive(true);
     seconds(0.6f);
     showKiller(g);
+    g.txtNameEnemy->text = LanguageManager::Instance().text("enemy.enemy2_miniboss.name");  // as a killer's name reads
     shot("vi_defeat");
     EXPECT_TRUE(textLayoutIsClean(slideOf(popups().gameover), {"Title"}));
     EXPECT_TRUE(textsFitTheirBoxes(slideOf(popups().gameover)));
