@@ -157,22 +157,6 @@ TEST_P(ShopPictures, EveryTabAndEachOffer) {
         shot(std::string("shop_inapp_") + (sub + 8));
         expectClean(shop.object());
     }
-    // A locked hero: its prices and the mission that unlocks it.
-    tap(*shop.tabShop[0].btn);
-    tap(button("BtnHero3"));
-    seconds(0.3f);
-    shot("shop_heroes_locked");
-    expectClean(shop.object());
-    // The confirmation a purchase asks, and the notice of a purchase made.
-    tap(button("BtnBuyGem"));
-    frames(20);
-    shot("shop_confirm");
-    expectClean(*find("DialogBuyHero").findChild("Content"), {"Title"});
-    tapYes();
-    shop.LogSuccessfull();
-    seconds(0.5f);
-    shot("shop_success");
-    expectClean(*shop.object().findChild("Successfull"));
     // What the starter pack paid, once bought.
     pressKey(Key::Escape);
     frames(20);
@@ -189,7 +173,6 @@ TEST_P(ShopPictures, EveryTabAndEachOffer) {
 
     // A skill held shows its tooltip.
     tap(*shop.tabShop[0].btn);
-    tap(button("BtnHero1"));
     const Vec2 skill = button("Skill1").object().getComponent<RectTransform>()->screenBounds().centre();
     frame([&](Input& in) { in.pointerPress(skill); });
     frames(3);
@@ -199,6 +182,23 @@ TEST_P(ShopPictures, EveryTabAndEachOffer) {
     frame([](Input& in) { in.pointerRelease(); });
     frames(3);
     EXPECT_FALSE(find("SkillInfo").activeSelf());
+
+    // A locked hero: its prices and the mission that unlocks it.
+    tap(*shop.tabShop[0].btn);
+    tap(button("BtnHero3"));
+    seconds(0.3f);
+    shot("shop_heroes_locked");
+    expectClean(shop.object());
+    // The confirmation a purchase asks, and the notice of a purchase made.
+    tap(button("BtnBuyGem"));
+    frames(20);
+    shot("shop_confirm");
+    expectClean(*find("DialogBuyHero").findChild("Content"), {"Title"});
+    tapYes();
+    shop.LogSuccessfull();
+    seconds(0.5f);
+    shot("shop_success");
+    expectClean(*shop.object().findChild("Successfull"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShopPictures, ::testing::Values(LanguageType::English, LanguageType::Vietnamese),
