@@ -21,7 +21,12 @@ struct Affine {
     static Affine scale(Vec2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
     // Translation · mirror in x (when flipped) · rotation · scale.
     static Affine compose(Vec2 t, bool flipX, float degrees, Vec2 s) {
-        float r = degrees * kDegToRad, cs = std::cos(r), sn = std::sin(r);
+        // Most frames are unturned: cos(±0) = 1 and sin(±0) = ±0 without the calls.
+        float r = degrees * kDegToRad, cs = 1.0f, sn = r;
+        if (r != 0.0f) {
+            cs = std::cos(r);
+            sn = std::sin(r);
+        }
         float m = flipX ? -1.0f : 1.0f;
         return {m * cs * s.x, sn * s.x, -m * sn * s.y, cs * s.y, t.x, t.y};
     }

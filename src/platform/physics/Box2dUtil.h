@@ -6,6 +6,7 @@
 
 #include "platform/base/Affine.h"
 #include "platform/base/Math.h"
+#include "platform/physics/PoseMemo.h"
 #include "platform/scene/Transform.h"
 
 namespace fb {
@@ -31,6 +32,27 @@ inline BodyPose poseOf(const Affine& m) {
     return {{m.tx, m.ty}, angle};
 }
 inline BodyPose poseOf(const Transform& t) { return poseOf(t.worldMatrix()); }
+
+// The world matrix of `t` at its version `v`, from the memo when it holds that version.
+inline const Affine& worldOf(const Transform& t, uint32_t v, PoseMemo& memo) {
+    if (!memo.worldKnown || memo.version != v) {
+        memo.world = t.worldMatrix();
+        memo.version = v;
+        memo.worldKnown = true;
+    }
+    return memo.world;
+}
+
+// poseOf(m), its angle from the memo when the linear part is the one it was worked out for.
+inline BodyPose poseOf(const Affine& m, PoseMemo& memo) {
+    Vec4Key linear = linearOf(m);
+    if (!memo.angleKnown || !memo.linear.sameBits(linear)) {
+        memo.angle = poseOf(m).angle;
+        memo.linear = linear;
+        memo.angleKnown = true;
+    }
+    return {{m.tx, m.ty}, memo.angle};
+}
 
 inline Affine poseMatrix(const BodyPose& p) {
     return Affine::compose(fromB2(p.position), false, p.angle * kRadToDeg, {1.0f, 1.0f});

@@ -8,6 +8,7 @@
 
 #include "platform/base/Affine.h"
 #include "platform/base/Math.h"
+#include "platform/physics/PoseMemo.h"
 #include "platform/scene/Component.h"
 
 class b2Body;
@@ -17,12 +18,6 @@ namespace fb {
 
 class Physics;
 class Rigidbody2D;
-
-// The linear part of a world matrix, to tell when a collider's turn, flip or scale changed.
-struct Vec4Key {
-    float a = 0, b = 0, c = 0, d = 0;
-    bool operator==(const Vec4Key&) const = default;
-};
 
 // A collider's outline in the frame of its body.
 struct ColliderShape {
@@ -87,6 +82,8 @@ private:
     uint32_t seenVersion_ = 0;     // object transform version of the last fit
     Vec4Key seenLinear_;           // world turn, flip and scale of the last fit
     ColliderShape shape_;          // outline of the current fixture
+    uint64_t fixtureGeneration_ = 0;  // unique per fixture made (an address may come back)
+    PoseMemo memo_;                // read-in memo of the object (unused on its body's own object)
 };
 
 class BoxCollider2D : public Collider {

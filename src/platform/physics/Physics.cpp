@@ -33,6 +33,7 @@ std::unordered_map<uint32_t, Registered>& registry() {
     return r;
 }
 uint64_t g_nextGeneration = 1;
+uint64_t g_fixturesMade = 0;  // tells every fixture from the ones before it
 
 }  // namespace
 
@@ -191,7 +192,7 @@ void Physics::syncBody(Rigidbody2D& rb) {
     uint32_t v = t.version();
     if (v == rb.seenVersion_) return;
     rb.seenVersion_ = v;
-    BodyPose pose = poseOf(t);
+    BodyPose pose = poseOf(worldOf(t, v, rb.memo_), rb.memo_);
     b2Body* b = rb.body_;
     if (b->GetPosition() == pose.position && b->GetAngle() == pose.angle) return;
     b->SetTransform(pose.position, pose.angle);
@@ -205,13 +206,27 @@ void Physics::writeBack() {
         if (b->GetType() == b2_kinematicBody && b->GetLinearVelocity() == b2Vec2_zero && b->GetAngularVelocity() == 0.0f)
             continue;
         Transform& t = rb->object().transform();
-        BodyPose now = poseOf(t);
-        if (!(now.position == b->GetPosition())) t.setPosition(fromB2(b->GetPosition()));
-        if (!rb->fixedRotation_ && now.angle != b->GetAngle()) {
-            float turn = (b->GetAngle() - now.angle) * kRadToDeg;
-            t.setLocalAngle(t.localAngle() + (t.worldFlipped() ? -turn : turn));
+        PoseMemo& memo = rb->memo_;
+        const Affine now = worldOf(t, t.version(), memo);
+        bool moved = !(b2Vec2(now.tx, now.ty) == b->GetPosition());
+        if (moved) t.setPosition(fromB2(b->GetPosition()));
+        bool turned = false;
+        if (!rb->fixedRotation_) {
+            float angle = poseOf(now, memo).angle;
+            turned = angle != b->GetAngle();
+            if (turned) {
+                float turn = (b->GetAngle() - angle) * kRadToDeg;
+                t.setLocalAngle(t.localAngle() + (t.worldFlipped() ? -turn : turn));
+            }
         }
         rb->seenVersion_ = t.version();
+        // A top-level object that only moved has the body's position as its world origin
+        // (its local position is that position): the colliders on it need not walk again.
+        if (moved && !turned && !rb->object().parent()) {
+            memo.world.tx = b->GetPosition().x;
+            memo.world.ty = b->GetPosition().y;
+            memo.version = rb->seenVersion_;
+        }
     }
 }
 
@@ -262,23 +277,24 @@ void Physics::attach(Collider& c) {
         c.ownBody_ = b2_->CreateBody(&def);
     }
     c.shapeDirty_ = true;
-    fitFixture(c);
+    fitFixture(c, c.object().transform().version());
 }
 
 // Builds (or keeps) the fixture that matches the collider's outline in its body's frame.
-void Physics::fitFixture(Collider& c) {
+void Physics::fitFixture(Collider& c, uint32_t version) {
     const Transform& own = c.object().transform();
-    c.seenVersion_ = own.version();
+    c.seenVersion_ = version;
     b2Body* body = c.ownBody_ ? c.ownBody_ : c.body_->body_;
-    Affine world = own.worldMatrix();
+    PoseMemo& memo = memoOf(c);
+    const Affine& world = worldOf(own, version, memo);
     // On its body's own object the outline depends only on the object's turn, flip and
     // scale: while those stay, moving changes nothing.
     bool onBodyObject = c.ownBody_ || &c.body_->object() == &c.object();
-    Vec4Key linear{world.a, world.b, world.c, world.d};
+    Vec4Key linear = linearOf(world);
     if (c.fixture_ && !c.shapeDirty_ && onBodyObject && linear == c.seenLinear_) return;
     c.seenLinear_ = onBodyObject ? linear : Vec4Key{};
     BodyPose pose{body->GetPosition(), body->GetAngle()};
-    if (c.ownBody_) pose = poseOf(world);
+    if (c.ownBody_) pose = poseOf(world, memo);
     Affine toBody = poseMatrix(pose).inverse() * world;
     ColliderShape shape = c.outline(toBody);
     if (c.fixture_ && !c.shapeDirty_ && shape == c.shape_) return;
@@ -304,8 +320,14 @@ void Physics::fitFixture(Collider& c) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
     c.layer_ = c.layer();
     c.fixture_ = body->CreateFixture(&def);
+    c.fixtureGeneration_ = ++g_fixturesMade;
     c.shape_ = shape;
     c.shapeDirty_ = false;
+}
+
+// A collider on its body's own object shares the body's memo (the same transform).
+PoseMemo& Physics::memoOf(Collider& c) {
+    return c.body_ && &c.body_->object() == &c.object() ? c.body_->memo_ : c.memo_;
 }
 
 void Physics::syncCollider(Collider& c) {
@@ -315,12 +337,14 @@ void Physics::syncCollider(Collider& c) {
     }
     if (!c.fixture_) return;
     const Transform& own = c.object().transform();
-    if (c.ownBody_ && own.version() != c.seenVersion_) {
-        BodyPose pose = poseOf(own);
+    uint32_t v = own.version();
+    bool moved = v != c.seenVersion_;
+    if (c.ownBody_ && moved) {
+        BodyPose pose = poseOf(worldOf(own, v, c.memo_), c.memo_);
         if (!(c.ownBody_->GetPosition() == pose.position && c.ownBody_->GetAngle() == pose.angle))
             c.ownBody_->SetTransform(pose.position, pose.angle);
     }
-    if (c.shapeDirty_ || own.version() != c.seenVersion_) fitFixture(c);
+    if (c.shapeDirty_ || moved) fitFixture(c, v);
     if (c.layer() != c.layer_) {
         c.layer_ = c.layer();
         c.fixture_->Refilter();

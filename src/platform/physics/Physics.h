@@ -27,6 +27,7 @@ class World;
 class Collider;
 class Rigidbody2D;
 class TriggerTracker;
+struct PoseMemo;
 
 class Physics {
 public:
@@ -102,7 +103,8 @@ private:
     void syncCollider(Collider& c);
     void attach(Collider& c);
     void detach(Collider& c);
-    void fitFixture(Collider& c);
+    void fitFixture(Collider& c, uint32_t version);  // version: the object's transform version
+    static PoseMemo& memoOf(Collider& c);
     void writeBack();
     void createBox2dBody(Rigidbody2D& rb);
     static bool pushes(const b2Body& b);

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/base/Math.h"
+#include "platform/physics/PoseMemo.h"
 #include "platform/scene/Component.h"
 
 class b2Body;
@@ -74,6 +75,7 @@ private:
     int slot_ = -1;             // index in the world's body list
     b2Body* body_ = nullptr;
     uint32_t seenVersion_ = 0;  // object transform version physics last wrote or read
+    PoseMemo memo_;             // read-in memo of the object, shared with its colliders there
 };
 
 }  // namespace fb
