@@ -132,6 +132,15 @@ BENCHMARK(BM_PhysicsStep)
     ->Args({50, 100, 1})
     ->ArgNames({"characters", "triggers", "walking"})
     ->Unit(benchmark::kMicrosecond);
+// The first case with a fixed count of steps, the same ones every run, for instruction
+// counts: valgrind --tool=callgrind --toggle-collect='fb::Physics::step(float)'
+//   --zero-before='benchmark::State::StartKeepRunning()' bench_physics --benchmark_filter=Counted
+BENCHMARK(BM_PhysicsStep)
+    ->Name("BM_PhysicsStepCounted")
+    ->Args({200, 400, 1})
+    ->ArgNames({"characters", "triggers", "walking"})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole frame of one fixed step with every character walking (bodies awake, hitboxes
 // following, turns mirroring them).
