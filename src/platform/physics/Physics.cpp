@@ -127,6 +127,22 @@ bool Physics::pushes(const b2Body& b) {
     return false;
 }
 
+// A body that only holds triggers and does not move by itself (static, or kinematic at
+// rest) is kept out of Box2D (disabled): triggers make no Box2D contacts, so it only
+// filled Box2D's tree, which every move of a hitbox behind its character had to update
+// and every moving body had to pair against. The trigger pass reads its pose all the
+// same, and queries look at such colliders beside the tree (gatherIdle). Called on every
+// change that can turn it (a fixture made or destroyed, a velocity, a type), so a body
+// is back in before it needs to be: when it gets a solid fixture, a velocity or the
+// dynamic type.
+void Physics::settle(b2Body& b) {
+    bool idle = b.GetType() != b2_dynamicBody && !pushes(b) && b.GetLinearVelocity() == b2Vec2_zero &&
+                b.GetAngularVelocity() == 0.0f;
+    if (b.IsEnabled() != idle) return;
+    b.SetEnabled(!idle);
+    idleDirty_ = true;
+}
+
 void Physics::createBox2dBody(Rigidbody2D& rb) {
     Transform& t = rb.object().transform();
     BodyPose pose = poseOf(t);
@@ -143,6 +159,7 @@ void Physics::createBox2dBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     rb.body_ = b2_->CreateBody(&def);
     rb.seenVersion_ = t.version();
+    settle(*rb.body_);
 }
 
 void Physics::addBody(Rigidbody2D& rb) {
@@ -169,6 +186,7 @@ void Physics::removeBody(Rigidbody2D& rb) {
         }
         b2_->DestroyBody(rb.body_);
         rb.body_ = nullptr;
+        idleDirty_ = true;
     }
     rb.velocity_ = {};
     unlist(bodies_, rb);
@@ -184,6 +202,7 @@ void Physics::refreshBody(Rigidbody2D& rb) {
     b->SetLinearDamping(rb.linearDamping_);
     b->SetFixedRotation(rb.fixedRotation_);
     b->SetBullet(rb.bullet_);
+    settle(*b);
 }
 
 void Physics::syncBody(Rigidbody2D& rb) {
@@ -247,6 +266,7 @@ void Physics::removeCollider(Collider& c) {
     triggers_->forget(c.serial());
     unlist(colliders_, c);
     c.physics_ = nullptr;
+    idleDirty_ = true;
     structureDirty_ = true;
 }
 
@@ -254,8 +274,11 @@ void Physics::detach(Collider& c) {
     if (c.ownBody_) {
         b2_->DestroyBody(c.ownBody_);  // takes the fixture with it
     } else if (c.fixture_) {
-        c.fixture_->GetBody()->DestroyFixture(c.fixture_);
+        b2Body* body = c.fixture_->GetBody();
+        body->DestroyFixture(c.fixture_);
+        settle(*body);
     }
+    idleDirty_ = true;
     c.ownBody_ = nullptr;
     c.fixture_ = nullptr;
     c.body_ = nullptr;
@@ -321,6 +344,8 @@ void Physics::fitFixture(Collider& c, uint32_t version) {
     c.layer_ = c.layer();
     c.fixture_ = body->CreateFixture(&def);
     c.fixtureGeneration_ = ++g_fixturesMade;
+    settle(*body);
+    idleDirty_ = true;
     c.shape_ = shape;
     c.shapeDirty_ = false;
 }

@@ -19,6 +19,8 @@
 class b2World;
 class b2Body;
 class b2Shape;
+class b2Fixture;
+struct b2AABB;
 struct b2Transform;
 
 namespace fb {
@@ -89,6 +91,7 @@ public:
     void addCollider(Collider& c);
     void removeCollider(Collider& c);
     void refreshBody(Rigidbody2D& rb);  // settings or type changed
+    void settle(b2Body& b);             // in or out of Box2D after a change (see Physics.cpp)
     void markDirty() { structureDirty_ = true; }  // a collider changed shape
     Vec2 sweepBody(Rigidbody2D& rb, Vec2 target);
     b2World& box2d() { return *b2_; }
@@ -99,6 +102,7 @@ private:
     void queryShape(const b2Shape& shape, const b2Transform& xf, QueryFilter filter, Fn&& onHit);
     int collectShape(const b2Shape& shape, const b2Transform& xf, QueryFilter filter, std::vector<Collider*>& out);
     Collider* firstShape(const b2Shape& shape, const b2Transform& xf, QueryFilter filter);
+    void gatherIdle(const b2AABB& box, QueryFilter filter, std::vector<b2Fixture*>& out);
     void syncBody(Rigidbody2D& rb);
     void syncCollider(Collider& c);
     void attach(Collider& c);
@@ -117,6 +121,8 @@ private:
     std::unique_ptr<TriggerTracker> triggers_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> idle_;  // colliders on bodies kept out of Box2D (see settle)
+    bool idleDirty_ = true;        // idle_ needs making again
     uint32_t layerRevision_ = 0;
     long syncFrame_ = -1;  // frame of the last full sync
     bool structureDirty_ = false;

@@ -52,6 +52,29 @@ b2CircleShape circleShape(float radius, Vec2 centre = {}) {
 
 // ---------------------------------------------------------------- overlaps
 
+// Resting triggers are kept out of Box2D's tree (Physics::settle): a query adds those
+// whose bounds come near its box. The margin keeps every shape the exact tests below
+// can accept (they count shapes a hair apart as touching), as Box2D's fattened bounds do.
+void Physics::gatherIdle(const b2AABB& box, QueryFilter filter, std::vector<b2Fixture*>& out) {
+    if (!filter.includeTriggers) return;
+    if (idleDirty_) {
+        idle_.clear();
+        for (Collider* c : colliders_)
+            if (c->fixture_ && !c->fixture_->GetBody()->IsEnabled()) idle_.push_back(c);
+        idleDirty_ = false;
+    }
+    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+    for (Collider* c : idle_) {
+        b2Fixture* f = c->fixture_;
+        if (!f || f->GetBody()->IsEnabled() || !(filter.mask & layerBit(c->layer()))) continue;
+        b2AABB bounds;
+        f->GetShape()->ComputeAABB(&bounds, f->GetBody()->GetTransform(), 0);
+        bounds.lowerBound -= margin;
+        bounds.upperBound += margin;
+        if (b2TestOverlap(bounds, box)) out.push_back(f);
+    }
+}
+
 template <class Fn>
 void Physics::queryShape(const b2Shape& shape, const b2Transform& xf, QueryFilter filter, Fn&& onHit) {
     if (structureDirty_ || syncFrame_ != world_.time().frameCount) sync();
@@ -59,6 +82,7 @@ void Physics::queryShape(const b2Shape& shape, const b2Transform& xf, QueryFilte
     shape.ComputeAABB(&box, xf, 0);
     Gather gather;
     b2_->QueryAABB(&gather, box);
+    gatherIdle(box, filter, gather.found);
     for (b2Fixture* f : gather.found) {
         if (!accepts(filter, f)) continue;
         if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) onHit(colliderOf(f));
@@ -89,6 +113,7 @@ int Physics::overlapPointAll(Vec2 point, std::vector<Collider*>& out, QueryFilte
     box.upperBound = p;
     Gather gather;
     b2_->QueryAABB(&gather, box);
+    gatherIdle(box, filter, gather.found);
     for (b2Fixture* f : gather.found)
         if (accepts(filter, f) && f->TestPoint(p)) out.push_back(colliderOf(f));
     return sortedCount(out, from);
@@ -144,7 +169,20 @@ CastHit Physics::raycast(Vec2 origin, Vec2 direction, float distance, QueryFilte
     } cast;
     cast.filter = filter;
     cast.best = &hit;
-    b2_->RayCast(&cast, toB2(origin), toB2(origin + dir * distance));
+    b2RayCastInput ray{toB2(origin), toB2(origin + dir * distance), 1.0f};
+    b2_->RayCast(&cast, ray.p1, ray.p2);
+    // The resting triggers outside Box2D's tree, as its ray cast reports a fixture.
+    if (filter.includeTriggers) {
+        b2AABB box{b2Min(ray.p1, ray.p2), b2Max(ray.p1, ray.p2)};
+        std::vector<b2Fixture*> idle;
+        gatherIdle(box, filter, idle);
+        for (b2Fixture* f : idle) {
+            b2RayCastOutput out;
+            if (!f->RayCast(&out, ray, 0)) continue;
+            b2Vec2 point = (1.0f - out.fraction) * ray.p1 + out.fraction * ray.p2;
+            cast.ReportFixture(f, point, out.normal, out.fraction);
+        }
+    }
     if (hit.collider) {
         hit.distance = hit.fraction * distance;
         hit.centroid = origin + dir * hit.distance;
@@ -166,6 +204,7 @@ CastHit Physics::circleCast(Vec2 origin, float radius, Vec2 direction, float dis
     a.Combine(b);
     Gather gather;
     b2_->QueryAABB(&gather, a);
+    gatherIdle(a, filter, gather.found);
     for (b2Fixture* f : gather.found) {
         if (!accepts(filter, f)) continue;
         SweepHit s = sweepShape(circle, start, translation, *f->GetShape(), f->GetBody()->GetTransform(), false);

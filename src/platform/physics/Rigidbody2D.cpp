@@ -20,6 +20,7 @@ Vec2 Rigidbody2D::velocity() const { return body_ ? fromB2(body_->GetLinearVeloc
 void Rigidbody2D::setVelocity(Vec2 v) {
     if (body_) {
         body_->SetLinearVelocity(toB2(v));
+        if (type_ != BodyType::Dynamic) physics_->settle(*body_);  // a trigger body that starts or stops moving
     } else {
         velocity_ = v;
     }
