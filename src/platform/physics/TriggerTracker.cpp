@@ -213,26 +213,30 @@ void TriggerTracker::sortByLeftEdge() {
 }
 
 // Every entry meets the ones whose x range is still open; two solids never make a pair,
-// so a solid entry only looks at the open triggers.
+// so a solid entry only looks at the open triggers. The open lists hold what the first
+// tests need, so that most candidates are turned down without reading their entry.
 void TriggerTracker::sweep() {
     current_.clear();
     openTriggers_.clear();
     openSolids_.clear();
-    auto meetOpen = [this](std::vector<int>& open, const Entry& e) {
+    auto meetOpen = [this](std::vector<Open>& open, const Entry& e) {
         size_t kept = 0;
-        for (int j : open) {
-            const Entry& o = entries_[j];
-            if (o.box.upperBound.x < e.box.lowerBound.x) continue;  // behind the sweep for good
-            open[kept++] = j;
-            if (o.body != e.body && (o.meets & e.layerBit)) test(o, e);
+        for (const Open& o : open) {
+            if (o.right < e.box.lowerBound.x) continue;  // behind the sweep for good
+            open[kept++] = o;
+            // The x ranges meet (o starts no later than e and ends no sooner).
+            if (o.body == e.body || !(o.meets & e.layerBit)) continue;
+            if (o.bottom > e.box.upperBound.y || e.box.lowerBound.y > o.top) continue;
+            test(entries_[o.entry], e);
         }
         open.resize(kept);
     };
-    for (const Order& o : order_) {
-        const Entry& e = entries_[o.entry];
+    for (const Order& order : order_) {
+        const Entry& e = entries_[order.entry];
         meetOpen(openTriggers_, e);
         if (e.trigger) meetOpen(openSolids_, e);
-        (e.trigger ? openTriggers_ : openSolids_).push_back(o.entry);
+        Open o{e.box.upperBound.x, e.box.lowerBound.y, e.box.upperBound.y, e.meets, order.entry, e.body};
+        (e.trigger ? openTriggers_ : openSolids_).push_back(o);
     }
 }
 

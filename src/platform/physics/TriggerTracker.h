@@ -107,8 +107,16 @@ private:
     std::vector<Entry> entries_;
     std::vector<Order> order_;   // entries by left edge
     std::vector<Collider*> sortedColliders_;  // each entry's collider when order_ was made
-    std::vector<int> openTriggers_;  // trigger entries whose x range the sweep is inside
-    std::vector<int> openSolids_;    // solid ones
+    // An entry whose x range the sweep is inside.
+    struct Open {
+        float right;         // its bounds' right edge
+        float bottom, top;   // and lower and upper edges
+        uint32_t meets;      // the layers its layer meets
+        int entry;
+        const b2Body* body;
+    };
+    std::vector<Open> openTriggers_;  // trigger entries
+    std::vector<Open> openSolids_;    // solid ones
     std::vector<Pair> fresh_;        // the pairs that began, by key
     std::vector<Begin> begins_;
 };

@@ -203,4 +203,44 @@ TEST_F(PhysicsTest, MatrixDecidesWhichTriggersFire) {
     EXPECT_EQ(log, expected);
 }
 
+
+// Bodies that hold only triggers and stand still are kept out of Box2D; whatever makes
+// them move or push brings them back at once: a velocity, a solid shape, the dynamic type.
+// Queries find them all along, and their trigger contacts still begin.
+TEST_F(PhysicsTest, RestingTriggerBodiesMoveAndPushAgainWhenTheyMust) {
+    Object& blade = trigger("blade", {0, 0}, {1, 1});
+    Rigidbody2D& rb = body(blade, BodyType::Kinematic);
+    Object& plate = trigger("plate", {6, 0}, {4, 0.5f});  // its own static body
+    steps(1);
+    EXPECT_EQ(physics.overlapPoint({0, 0}), blade.getComponent<Collider>());
+    EXPECT_EQ(physics.raycast({-5, 0}, {1, 0}, 10).collider, blade.getComponent<Collider>());
+    EXPECT_EQ(physics.circleCast({0, 3}, 0.2f, {0, -1}, 5).collider, blade.getComponent<Collider>());
+    EXPECT_EQ(physics.overlapPoint({0, 0}, QueryFilter(kAllLayers, false)), nullptr);
+
+    rb.setVelocity({2, 0});  // moves by itself
+    steps(25);
+    const float x = 2.0f * 25 * world.time().fixedDeltaTime();
+    EXPECT_NEAR(blade.transform().position().x, x, 1e-3f);
+    EXPECT_EQ(physics.overlapPoint({x, 0}), blade.getComponent<Collider>());
+    rb.setVelocity({0, 0});  // and rests again where it stopped
+    steps(5);
+    EXPECT_NEAR(blade.transform().position().x, x, 1e-3f);
+    EXPECT_EQ(physics.overlapPoint({x, 0}), blade.getComponent<Collider>());
+
+    // A trigger that turns solid holds what falls on it.
+    plate.getComponent<Collider>()->setTrigger(false);
+    Object& crate = box("crate", {6, 2}, {1, 1});
+    body(crate);
+    steps(60);
+    EXPECT_NEAR(crate.transform().position().y, 0.75f, 0.05f);
+
+    // A resting trigger body made dynamic moves again, through a zone on its way down.
+    Object& zone = trigger("zone", {x, -3}, {2, 1});
+    rb.setKinematic(false);
+    rb.setVelocity({0, -5});
+    steps(50);
+    EXPECT_LT(blade.transform().position().y, -4.0f);
+    EXPECT_EQ(count("zone>blade"), 1);
+    EXPECT_EQ(physics.overlapPoint(zone.transform().position()), zone.getComponent<Collider>());
+}
 }  // namespace fb::test
