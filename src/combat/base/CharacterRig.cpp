@@ -33,6 +33,10 @@ SetupPose::SetupPose(const SkeletonAnimation& figure) {
     pose_->updateWorldTransform();
 }
 
+SetupPose::SetupPose(const SkeletonAnimation* figure) {
+    if (figure) *this = SetupPose(*figure);
+}
+
 std::optional<Vec2> SetupPose::bone(const std::string& name) const {
     if (pose_)
         for (const Bone& b : pose_->bones())
@@ -44,6 +48,10 @@ Ref<Object> pointObject(Object& root, const std::string& name, Vec2 at) {
     Object& p = root.world().createObject(name, &root);
     p.transform().setLocalPosition(at);
     return Ref<Object>(&p);
+}
+
+Ref<Object> bonePoint(Object& root, const SetupPose& pose, const std::string& name, Vec2 fallback) {
+    return pointObject(root, name, pose.bone(name).value_or(fallback));
 }
 
 }  // namespace fb

@@ -24,6 +24,8 @@ void addBody(Object& root, Vec2 size, float mass, float gravityScale);
 class SetupPose {
 public:
     explicit SetupPose(const SkeletonAnimation& figure);
+    // The same for a figure that may be missing (null: no bones).
+    explicit SetupPose(const SkeletonAnimation* figure);
 
     // The origin of bone `name`; nothing when there is no such bone (or no skeleton).
     std::optional<Vec2> bone(const std::string& name) const;
@@ -36,5 +38,9 @@ private:
 
 // A child object `name` of `root` at local position `at`.
 Ref<Object> pointObject(Object& root, const std::string& name, Vec2 at);
+
+// A child object named after the bone `name` at the bone's place in `pose`, else at
+// `fallback`.
+Ref<Object> bonePoint(Object& root, const SetupPose& pose, const std::string& name, Vec2 fallback);
 
 }  // namespace fb

@@ -10,11 +10,6 @@ namespace fb {
 
 namespace {
 
-// A child point at the setup position of the bone `name`, else at `fallback`.
-Ref<Object> bonePoint(Object& root, SkeletonAnimation& figure, const std::string& name, Vec2 fallback) {
-    return pointObject(root, name, SetupPose(figure).bone(name).value_or(fallback));
-}
-
 // The shadow streaming behind the vanished hero.
 ParticleSettings trail() {
     ParticleSettings s = particles::glow();
@@ -35,15 +30,8 @@ ParticleSettings trail() {
 
 // The golden aura of the attack buff.
 ParticleSettings aura() {
-    ParticleSettings s = particles::risingMotes();
-    s.radius = 0.5f;
-    s.spread = 40;
-    s.speed = {0.6f, 1.4f};
-    s.rate = 14;
-    s.size = {0.12f, 0.3f};
-    s.startColor = {1.0f, 0.8f, 0.3f, 0.8f};
-    s.endColor = {1.0f, 0.5f, 0.1f, 0.0f};
-    return s;
+    return buffMotes({.radius = 0.5f, .spread = 40, .speed = {0.6f, 1.4f}, .rate = 14, .size = {0.12f, 0.3f},
+                      .startColor = {1.0f, 0.8f, 0.3f, 0.8f}, .endColor = {1.0f, 0.5f, 0.1f, 0.0f}});
 }
 
 }  // namespace
@@ -72,20 +60,14 @@ void buildPlayer1(Object& root, Player1Control& kit) {
     kit.barrageAngle = heroValue(t, "barrageAngle", kit.barrageAngle);
     kit.barrageLength = heroValue(t, "barrageLength", kit.barrageLength);
     kit.barrageDelay = heroValue(t, "barrageDelay", kit.barrageDelay);
-    buildHero(root, kit, heroRig(t, 4));
+    buildHero(root, kit, player1Rig());
 
-    SkeletonAnimation* figure = kit.ani();
-    kit.posAtk5 = figure ? bonePoint(root, *figure, "posAtk5", {1.2f, 0}) : Ref<Object>();
+    kit.posAtk5 = bonePoint(root, SetupPose(kit.ani()), "posAtk5", {1.2f, 0});
     kit.effectSkill2 = Ref<Object>(&particleChild(root, "effectSkill2", trail()));
     kit.effectSkill2->transform().setLocalPosition({0, 0.9f});
     kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", aura()));
     kit.effectSkill3->transform().setLocalPosition({0, 0.8f});
-    kit.hpItem = Ref<ParticleSystem>(
-        particleChild(root, "hpItem", particles::riseBurst({0.4f, 1.0f, 0.5f, 1.0f}), {}, true).getComponent<ParticleSystem>());
-    kit.hpItem->object().transform().setLocalPosition({0, 0.8f});
-    kit.parHeal = Ref<ParticleSystem>(
-        particleChild(root, "parHeal", particles::riseBurst({1.0f, 0.35f, 0.35f, 1.0f}), {}, true).getComponent<ParticleSystem>());
-    kit.parHeal->object().transform().setLocalPosition({0, 1.2f});
+    addHealBursts(root, kit);
     kit.listObjectSkill = {&player1WaveTemplate(), &player1SwordTemplate()};
     kit.effectDark = &player1DarkBlastTemplate();
 }

@@ -17,32 +17,18 @@ namespace {
 
 // Sparks swept round the hero while he whirls.
 ParticleSettings whirlSparks() {
-    ParticleSettings s = particles::sparks();
-    s.looping = true;
-    s.bursts.clear();
-    s.rate = 50;
+    ParticleSettings s = sparkRing({.rate = 50, .radius = 1.3f, .speed = {1.5f, 3.0f}, .lifetime = {0.15f, 0.3f},
+                                    .startColor = {1.0f, 0.75f, 0.4f, 1.0f}, .endColor = {1.0f, 0.4f, 0.1f, 0.0f}});
     s.space = SimulationSpace::Local;
-    s.radius = 1.3f;
     s.direction = 0;
-    s.spread = 360;
-    s.speed = {1.5f, 3.0f};
-    s.lifetime = {0.15f, 0.3f};
-    s.startColor = {1.0f, 0.75f, 0.4f, 1.0f};
-    s.endColor = {1.0f, 0.4f, 0.1f, 0.0f};
     return s;
 }
 
 // Embers rising round the hero during the aura.
 ParticleSettings embers() {
-    ParticleSettings s = particles::risingMotes();
-    s.radius = 0.6f;
-    s.spread = 30;
-    s.speed = {0.8f, 1.6f};
-    s.rate = 18;
+    ParticleSettings s = buffMotes({.radius = 0.6f, .spread = 30, .speed = {0.8f, 1.6f}, .rate = 18, .size = {0.1f, 0.25f},
+                                    .startColor = {1.0f, 0.55f, 0.15f, 0.9f}, .endColor = {1.0f, 0.2f, 0.0f, 0.0f}});
     s.lifetime = {0.6f, 1.1f};
-    s.size = {0.1f, 0.25f};
-    s.startColor = {1.0f, 0.55f, 0.15f, 0.9f};
-    s.endColor = {1.0f, 0.2f, 0.0f, 0.0f};
     return s;
 }
 
@@ -96,7 +82,7 @@ void buildPlayer2(Object& root, Player2Control& kit) {
     kit.timeSkill2 = heroValue(t, "timeSkill2", kit.timeSkill2);
     kit.timeSkill3 = heroValue(t, "timeSkill3", kit.timeSkill3);
     kit.offsetSkill5 = heroValue(t, "offsetSkill5", kit.offsetSkill5);
-    buildHero(root, kit, heroRig(t, 3));
+    buildHero(root, kit, player2Rig());
 
     // triggerAtt[0] is the whirl's hitbox.
     auto whirl = std::find_if(kit.triggerAtt.begin(), kit.triggerAtt.end(),
@@ -110,10 +96,7 @@ void buildPlayer2(Object& root, Player2Control& kit) {
     kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", embers(), {0, 0.8f}));
     kit.effectSkill32 = Ref<ParticleSystem>(
         particleChild(root, "effectSkill32", flare({1.0f, 0.5f, 0.1f, 1.0f}), {0, 1.0f}, true).getComponent<ParticleSystem>());
-    kit.hpItem = Ref<ParticleSystem>(
-        particleChild(root, "hpItem", flare({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
-    kit.parHeal = Ref<ParticleSystem>(
-        particleChild(root, "parHeal", flare({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+    addHealBursts(root, kit, flare);
     kit.effectSkill4 = &player2WaveTemplate();
     kit.effectDark = &player2ImpactTemplate();
     kit.listObjectSkill = {&player2WaveTemplate(), &player2QuakeTemplate(), &player2ImpactTemplate(),

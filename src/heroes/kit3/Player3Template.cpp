@@ -1,7 +1,6 @@
 #include "heroes/kit3/Player3Template.h"
 
 #include "combat/base/CharacterRig.h"
-#include "core/art/ParticlePresets.h"
 #include "heroes/kit/KitEffects.h"
 #include "heroes/kit3/Kit3Templates.h"
 #include "platform/scene/Object.h"
@@ -12,15 +11,8 @@ namespace {
 
 // Green motes drifting up round the archer during the buff.
 ParticleSettings focus() {
-    ParticleSettings s = particles::risingMotes();
-    s.radius = 0.5f;
-    s.spread = 40;
-    s.speed = {0.5f, 1.2f};
-    s.rate = 16;
-    s.size = {0.1f, 0.25f};
-    s.startColor = {0.6f, 1.0f, 0.5f, 0.9f};
-    s.endColor = {0.2f, 0.9f, 0.3f, 0.0f};
-    return s;
+    return buffMotes({.radius = 0.5f, .spread = 40, .speed = {0.5f, 1.2f}, .rate = 16, .size = {0.1f, 0.25f},
+                      .startColor = {0.6f, 1.0f, 0.5f, 0.9f}, .endColor = {0.2f, 0.9f, 0.3f, 0.0f}});
 }
 
 // The gun points of the air attack: their aim (degrees) as the skeleton's bones have it.
@@ -53,20 +45,14 @@ void buildPlayer3(Object& root, Player3Control& kit) {
     kit.timeMoveBulletJumping = heroValue(t, "timeMoveBulletJumping", kit.timeMoveBulletJumping);
     kit.timeStepBulletJumping = heroValue(t, "timeStepBulletJumping", kit.timeStepBulletJumping);
     kit.maxBulletJump = static_cast<int>(heroValue(t, "maxBulletJump", static_cast<float>(kit.maxBulletJump)));
-    buildHero(root, kit, heroRig(t, 1));
+    buildHero(root, kit, player3Rig());
 
-    SkeletonAnimation* figure = kit.ani();
-    std::optional<SetupPose> pose;
-    if (figure) pose.emplace(*figure);
-    auto at = [&](const char* bone, Vec2 fallback) {
-        std::optional<Vec2> p = pose ? pose->bone(bone) : std::nullopt;
-        return p ? *p : fallback;
-    };
+    const SetupPose pose(kit.ani());
     kit.posAtk.clear();
-    for (const char* m : {"posAtk0", "posAtk1", "posAtk2"}) kit.posAtk.push_back(pointObject(root, m, at(m, {0.9f, 1.3f})));
+    for (const char* m : {"posAtk0", "posAtk1", "posAtk2"}) kit.posAtk.push_back(bonePoint(root, pose, m, {0.9f, 1.3f}));
     kit.posGunJump.clear();
     for (const auto& g : kGuns) {
-        Ref<Object> p = pointObject(root, g.bone, at(g.bone, g.fallback));
+        Ref<Object> p = bonePoint(root, pose, g.bone, g.fallback);
         p->transform().setLocalAngle(g.angle);
         auto& flash = root.world().createObject("Flash", p.get()).addComponent<SkeletonAnimation>();
         flash.sortingLayer = "Effect";
@@ -74,10 +60,7 @@ void buildPlayer3(Object& root, Player3Control& kit) {
         kit.posGunJump.push_back(p);
     }
     kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", focus(), {0, 0.8f}, false));
-    kit.hpItem = Ref<ParticleSystem>(
-        particleChild(root, "hpItem", particles::riseBurst({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
-    kit.parHeal = Ref<ParticleSystem>(
-        particleChild(root, "parHeal", particles::riseBurst({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+    addHealBursts(root, kit);
     kit.listObjectSkill = player3Projectiles();
 }
 

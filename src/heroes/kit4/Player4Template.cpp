@@ -1,9 +1,6 @@
 #include "heroes/kit4/Player4Template.h"
 
-#include <optional>
-
 #include "combat/base/CharacterRig.h"
-#include "core/art/ParticlePresets.h"
 #include "heroes/kit/KitEffects.h"
 #include "heroes/kit4/Kit4Effects.h"
 #include "heroes/kit4/Kit4Templates.h"
@@ -15,30 +12,14 @@ namespace {
 
 // Teal motes rising round the lancer during the buff.
 ParticleSettings warCry() {
-    ParticleSettings s = particles::risingMotes();
-    s.radius = 0.55f;
-    s.spread = 35;
-    s.speed = {0.6f, 1.4f};
-    s.rate = 18;
-    s.size = {0.1f, 0.25f};
-    s.startColor = {0.4f, 1.0f, 0.9f, 0.9f};
-    s.endColor = {1.0f, 0.6f, 0.25f, 0.0f};
-    return s;
+    return buffMotes({.radius = 0.55f, .spread = 35, .speed = {0.6f, 1.4f}, .rate = 18, .size = {0.1f, 0.25f},
+                      .startColor = {0.4f, 1.0f, 0.9f, 0.9f}, .endColor = {1.0f, 0.6f, 0.25f, 0.0f}});
 }
 
 // Sparks drawn in to the spear's point while the spikes are called.
 ParticleSettings charge() {
-    ParticleSettings s = particles::sparks();
-    s.looping = true;
-    s.bursts.clear();
-    s.rate = 40;
-    s.radius = 0.9f;
-    s.spread = 360;
-    s.speed = {0.5f, 1.5f};
-    s.lifetime = {0.2f, 0.4f};
-    s.startColor = {0.5f, 1.0f, 0.9f, 1.0f};
-    s.endColor = {0.1f, 0.6f, 0.55f, 0.0f};
-    return s;
+    return sparkRing({.rate = 40, .radius = 0.9f, .speed = {0.5f, 1.5f}, .lifetime = {0.2f, 0.4f},
+                      .startColor = {0.5f, 1.0f, 0.9f, 1.0f}, .endColor = {0.1f, 0.6f, 0.55f, 0.0f}});
 }
 
 Ref<Object> hitboxNamed(const PlayerControl& kit, const char* name) {
@@ -73,31 +54,22 @@ void buildPlayer4(Object& root, Player4Control& kit) {
     kit.phantomHold = heroValue(t, "phantomHold", kit.phantomHold);
     kit.rainHeight = heroValue(t, "rainHeight", kit.rainHeight);
     kit.rainDistance = heroValue(t, "rainDistance", kit.rainDistance);
-    buildHero(root, kit, heroRig(t, 10));
+    buildHero(root, kit, player4Rig());
 
     kit.triggerSkill1 = hitboxNamed(kit, "hitbox_thrust");
     kit.triggerSkill2 = hitboxNamed(kit, "hitbox_spikes");
-    SkeletonAnimation* figure = kit.ani();
-    std::optional<SetupPose> pose;
-    if (figure) pose.emplace(*figure);
-    auto at = [&](const char* bone, Vec2 fallback) {
-        std::optional<Vec2> p = pose ? pose->bone(bone) : std::nullopt;
-        return p ? *p : fallback;
-    };
-    kit.posAtk5 = pointObject(root, "posAtk5", at("posAtk5", {1.8f, 0}));
-    kit.posSkill2 = pointObject(root, "posSkill2", at("posSkill2", {0.6f, 0}));
-    kit.aniSkill2 = Ref<ParticleSystem>(
-        particleChild(root, "aniSkill2", charge(), at("posCallEffectSkill0", {1.2f, 1.2f}), false).getComponent<ParticleSystem>());
+    const SetupPose pose(kit.ani());
+    kit.posAtk5 = bonePoint(root, pose, "posAtk5", {1.8f, 0});
+    kit.posSkill2 = bonePoint(root, pose, "posSkill2", {0.6f, 0});
+    const Vec2 chargeAt = pose.bone("posCallEffectSkill0").value_or(Vec2{1.2f, 1.2f});
+    kit.aniSkill2 = Ref<ParticleSystem>(particleChild(root, "aniSkill2", charge(), chargeAt, false).getComponent<ParticleSystem>());
     kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", warCry(), {0, 0.8f}, false));
     Object& curtain = root.world().createObject("effectSkill4", &root);
     curtain.transform().setLocalPosition({2.5f, 0});
     curtain.addComponent<Player4Skill4Scroll>();
     curtain.setActive(false);
     kit.effectSkill4 = Ref<Object>(&curtain);
-    kit.hpItem = Ref<ParticleSystem>(
-        particleChild(root, "hpItem", particles::riseBurst({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
-    kit.parHeal = Ref<ParticleSystem>(
-        particleChild(root, "parHeal", particles::riseBurst({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+    addHealBursts(root, kit);
     kit.effectDark = &player4DarkBlastTemplate();
     kit.listObjectSkill = player4Projectiles();
 }

@@ -2,11 +2,9 @@
 
 #include <cmath>
 #include <iterator>
-#include <optional>
 #include <string>
 
 #include "combat/base/CharacterRig.h"
-#include "core/art/ParticlePresets.h"
 #include "heroes/kit/KitEffects.h"
 #include "heroes/kit5/Kit5Templates.h"
 #include "platform/scene/Object.h"
@@ -17,31 +15,16 @@ namespace {
 
 // Violet motes swirling up round the hero during the buff.
 ParticleSettings killingIntent() {
-    ParticleSettings s = particles::risingMotes();
-    s.radius = 0.55f;
-    s.spread = 50;
-    s.speed = {0.7f, 1.5f};
-    s.rate = 22;
-    s.size = {0.1f, 0.22f};
-    s.startColor = {0.85f, 0.4f, 1.0f, 0.9f};
-    s.endColor = {1.0f, 0.2f, 0.7f, 0.0f};
-    return s;
+    return buffMotes({.radius = 0.55f, .spread = 50, .speed = {0.7f, 1.5f}, .rate = 22, .size = {0.1f, 0.22f},
+                      .startColor = {0.85f, 0.4f, 1.0f, 0.9f}, .endColor = {1.0f, 0.2f, 0.7f, 0.0f}});
 }
 
 // The burst: a ring of shadow thrown out all round.
 ParticleSettings shadowRing() {
-    ParticleSettings s = particles::sparks();
-    s.looping = true;
-    s.bursts.clear();
-    s.rate = 70;
-    s.radius = 0.4f;
+    ParticleSettings s = sparkRing({.rate = 70, .radius = 0.4f, .speed = {4.0f, 6.5f}, .lifetime = {0.25f, 0.45f},
+                                    .startColor = {0.55f, 0.2f, 0.9f, 0.95f}, .endColor = {0.15f, 0.0f, 0.3f, 0.0f}});
     s.direction = 0;
-    s.spread = 360;
-    s.speed = {4.0f, 6.5f};
-    s.lifetime = {0.25f, 0.45f};
     s.size = {0.12f, 0.3f};
-    s.startColor = {0.55f, 0.2f, 0.9f, 0.95f};
-    s.endColor = {0.15f, 0.0f, 0.3f, 0.0f};
     return s;
 }
 
@@ -71,29 +54,23 @@ void buildPlayer5(Object& root, Player5Control& kit) {
     kit.timeWaitSkill3 = heroValue(t, "timeWaitSkill3", kit.timeWaitSkill3);
     kit.boomerangOut = heroValue(t, "boomerangOut", kit.boomerangOut);
     kit.bladeDistance = heroValue(t, "bladeDistance", kit.bladeDistance);
-    buildHero(root, kit, heroRig(t, 6));
+    buildHero(root, kit, player5Rig());
 
     for (size_t i = 0; i < kit.posCallEffectSkill.size() && i < std::size(kFanAngles); ++i)
         if (kit.posCallEffectSkill[i]) kit.posCallEffectSkill[i]->transform().setLocalAngle(kFanAngles[i]);
-    SkeletonAnimation* figure = kit.ani();
-    std::optional<SetupPose> pose;
-    if (figure) pose.emplace(*figure);
+    const SetupPose pose(kit.ani());
     kit.posSkill3.clear();
     for (int k = 0; k < kRingBlades; ++k) {
         const std::string name = "posSkill3_" + std::to_string(k);
         const float angle = 360.0f * static_cast<float>(k) / kRingBlades;
         const Vec2 fallback{0.45f * std::cos(angle * kDegToRad), 1.0f + 0.45f * std::sin(angle * kDegToRad)};
-        std::optional<Vec2> at = pose ? pose->bone(name) : std::nullopt;
-        Ref<Object> p = pointObject(root, name, at ? *at : fallback);
+        Ref<Object> p = bonePoint(root, pose, name, fallback);
         p->transform().setLocalAngle(angle);
         kit.posSkill3.push_back(p);
     }
     kit.effectSkill2 = Ref<Object>(&particleChild(root, "effectSkill2", shadowRing(), {0, 0.9f}, false));
     kit.effectSkill3 = Ref<Object>(&particleChild(root, "effectSkill3", killingIntent(), {0, 0.8f}, false));
-    kit.hpItem = Ref<ParticleSystem>(
-        particleChild(root, "hpItem", particles::riseBurst({0.4f, 1.0f, 0.5f, 1.0f}), {0, 0.8f}, true).getComponent<ParticleSystem>());
-    kit.parHeal = Ref<ParticleSystem>(
-        particleChild(root, "parHeal", particles::riseBurst({1.0f, 0.35f, 0.35f, 1.0f}), {0, 1.2f}, true).getComponent<ParticleSystem>());
+    addHealBursts(root, kit);
     kit.listObjectSkill = player5Projectiles();
 }
 

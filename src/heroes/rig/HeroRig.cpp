@@ -17,11 +17,6 @@ namespace fb {
 
 namespace {
 
-// A child point at the setup position of the bone `name`, else at `fallback`.
-Ref<Object> point(Object& root, const SetupPose& pose, const std::string& name, Vec2 fallback) {
-    return pointObject(root, name, pose.bone(name).value_or(fallback));
-}
-
 Ref<Object> marker(Object& root, const char* name) {
     Object& m = root.world().createObject(name, &root);
     m.setActive(false);
@@ -42,13 +37,13 @@ void buildHero(Object& root, PlayerControl& control, const HeroRig& rig) {
 
     // Points: the setup pose at the origin gives the bones' places in the object frame.
     const SetupPose pose(figure);
-    control.posFollow = point(root, pose, kPointFollow, rig.posFollow);
-    control.posHeal = point(root, pose, kPointHeal, rig.posHeal);
-    control.posCheckGround = point(root, pose, kPointCheckGround, rig.posCheckGround);
+    control.posFollow = bonePoint(root, pose, kPointFollow, rig.posFollow);
+    control.posHeal = bonePoint(root, pose, kPointHeal, rig.posHeal);
+    control.posCheckGround = bonePoint(root, pose, kPointCheckGround, rig.posCheckGround);
     control.posCallEffectSkill.clear();
     for (int i = 0; i < rig.effectPoints; ++i)
         control.posCallEffectSkill.push_back(
-            point(root, pose, kPointEffect + std::to_string(i), {0.8f, 1.0f}));
+            bonePoint(root, pose, kPointEffect + std::to_string(i), {0.8f, 1.0f}));
 
     // One hitbox per attack bounding box (slots "hitbox_<name>" closed at setup).
     control.triggerAtt.clear();
