@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "combat/damage/BulletControl.h"
-#include "combat/damage/DamageController.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundManager.h"
 #include "enemies/boss1/Boss1Parts.h"
@@ -14,22 +13,10 @@
 
 namespace fb {
 
-namespace {
-
-void play(TypeClip clip, float volume = 1.0f, bool loop = false) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, volume, loop);
-}
-
-Vec2 at(const Ref<Object>& p, const Object& fallback) {
-    return p ? p->transform().position() : fallback.transform().position();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- set-up
 
 void Boss1::Init(int lv, EnemyType type, float, float, bool isMiniboss) {
-    EnemyCloseFight::Init(lv, type, 0, 0, isMiniboss);
+    BossFight::Init(lv, type, 0, 0, isMiniboss);
     attackSkill1Level = GameManager::GetDamage(lv, attackSkill1);
     attackSkill2Level = GameManager::GetDamage(lv, attackSkill2);
     notTakeHit = false;
@@ -53,13 +40,10 @@ void Boss1::onDeactivated() {
     // template values and stay as they are.
     countDead = 0;
     SetScale(1);
-    if (parentHeal) parentHeal->setActive(false);
-    EnemyCloseFight::onDeactivated();
+    BossFight::onDeactivated();
 }
 
 // ---------------------------------------------------------------- decision
-
-void Boss1::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
 
 void Boss1::MovementAndAttack() {
     if (currentAnimation == aniNormal) isAttacking = false;
@@ -74,7 +58,7 @@ void Boss1::MovementAndAttack() {
         if (isCanUsingSkill2) {
             isCanUsingSkill2 = false;
             if (now() >= timerSkill2 + cooldownSkill2) {
-                play(TypeClip::boss1Skill21);
+                PlaySound(TypeClip::boss1Skill21);
                 SetAnimation(aniSkill21);
                 isAttacking = true;
                 return;
@@ -95,7 +79,7 @@ void Boss1::Attack() {
     FaceHero();
     if (now() >= timerAttack + timeAttack) {
         SetAnimation(aniAtt);
-        play(TypeClip::boss1Atk1);
+        PlaySound(TypeClip::boss1Atk1);
         isAttacking = true;
     } else {
         SetAnimation(aniNormal, true, false, 0.1f);
@@ -106,22 +90,16 @@ void Boss1::Attack2() {
     FaceHero();
     if (now() < timerAttack + timeAttack) return;
     SetAnimation(aniAtk2);
-    play(TypeClip::boss1Atk2);
+    PlaySound(TypeClip::boss1Atk2);
     isAttacking = true;
 }
 
 // ---------------------------------------------------------------- attacks
 
-void Boss1::Own(Object& o) {
-    std::vector<DamageControllerBase*> sources;
-    o.getComponentsInChildren(sources, true);
-    for (DamageControllerBase* s : sources) s->characterController = Ref<BaseCharacterController>(this);
-}
-
 void Boss1::Shoot() {
     attack = attackLevel;
     FB_ASSERT(bulletAkt1, "the boss template names its shot");
-    Object& shot = world().pool().spawn(*bulletAkt1, at(posAtk1, object()));
+    Object& shot = world().pool().spawn(*bulletAkt1, PointOr(posAtk1));
     shot.transform().setLocalScale({PieceScale(), PieceScale()});
     Own(shot);
     Object* hero = target();
@@ -135,7 +113,7 @@ void Boss1::Shoot() {
 void Boss1::Blast() {
     attack = attackLevel;
     FB_ASSERT(bulletAkt2, "the boss template names its blast");
-    Object& blast = world().pool().spawn(*bulletAkt2, at(posAtk2, object()), isFlipChar);
+    Object& blast = world().pool().spawn(*bulletAkt2, PointOr(posAtk2), isFlipChar);
     blast.transform().setLocalScale({PieceScale(), PieceScale()});
     Own(blast);
 }
@@ -165,7 +143,7 @@ void Boss1::State_Complete(const TrackEntry& entry) {
         isAttacking = false;
     } else if (anim == aniSkill11) {
         SetAnimation(aniSkill12, true, false, 0.1f);
-        play(TypeClip::boss1Skill11, 0.6f, true);
+        PlaySound(TypeClip::boss1Skill11, 0.6f, true);
         startRoutine("channel", Channel());
     } else if (anim == aniSkill13 || anim == aniSkill22) {
         SetAnimation(aniNormal, true, false, 0.1f);
@@ -193,7 +171,7 @@ Routine Boss1::Skill1() {
 Routine Boss1::Piece(size_t i) {
     co_await NextFrame{};
     if (isDead || !bulletSkill1 || i >= posSkill1.size()) co_return;
-    Object& rock = world().pool().spawn(*bulletSkill1, at(posSkill1[i], object()), transform().worldFlipped());
+    Object& rock = world().pool().spawn(*bulletSkill1, PointOr(posSkill1[i]), transform().worldFlipped());
     if (auto* piece = rock.getComponent<Boss1Skill1>()) piece->Show();
     attack = attackSkill1Level;
     Own(rock);
@@ -207,7 +185,7 @@ Routine Boss1::Skill2() {
     if (hero && hero->transform().position().x < transform().position().x) s = -s;
     for (size_t i = 0; i < posSkill1.size(); ++i) {
         if (effectSkill2) {
-            Vec2 p = at(posSkill1[i], object()) + Vec2{s, 0};
+            Vec2 p = PointOr(posSkill1[i]) + Vec2{s, 0};
             Object& fx = world().pool().spawn(*effectSkill2, p);
             if (auto* eruption = fx.getComponent<Boss1Skill2>()) eruption->Play();
             fx.transform().setLocalScale({PieceScale(), PieceScale()});
@@ -217,11 +195,11 @@ Routine Boss1::Skill2() {
         co_await WaitSeconds{0.4f};
     }
     if (posSkill1.size() >= 2) {
-        Vec2 to = at(posSkill1[posSkill1.size() - 2], object()) + Vec2{s, 0};
+        Vec2 to = PointOr(posSkill1[posSkill1.size() - 2]) + Vec2{s, 0};
         transform().setPosition(to);
     }
     if (!isDead) SetAnimation(aniSkill22, false, false, 0.1f);
-    play(TypeClip::boss1Skill21);
+    PlaySound(TypeClip::boss1Skill21);
     if (parentHeal) parentHeal->setActive(false);
     notTakeHit = false;
     timerSkill2 = now();
@@ -249,7 +227,7 @@ Routine Boss1::OnTakeDamage(DamageAttack damage) {
         isCanUsingSkill2 = true;
         UpdateBarHeal();
         GetHurtColor();
-        lvl.EffectLoseHp(damage.damage, at(posShowLostHp, object()), damage.isCrit);
+        lvl.EffectLoseHp(damage.damage, PointOr(posShowLostHp), damage.isCrit);
     }
     if (!isDead) co_return;
     world().tweens().kill(&transform());
@@ -257,7 +235,7 @@ Routine Boss1::OnTakeDamage(DamageAttack damage) {
     ++countDead;
     StopSkills();
     if (countDead > 1) {
-        play(TypeClip::boss1Die);
+        PlaySound(TypeClip::boss1Die);
         lvl.DoSlowmotion(2.0f);
         if (effectDie) world().pool().spawn(*effectDie, transform().position() + Vec2{0, 2});
         HideTriggers();
@@ -270,7 +248,7 @@ Routine Boss1::OnTakeDamage(DamageAttack damage) {
 }
 
 void Boss1::Split() {
-    play(TypeClip::boss1Die);
+    PlaySound(TypeClip::boss1Die);
     if (effectDie) world().pool().spawn(*effectDie, transform().position() + Vec2{0, 2});
     EnemyPrefab* list = EnemyPrefab::Ins();
     const Template* t = list ? list->GetEnemy(EnemyType::boss1, false) : nullptr;

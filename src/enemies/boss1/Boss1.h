@@ -4,11 +4,11 @@
 #pragma once
 #include <vector>
 
-#include "enemies/control/EnemyCloseFight.h"
+#include "enemies/control/BossFight.h"
 
 namespace fb {
 
-class Boss1 : public EnemyCloseFight {
+class Boss1 : public BossFight {
 public:
     float attackSkill1 = 80, attackSkill2 = 100;  // level-1 damage of the skills
     std::string aniAtk2 = "attack2";
@@ -33,8 +33,6 @@ public:
     static constexpr float kShotSpeed = 20;     // units per second
     static constexpr float kShotRange = 6;      // vertical distance from the camera it flies within
 
-    Boss1() { isBoss = true; }
-
     // Always from the level's formulas; the given attack1 and hp1 are ignored.
     void Init(int level, EnemyType type, float attack1, float hp1, bool isMiniboss) override;
     // Turns this boss into a split copy: 0.7 scale, half hit points and attack.
@@ -53,7 +51,6 @@ protected:
 
 private:
     float PieceScale() const { return countDead > 0 ? scaleChild : 1.0f; }
-    void FaceHero();
     void Shoot();
     void Blast();
     Routine Channel();
@@ -62,8 +59,6 @@ private:
     Routine Skill2();
     void Split();
     void StopSkills();
-    // Gives `o`'s damage sources to this boss.
-    void Own(Object& o);
 };
 
 }  // namespace fb

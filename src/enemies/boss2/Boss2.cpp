@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/damage/DamageController.h"
 #include "core/events/EventDispatcher.h"
 #include "core/flow/GameManager.h"
-#include "core/sound/SoundManager.h"
 #include "enemies/boss2/Boss2Parts.h"
 #include "enemies/control/EnemyLevel.h"
 #include "platform/base/Random.h"
@@ -14,22 +12,10 @@
 
 namespace fb {
 
-namespace {
-
-void play(TypeClip clip) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f);
-}
-
-Vec2 at(const Ref<Object>& p, const Object& fallback) {
-    return p ? p->transform().position() : fallback.transform().position();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- set-up
 
 void Boss2::Init(int lv, EnemyType type, float attack1, float hp1, bool isMiniboss) {
-    EnemyCloseFight::Init(lv, type, attack1, hp1, isMiniboss);
+    BossFight::Init(lv, type, attack1, hp1, isMiniboss);
     attackSkill1Level = GameManager::GetDamage(lv, attackSkill1);
     attackSkill2Level = GameManager::GetDamage(lv, attackSkill2);
     if (barHeal) barHeal->fill = 1;
@@ -37,7 +23,7 @@ void Boss2::Init(int lv, EnemyType type, float attack1, float hp1, bool isMinibo
 }
 
 void Boss2::onActivated() {
-    EnemyCloseFight::onActivated();
+    BossFight::onActivated();
     timerSkill1 = -cooldownSkill1;
     timerSkill2 = -cooldownSkill2;
     // A reused boss starts afresh: minions removed by a restart or by the level bounds
@@ -47,13 +33,8 @@ void Boss2::onActivated() {
     isChangeAtk = false;
 }
 
-void Boss2::onDeactivated() {
-    if (parentHeal) parentHeal->setActive(false);
-    EnemyCloseFight::onDeactivated();
-}
-
 void Boss2::onStart() {
-    EnemyCloseFight::onStart();
+    BossFight::onStart();
     EventDispatcher::Instance().RegisterListener(
         EventID::KillEnemyBoss2, [this](const std::any&) { OnMinionKilled(); }, this);
 }
@@ -65,8 +46,6 @@ void Boss2::OnMinionKilled() {
 }
 
 // ---------------------------------------------------------------- decision
-
-void Boss2::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
 
 void Boss2::MovementAndAttack() {
     if (currentAnimation == aniNormal) isAttacking = false;
@@ -80,7 +59,7 @@ void Boss2::MovementAndAttack() {
     FaceHero();
     if (countEnemySkill1 <= 1 && now() >= timerSkill1 + cooldownSkill1) {
         SetAnimation(aniSkill1);
-        play(TypeClip::boss2NiemChu);
+        PlaySound(TypeClip::boss2NiemChu);
         isAttacking = true;
     } else if (d < offsetAtk2) {
         Attack();
@@ -91,7 +70,7 @@ void Boss2::MovementAndAttack() {
     if (now() >= timerSkill2 + cooldownSkill2) {
         canUsingSkill2 = false;
         SetAnimation(aniSkill2);  // replaces whatever was started above
-        play(TypeClip::boss2NiemChu);
+        PlaySound(TypeClip::boss2NiemChu);
         isAttacking = true;
     } else if (!isAttacking) {
         // One more look at the attacks, only when the first one started nothing.
@@ -110,22 +89,16 @@ void Boss2::Attack() {
         return;
     }
     SetAnimation(slam ? aniAtk21 : aniAtt);
-    play(slam ? TypeClip::boss2Atk2 : TypeClip::boss2Atk1);
+    PlaySound(slam ? TypeClip::boss2Atk2 : TypeClip::boss2Atk1);
     isAttacking = true;
 }
 
 // ---------------------------------------------------------------- attacks
 
-void Boss2::Own(Object& o) {
-    std::vector<DamageControllerBase*> sources;
-    o.getComponentsInChildren(sources, true);
-    for (DamageControllerBase* s : sources) s->characterController = Ref<BaseCharacterController>(this);
-}
-
 void Boss2::Throw() {
     attack = attackLevel;
     if (!bulletAtk1) return;
-    Object& blast = world().pool().spawn(*bulletAtk1, at(posAtk1, object()));
+    Object& blast = world().pool().spawn(*bulletAtk1, PointOr(posAtk1));
     Own(blast);
     Object* hero = target();
     const Vec2 to = hero ? hero->transform().position() + Vec2{0, 1} : blast.transform().position();
@@ -174,7 +147,7 @@ void Boss2::State_Complete(const TrackEntry& entry) {
         attack = attackLevel;
         if (!triggerAtt.empty() && triggerAtt[0]) triggerAtt[0]->setActive(true);
     } else if (anim == aniAtk22) {
-        play(TypeClip::boss2FootStep);
+        PlaySound(TypeClip::boss2FootStep);
         isShock = false;
         if (!triggerAtt.empty() && triggerAtt[0]) triggerAtt[0]->setActive(false);
         timerAttack2 = now();
@@ -194,7 +167,7 @@ Routine Boss2::Summon() {
     World& w = world();
     if (const Template* fx = enemy_level::get().efectSpawnEnemy) w.pool().spawn(*fx, transform().position());
     if (!effectSkill1) co_return;
-    const Vec2 spot = at(posSkill.empty() ? Ref<Object>() : posSkill[0], object());
+    const Vec2 spot = PointOr(posSkill.empty() ? Ref<Object>() : posSkill[0]);
     Object& o = w.pool().spawn(*effectSkill1, spot);
     auto* minion = o.getComponent<EnemyCloseFight>();
     if (!minion) co_return;
@@ -218,7 +191,7 @@ Routine Boss2::Eruptions() {
     for (size_t i = 0; i < std::min<size_t>(3, posSkill.size()); ++i) {
         if (isDead) co_return;
         if (effSkill2) {
-            Object& fx = world().pool().spawn(*effSkill2, at(posSkill[i], object()), isFlipChar);
+            Object& fx = world().pool().spawn(*effSkill2, PointOr(posSkill[i]), isFlipChar);
             if (auto* e = fx.getComponent<Boss2Skill2>()) e->Show();
             Own(fx);
         }
@@ -241,7 +214,7 @@ Routine Boss2::OnTakeDamage(DamageAttack damage) {
     if (damage.damage > 0) {
         UpdateBarHeal();
         GetHurtColor();
-        lvl.EffectLoseHp(damage.damage, at(posShowLostHp, object()), damage.isCrit);
+        lvl.EffectLoseHp(damage.damage, PointOr(posShowLostHp), damage.isCrit);
     }
     if (!isDead) co_return;
     world().tweens().kill(&transform());

@@ -4,11 +4,11 @@
 #pragma once
 #include <vector>
 
-#include "enemies/control/EnemyCloseFight.h"
+#include "enemies/control/BossFight.h"
 
 namespace fb {
 
-class Boss2 : public EnemyCloseFight {
+class Boss2 : public BossFight {
 public:
     float attackSkill1 = 60, attackSkill2 = 90;  // level-1 damage of the summon and the eruptions
     std::string aniAtk21 = "attack2_jump", aniAtk22 = "attack2_land";
@@ -32,14 +32,11 @@ public:
     static constexpr float kSkill2Health = 0.4f;  // health share at or under which the eruptions unlock
     static constexpr float kMinionShare = 0.3f;   // a minion's attack and hp: this share of the boss's base
 
-    Boss2() { isBoss = true; }
-
     void Init(int level, EnemyType type, float attack1, float hp1, bool isMiniboss) override;
     void MovementAndAttack() override;
     void Attack() override;
 
     void onActivated() override;
-    void onDeactivated() override;
     void onStart() override;
 
 protected:
@@ -48,15 +45,12 @@ protected:
     Routine OnTakeDamage(DamageAttack damage) override;
 
 private:
-    void FaceHero();
     // A minion died (KillEnemyBoss2).
     void OnMinionKilled();
     void Throw();
     void Jump();
     Routine Summon();
     Routine Eruptions();
-    // Gives `o`'s damage sources to this boss.
-    void Own(Object& o);
 };
 
 }  // namespace fb

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "combat/damage/DamageController.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
-#include "core/sound/SoundManager.h"
 #include "enemies/boss3/Boss3Bullet.h"
 #include "enemies/control/EnemyLevel.h"
 #include "platform/base/Log.h"
@@ -17,29 +15,17 @@
 
 namespace fb {
 
-namespace {
-
-void play(TypeClip clip) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f);
-}
-
-Vec2 at(const Ref<Object>& p, const Object& fallback) {
-    return p ? p->transform().position() : fallback.transform().position();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- set-up
 
 void Boss3::Init(int lv, EnemyType type, float attack1, float hp1, bool isMiniboss) {
-    EnemyCloseFight::Init(lv, type, attack1, hp1, isMiniboss);
+    BossFight::Init(lv, type, attack1, hp1, isMiniboss);
     atkSkill1Level = GameManager::GetDamage(lv, attackSkill1);
     atkSkill3Level = GameManager::GetDamage(lv, attackSkill3);
     atkSkill2Level = 0;
 }
 
 void Boss3::onActivated() {
-    EnemyCloseFight::onActivated();
+    BossFight::onActivated();
     Hide(false);
     timerSkill1 = now() - 10;
     timerSkill2 = now();
@@ -49,16 +35,11 @@ void Boss3::onActivated() {
     ArmHitboxes();
 }
 
-void Boss3::onDeactivated() {
-    if (parentHeal) parentHeal->setActive(false);
-    EnemyCloseFight::onDeactivated();
-}
-
 void Boss3::onStart() {
-    EnemyCloseFight::onStart();
+    BossFight::onStart();
     if (SkeletonAnimation* f = ani())
         f->listen(*this, AnimationEventType::Start, [this](const AnimationNotification& n) {
-            if (n.entry->animationName() == aniDie) play(TypeClip::boss3Die);
+            if (n.entry->animationName() == aniDie) PlaySound(TypeClip::boss3Die);
         });
 }
 
@@ -68,13 +49,11 @@ void Boss3::ArmHitboxes() {
 }
 
 void Boss3::Hide(bool hide) {
-    EnemyCloseFight::Hide(hide);
+    BossFight::Hide(hide);
     if (parentHeal) parentHeal->setActive(!hide);
 }
 
 // ---------------------------------------------------------------- decision
-
-void Boss3::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
 
 void Boss3::MovementAndAttack() {
     if (currentAnimation == aniNormal) isAttacking = false;
@@ -99,7 +78,7 @@ void Boss3::MovementAndAttack() {
         // The ring's box opens a moment before the shake: it already stuns.
         isShock = true;
         timeShock = kRoarStun;
-        play(TypeClip::boss3Skill2);
+        PlaySound(TypeClip::boss3Skill2);
         SetAnimation(aniSkill2);
         isAttacking = true;
     } else if (skill1Ready && d <= offsetSkill11) {
@@ -108,14 +87,14 @@ void Boss3::MovementAndAttack() {
         attack = atkSkill1Level;
         timerSkill1 = now();
         SetAnimation(d <= offsetSkill12 ? aniSkill1[1] : aniSkill1[0]);
-        play(TypeClip::boss3Skill1);
+        PlaySound(TypeClip::boss3Skill1);
     } else if (canUsingSkill3 && now() >= timerSkill3 + cooldownSkill3) {
         FaceHero();
         attack = atkSkill3Level;
         timerSkill3 = now();
         isAttacking = true;
         SetAnimation(aniSkill3);
-        play(TypeClip::boss3Skill3);
+        PlaySound(TypeClip::boss3Skill3);
         canUsingSkill3 = false;
     } else {
         RunToPlayer(-1.2f, true);
@@ -141,14 +120,12 @@ void Boss3::BuffAllEnemy() {
 void Boss3::Throw() {
     isChangeTurn = !isChangeTurn;
     if (!bulletSkill3) return;
-    const Vec2 centre = at(posGun, object());
+    const Vec2 centre = PointOr(posGun);
     for (int i = 0; i < numberBullet; ++i) {
         const float a = VolleyAngle(i, isChangeTurn) * kDegToRad;
         const Vec2 dir{std::sin(a), std::cos(a)};
         Object& b = world().pool().spawn(*bulletSkill3, centre + dir, false, std::atan2(dir.y, dir.x) / kDegToRad + 180.0f);
-        std::vector<DamageControllerBase*> sources;
-        b.getComponentsInChildren(sources, true);
-        for (DamageControllerBase* s : sources) s->characterController = Ref<BaseCharacterController>(this);
+        Own(b);
         if (auto* flight = b.getComponent<Boss3Bullet>())
             flight->Launch(dir, timeMoveBullet, transform().position(), {kVolleyRangeX, kVolleyRangeY});
     }
@@ -161,7 +138,7 @@ void Boss3::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
         EnemyLevel& lvl = enemy_level::get();
         if (anim == aniAtk2) {
             attack = attackLevel;
-            play(TypeClip::boss3Atk);
+            PlaySound(TypeClip::boss3Atk);
             lvl.SmallShake();
         } else if (anim == aniSkill2) {
             lvl.BigShake();
@@ -215,7 +192,7 @@ Routine Boss3::OnTakeDamage(DamageAttack damage) {
     if (damage.damage > 0) {
         UpdateBarHeal();
         GetHurtColor();
-        lvl.EffectLoseHp(damage.damage, at(posShowLostHp, object()), damage.isCrit);
+        lvl.EffectLoseHp(damage.damage, PointOr(posShowLostHp), damage.isCrit);
     }
     if (!isDead) co_return;
     world().tweens().kill(&transform());

@@ -4,12 +4,12 @@
 #pragma once
 #include <array>
 
-#include "enemies/control/EnemyCloseFight.h"
+#include "enemies/control/BossFight.h"
 #include "platform/physics/Layers.h"
 
 namespace fb {
 
-class Boss3 : public EnemyCloseFight {
+class Boss3 : public BossFight {
 public:
     std::string aniAtk2 = "attack2";                                // the blow in reach
     std::array<std::string, 2> aniSkill1{"skill1_far", "skill1_near"};  // [0] far band, [1] near band
@@ -36,14 +36,11 @@ public:
     static constexpr float kVolleyHealth = 0.35f; // health share under which the volley unlocks
     static constexpr float kVolleyRangeX = 15, kVolleyRangeY = 10;  // projectiles recycle this far from the boss
 
-    Boss3() { isBoss = true; }
-
     void Init(int level, EnemyType type, float attack1, float hp1, bool isMiniboss) override;
     void MovementAndAttack() override;
     void Hide(bool hide) override;
 
     void onActivated() override;
-    void onDeactivated() override;
     void onStart() override;
 
     // The angle in degrees (from straight up towards +x) of projectile `i` of a volley
@@ -56,7 +53,6 @@ protected:
     Routine OnTakeDamage(DamageAttack damage) override;
 
 private:
-    void FaceHero();
     // The roar's buff on every other enemy in its box, once each.
     void BuffAllEnemy();
     void Throw();

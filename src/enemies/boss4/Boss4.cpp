@@ -6,7 +6,6 @@
 #include "combat/damage/DamageController.h"
 #include "core/flow/Config.h"
 #include "core/flow/GameManager.h"
-#include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -15,33 +14,15 @@
 
 namespace fb {
 
-namespace {
-
-void play(TypeClip clip) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f);
-}
-
-Vec2 at(const Ref<Object>& p, const Object& fallback) {
-    return p ? p->transform().position() : fallback.transform().position();
-}
-
-void own(Object& o, BaseCharacterController& owner) {
-    std::vector<DamageControllerBase*> sources;
-    o.getComponentsInChildren(sources, true);
-    for (DamageControllerBase* s : sources) s->characterController = Ref<BaseCharacterController>(&owner);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- set-up
 
 void Boss4::Init(int lv, EnemyType type, float attack1, float hp1, bool isMiniboss) {
-    EnemyCloseFight::Init(lv, type, attack1, hp1, isMiniboss);
+    BossFight::Init(lv, type, attack1, hp1, isMiniboss);
     atkSkillLevel = GameManager::GetDamage(lv, attackSkill1);
 }
 
 void Boss4::onActivated() {
-    EnemyCloseFight::onActivated();
+    BossFight::onActivated();
     Hide(false);
     timerSkill1 = now() - 10;
     timerSkill2 = now();
@@ -57,20 +38,19 @@ void Boss4::onActivated() {
 void Boss4::onDeactivated() {
     ShieldDown();
     SetTeleport(-1);
-    if (parentHeal) parentHeal->setActive(false);
-    EnemyCloseFight::onDeactivated();
+    BossFight::onDeactivated();
 }
 
 void Boss4::onStart() {
-    EnemyCloseFight::onStart();
+    BossFight::onStart();
     if (SkeletonAnimation* f = ani())
         f->listen(*this, AnimationEventType::Start, [this](const AnimationNotification& n) {
-            if (n.entry->animationName() == aniDie) play(TypeClip::boss4Die);
+            if (n.entry->animationName() == aniDie) PlaySound(TypeClip::boss4Die);
         });
 }
 
 void Boss4::Hide(bool hide) {
-    EnemyCloseFight::Hide(hide);
+    BossFight::Hide(hide);
     if (parentHeal) parentHeal->setActive(!hide);
     if (!isEnemyChild && effectSkill3 && !isReflect) effectSkill3->setActive(false);
 }
@@ -96,8 +76,6 @@ Routine Boss4::Fade(float from, float to) {
 
 // ---------------------------------------------------------------- decision
 
-void Boss4::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
-
 void Boss4::MovementAndAttack() {
     if (currentAnimation == aniNormal) isAttacking = false;
     if (isDamage || isDead || isAttacking || isFall || isHide || cantMove || !canStart) return;
@@ -112,7 +90,7 @@ void Boss4::MovementAndAttack() {
         if (now() >= timerSkill1 + cooldownSkill1) {
             timerSkill1 = now();
             SetAnimation(aniSkill1);
-            play(TypeClip::boss4Skill1);
+            PlaySound(TypeClip::boss4Skill1);
             isAttacking = true;
             return;
         }
@@ -126,7 +104,7 @@ void Boss4::MovementAndAttack() {
             timerSkill3 = now();
             isAttacking = true;
             SetAnimation(aniSkill3);
-            play(TypeClip::boss4Skill3);
+            PlaySound(TypeClip::boss4Skill3);
             canUsingSkill3 = false;
             return;
         }
@@ -142,7 +120,7 @@ void Boss4::MovementAndAttack() {
         return;
     }
     SetAnimation(ranged ? aniAtt : aniAtk2);
-    play(ranged ? TypeClip::boss4Atk1 : TypeClip::boss4Atk2);
+    PlaySound(ranged ? TypeClip::boss4Atk1 : TypeClip::boss4Atk2);
     isAttacking = true;
 }
 
@@ -151,15 +129,15 @@ void Boss4::MovementAndAttack() {
 void Boss4::Swing() {
     attack = attackLevel;
     if (!effectAtk1) return;
-    Object& fx = world().pool().spawn(*effectAtk1, at(posEffectAtk1, object()), isFlipChar);
-    own(fx, *this);
+    Object& fx = world().pool().spawn(*effectAtk1, PointOr(posEffectAtk1), isFlipChar);
+    Own(fx);
 }
 
 Routine Boss4::Rain() {
     for (int sweep = 0; sweep < 2; ++sweep)
         for (const Ref<Object>& p : posSkill) {
             if (isDead) co_return;
-            if (effectSkill1) own(world().pool().spawn(*effectSkill1, at(p, object())), *this);
+            if (effectSkill1) Own(world().pool().spawn(*effectSkill1, PointOr(p)));
             co_await WaitSeconds{Random::global().range(0.1f, 0.2f)};
         }
     timerSkill1 = now();
@@ -342,7 +320,7 @@ Routine Boss4::OnTakeDamage(DamageAttack damage) {
     if (dealt > 0) {
         UpdateBarHeal();
         GetHurtColor();
-        lvl.EffectLoseHp(dealt, at(posShowLostHp, object()), damage.isCrit);
+        lvl.EffectLoseHp(dealt, PointOr(posShowLostHp), damage.isCrit);
     }
     if (!isDead) co_return;
     world().tweens().kill(&transform());

@@ -5,11 +5,11 @@
 #include <array>
 #include <vector>
 
-#include "enemies/control/EnemyCloseFight.h"
+#include "enemies/control/BossFight.h"
 
 namespace fb {
 
-class Boss4 : public EnemyCloseFight {
+class Boss4 : public BossFight {
 public:
     std::string aniAtk2 = "attack2", aniSkill1 = "skill1", aniSkill3 = "skill3";  // reap; rain; shield
     float attackSkill1 = 70;                 // level-1 damage of the rain
@@ -38,8 +38,6 @@ public:
     static constexpr float kCopyShare = 0.8f;              // a copy's attack and hp, of the boss's
     static constexpr float kMergeShare = 0.6f;             // the boss's hp back, of the survivors'
 
-    Boss4() { isBoss = true; }
-
     void Init(int level, EnemyType type, float attack1, float hp1, bool isMiniboss) override;
     void MovementAndAttack() override;
     void Hide(bool hide) override;
@@ -60,7 +58,6 @@ protected:
     Routine OnTakeDamage(DamageAttack damage) override;
 
 private:
-    void FaceHero();
     void Swing();
     void ShieldUp();
     void ShieldDown();

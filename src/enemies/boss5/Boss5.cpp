@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/flow/GameManager.h"
-#include "core/sound/SoundManager.h"
 #include "enemies/boss5/Boss5Egg.h"
 #include "enemies/boss5/Boss5Parts.h"
 #include "enemies/control/EnemyLevel.h"
@@ -13,22 +12,10 @@
 
 namespace fb {
 
-namespace {
-
-void play(TypeClip clip) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f);
-}
-
-Vec2 at(const Ref<Object>& p, const Object& fallback) {
-    return p ? p->transform().position() : fallback.transform().position();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- set-up
 
 void Boss5::Init(int lv, EnemyType type, float attack1, float hp1, bool isMiniboss) {
-    EnemyCloseFight::Init(lv, type, attack1, hp1, isMiniboss);
+    BossFight::Init(lv, type, attack1, hp1, isMiniboss);
     attackSkill1Level = GameManager::GetDamage(lv, attackSkill1);
     attackSkill2Level = GameManager::GetDamage(lv, attackSkill2);
     attackSkill3Level = GameManager::GetDamage(lv, attackSkill3);
@@ -36,7 +23,7 @@ void Boss5::Init(int lv, EnemyType type, float attack1, float hp1, bool isMinibo
 }
 
 void Boss5::onActivated() {
-    EnemyCloseFight::onActivated();
+    BossFight::onActivated();
     // The dash and the eggs are ready at once; the poison and the silk wait their
     // cooldowns from here (a reused boss starts as a new one).
     timerSkill1 = now() - cooldownSkill1;
@@ -46,19 +33,12 @@ void Boss5::onActivated() {
     ArmHitboxes();
 }
 
-void Boss5::onDeactivated() {
-    if (parentHeal) parentHeal->setActive(false);
-    EnemyCloseFight::onDeactivated();
-}
-
 void Boss5::ArmHitboxes() {
     for (Ref<Object>& t : triggerAtt)
         if (t) t->setActive(true);
 }
 
 // ---------------------------------------------------------------- decision
-
-void Boss5::FaceHero() { FlipCharacter(heroX() >= transform().position().x); }
 
 void Boss5::Begin(const std::string& anim) {
     SetAnimation(anim);
@@ -78,10 +58,10 @@ void Boss5::MovementAndAttack() {
     const float t = now();
     if (t >= timerSkill2 + cooldownSkill2) {
         Begin(aniSkill2);
-        play(TypeClip::boss5Skill2Die);
+        PlaySound(TypeClip::boss5Skill2Die);
     } else if (t >= timerSkill3 + cooldownSkill3) {
         Begin(aniSkill3);
-        play(TypeClip::boss5Skill3);
+        PlaySound(TypeClip::boss5Skill3);
     } else if (d <= offsetAtk2) {
         if (t < timerAttack + timeAttack) return Idle();
         attack = attackLevel;
@@ -93,7 +73,7 @@ void Boss5::MovementAndAttack() {
         if (t < timerAttack2 + cooldownAttack2) return Idle();
         attack = attack2Level;
         Begin(aniAtk2);
-        play(TypeClip::boss5atk21);
+        PlaySound(TypeClip::boss5atk21);
     }
 }
 
@@ -102,7 +82,7 @@ void Boss5::MovementAndAttack() {
 void Boss5::SpawnSkill(bool poison) {
     if (!objSkill) return;
     // The art leaves towards -x; facing right it is turned about the vertical axis.
-    Object& o = world().pool().spawn(*objSkill, at(posAtk2, object()), isFlipChar);
+    Object& o = world().pool().spawn(*objSkill, PointOr(posAtk2), isFlipChar);
     auto* skill = o.getComponent<Boss5Skill>();
     if (!skill) return;
     if (poison) skill->SpawnPoison(*this);
@@ -121,7 +101,7 @@ void Boss5::LayEggs() {
     attack = attackSkill2Level;
     if (!egg) return;
     EnemyLevel& lvl = enemy_level::get();
-    const Vec2 a = at(posSkill2[0], object()), b = at(posSkill2[1], object());
+    const Vec2 a = PointOr(posSkill2[0]), b = PointOr(posSkill2[1]);
     for (int i = 0; i < numOfEgg; ++i) {
         const float x = a.x == b.x ? a.x : Random::global().range(std::min(a.x, b.x), std::max(a.x, b.x));
         Object& o = world().pool().spawn(*egg, {x, a.y});
@@ -138,9 +118,9 @@ void Boss5::State_Event(const TrackEntry& entry, const AnimationEvent& e) {
     const std::string& anim = entry.animationName();
     if (e.name == eventAtt1) {
         if (anim == aniAtt) {
-            play(TypeClip::boss5atk1);
+            PlaySound(TypeClip::boss5atk1);
         } else if (anim == aniAtk2) {
-            play(TypeClip::boss5atk22);
+            PlaySound(TypeClip::boss5atk22);
             attack = attack2Level;
             SpawnSkill(false);
         } else if (anim == aniSkill3) {
@@ -179,7 +159,7 @@ Routine Boss5::OnTakeDamage(DamageAttack damage) {
     if (!TakeWound(*this, damage)) co_return;
     EnemyLevel& lvl = enemy_level::get();
     world().tweens().kill(&transform());
-    play(TypeClip::boss5Skill2Die);
+    PlaySound(TypeClip::boss5Skill2Die);
     lvl.DoSlowmotion(2.0f);
     lvl.ThrowCoinInMap(*this);
     SetAnimation(aniDie);

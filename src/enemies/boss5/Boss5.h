@@ -5,11 +5,11 @@
 #include <array>
 #include <string>
 
-#include "enemies/control/EnemyCloseFight.h"
+#include "enemies/control/BossFight.h"
 
 namespace fb {
 
-class Boss5 : public EnemyCloseFight {
+class Boss5 : public BossFight {
 public:
     std::string aniAtk2 = "attack2", aniSkill1 = "skill1", aniSkill2 = "skill2", aniSkill3 = "skill3";  // silk; dash; eggs; poison
     std::string eventCall = "call";          // the eggs are laid
@@ -25,14 +25,11 @@ public:
     std::array<Ref<Object>, 2> posSkill2;    // the egg zone: a random x between them, the first one's height
     int numOfEgg = 5;                        // eggs per clutch
 
-    Boss5() { isBoss = true; }
-
     void Init(int level, EnemyType type, float attack1, float hp1, bool isMiniboss) override;
     void MovementAndAttack() override;
     void Attack() override {}  // the boss's own steps replace it
 
     void onActivated() override;
-    void onDeactivated() override;
 
     // The clutch (public for tests that lay one at once): numOfEgg eggs, each counted in
     // the wave.
@@ -44,7 +41,6 @@ protected:
     Routine OnTakeDamage(DamageAttack damage) override;
 
 private:
-    void FaceHero();
     // Starts `anim` once as the current attack.
     void Begin(const std::string& anim);
     void SpawnSkill(bool poison);

@@ -38,15 +38,19 @@ void EnemyCloseFight::Chase() {
     Move();
 }
 
-void EnemyCloseFight::PlaySound(TypeClip clip, float volume) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, volume);
+void EnemyCloseFight::PlaySound(TypeClip clip, float volume, bool loop) {
+    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, volume, loop);
+}
+
+void EnemyCloseFight::Own(Object& o) {
+    std::vector<DamageControllerBase*> sources;
+    o.getComponentsInChildren(sources, true);
+    for (DamageControllerBase* src : sources) src->characterController = Ref<BaseCharacterController>(this);
 }
 
 Object& EnemyCloseFight::SpawnOwned(const Template& t, Vec2 at, bool flipped) {
     Object& o = world().pool().spawn(t, at, flipped);
-    std::vector<DamageControllerBase*> sources;
-    o.getComponentsInChildren(sources, true);
-    for (DamageControllerBase* src : sources) src->characterController = Ref<BaseCharacterController>(this);
+    Own(o);
     return o;
 }
 

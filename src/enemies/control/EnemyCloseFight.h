@@ -38,8 +38,10 @@ protected:
     Vec2 PointOr(const Ref<Object>& point) const;
     // Walks towards the hero.
     void Chase();
-    static void PlaySound(TypeClip clip, float volume = 1.0f);
-    // Spawns `t` at `at`; every damage source in it hits for this enemy.
+    static void PlaySound(TypeClip clip, float volume = 1.0f, bool loop = false);
+    // Every damage source in `o` (and its children) hits for this enemy.
+    void Own(Object& o);
+    // Spawns `t` at `at` and owns it.
     Object& SpawnOwned(const Template& t, Vec2 at, bool flipped = false);
     // The level's dark burst of a heavy blow at `point` (nothing when the level has none).
     void SpawnDark(const Ref<Object>& point);
