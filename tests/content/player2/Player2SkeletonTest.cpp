@@ -2,73 +2,41 @@
 // events sit where the kit needs them, strikes hit inside their windows, the whirl's box is
 // open through its turn, and the effect skeletons have the animations and events their
 // components play.
-#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/skeleton/AnimationState.h"
-#include "platform/skeleton/SkeletonLoader.h"
+#include "content/HeroSkeleton.h"
 
 namespace fb {
 namespace {
 
-const std::string kSkeletons = std::string(FB_SOURCE_DIR) + "/content/skeletons";
-
-std::shared_ptr<const SkeletonData> load(const std::string& name) {
-    SkeletonLoadResult r = loadSkeletonFile(kSkeletons + "/" + name + ".json");
-    EXPECT_TRUE(r) << name << ": " << r.error;
-    return r.data;
-}
-
-std::vector<std::string> eventNames(const SkeletonData& d, const Animation& a) {
-    std::vector<std::string> out;
-    for (const EventKey& e : a.events) out.push_back(d.events[size_t(e.event)].name);
-    return out;
-}
-
-std::set<std::string> openBoxes(const std::shared_ptr<const SkeletonData>& d, const std::string& animation, float t) {
-    Skeleton s(d);
-    if (const Animation* a = d->findAnimation(animation)) a->apply(s, t, 1.0f, true);
-    s.updateWorldTransform();
-    std::set<std::string> out;
-    for (const ActiveBoundingBox& b : s.activeBoundingBoxes()) out.insert(std::string(b.name));
-    return out;
-}
+using namespace hero_skeleton;
 
 TEST(Player2Skeleton, HasEveryAnimationAndEventTheKitPlays) {
+    expectKitNames({
+        .skeleton = "player2",
+        .animations = {
+            {"idle", {}}, {"run", {}}, {"jump", {}}, {"jump_air", {}}, {"jump_attack", {}},
+            {"appear", {}}, {"die", {}},
+            {"attack1", kStep}, {"attack2", kStep}, {"attack3", kStep}, {"attack4", kStep},
+            {"attack5", {"move", "move_end", "start", "call", "end"}},
+            {"jump_attack_land", {"start"}},
+            {"dash", {"move_end"}},
+            {"skill1", {}},
+            {"skill2", {"start"}},
+            {"skill3", {"start"}},
+            {"skill4", {"start"}},
+            {"skill5", {"move", "move_end", "start"}},
+        },
+        .bones = {"posFollow", "posHeal", "posCheckGround", "posCallEffectSkill0", "posCallEffectSkill1",
+                  "posCallEffectSkill2", "hammer"},
+        .slots = {},
+    });
     auto d = load("player2");
     ASSERT_TRUE(d);
-    using Names = std::vector<std::string>;
-    const struct { const char* name; Names events; } table[] = {
-        {"idle", {}}, {"run", {}}, {"jump", {}}, {"jump_air", {}}, {"jump_attack", {}},
-        {"appear", {}}, {"die", {}},
-        {"attack1", {"move", "start", "move_end", "end", "call"}},
-        {"attack2", {"move", "start", "move_end", "end", "call"}},
-        {"attack3", {"move", "start", "move_end", "end", "call"}},
-        {"attack4", {"move", "start", "move_end", "end", "call"}},
-        {"attack5", {"move", "move_end", "start", "call", "end"}},
-        {"jump_attack_land", {"start"}},
-        {"dash", {"move_end"}},
-        {"skill1", {}},
-        {"skill2", {"start"}},
-        {"skill3", {"start"}},
-        {"skill4", {"start"}},
-        {"skill5", {"move", "move_end", "start"}},
-    };
-    for (const auto& row : table) {
-        const Animation* a = d->findAnimation(row.name);
-        ASSERT_NE(a, nullptr) << row.name;
-        EXPECT_GT(a->duration, 0.2f) << row.name;
-        EXPECT_EQ(eventNames(*d, *a), row.events) << row.name;
-    }
     EXPECT_GT(d->animationDuration("dash"), 0.28f);  // never shorter than the dash's glide
-    for (const char* skin : {"skin1", "Blaze", "ChaosEarth", "Emperor", "Heroic", "InternalFlame", "King", "Ragnarok", "Undea"})
-        EXPECT_NE(d->findSkin(skin), nullptr) << skin;
-    for (const char* bone : {"posFollow", "posHeal", "posCheckGround", "posCallEffectSkill0", "posCallEffectSkill1",
-                             "posCallEffectSkill2", "hammer"})
-        EXPECT_NE(d->findBone(bone), nullptr) << bone;
 }
 
 TEST(Player2Skeleton, StrikesHitInsideTheirWindowsAndTheWhirlStrikesEveryTurn) {
