@@ -7,34 +7,28 @@
 
 #include <optional>
 
+#include "../kit/KitWorld.h"
 #include "core/art/GameArt.h"
+#include "core/flow/CameraControl.h"
 #include "core/save/MyUtils.h"
 #include "data/item/Bag.h"
 #include "heroes/TestStage.h"
-#include "Kit1Fixture.h"
+#include "heroes/kit1/Kit1Templates.h"
+#include "heroes/kit1/Player1Template.h"
 #include "platform/draw/Renderer.h"
 #include "platform/draw/Window.h"
 
 namespace fb::test {
 namespace {
 
-class Kit1ScenarioTest : public Kit1World {
+class Kit1ScenarioTest : public KitWorld<Player1Control> {
 protected:
-    int started(const std::string& name) const {
-        return static_cast<int>(std::count(p1->started.begin(), p1->started.end(), name));
+    void SetUp() override {
+        KitWorld::SetUp();
+        // The kit's shakes and zooms go through the camera's control.
+        camera->object().addComponent<CameraControl>();
     }
-    // Holds Attack for `held` frames, then lets the combo run out.
-    void combo(int held) {
-        play("0 button down Attack\n" + std::to_string(held) + " button up Attack\n");
-        frames(held + 1);
-        for (int i = 0; i < 120 && p1->isAttacking; ++i) frames(1);
-    }
-    // Taps a skill button through the input script.
-    void skillButton(int slot) {
-        const std::string b = "Skill" + std::to_string(slot + 1);
-        play("0 button down " + b + "\n1 button up " + b + "\n");
-        frames(2);
-    }
+    size_t live(const Template& t) { return world.pool().spawnedCount(t); }
 };
 
 TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
@@ -44,40 +38,40 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     rec.isUnlock = true;
     rec.currentLevel = 12;
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", rec, false, kSentinelPassword));
-    Player1Probe& h = spawnPlayer1({-14, 0});
+    Ref<Probe> h = spawnKit(buildPlayer1, {-14, 0});
     ASSERT_EQ(state(), GameState::playing);
-    ASSERT_EQ(h.maxSkill, 4);
-    panel->LoadSkill(h.level, h.listSkillHero, h.iconAtk, h.iconDash, h.iconJump);
-    const float x0 = h.transform().position().x;
+    ASSERT_EQ(h->maxSkill, 4);
+    panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
+    const float x0 = h->transform().position().x;
 
     play(kRunTurnJumpDash);
     float xAfterRun = 0;
     bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false, shook = false;
     watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h.transform().position().x;
-        turnedLeft |= h.isFlipChar;
-        airAttack |= h.isJumping() && h.CurrentAnimation() == h.aniJumpAtk[0];
-        landingStrike |= h.isJumpDownAtk();
-        dashed |= h.isDashing();
+        if (frameNo == 37) xAfterRun = h->transform().position().x;
+        turnedLeft |= h->isFlipChar;
+        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
+        landingStrike |= h->isJumpDownAtk();
+        dashed |= h->isDashing();
         shook |= camera->isShaking();
     });
     EXPECT_GT(xAfterRun, x0 + 2.5f);
     EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h.isFlipChar);
+    EXPECT_FALSE(h->isFlipChar);
     EXPECT_TRUE(airAttack);
     EXPECT_TRUE(landingStrike);
-    EXPECT_EQ(started(h.aniJumpAtk[1]), 1);
+    EXPECT_EQ(h->count(h->aniJumpAtk[1]), 1);
     EXPECT_TRUE(shook);  // the landing strike shakes the camera
     EXPECT_TRUE(dashed);
-    EXPECT_GT(h.transform().position().x, xAfterRun + 5);  // the dash's 6 units
-    EXPECT_EQ(h.CurrentAnimation(), "idle");
+    EXPECT_GT(h->transform().position().x, xAfterRun + 5);  // the dash's 6 units
+    EXPECT_EQ(h->CurrentAnimation(), "idle");
 
     // A normal weapon: three steps, no dark blast.
-    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Normal);
-    Dummy& d = spawnDummy(h.transform().position() + Vec2{1.3f, 0}, 50);
+    ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Normal);
+    Dummy& d = spawnDummy(h->transform().position() + Vec2{1.3f, 0}, 50);
     combo(48);
-    EXPECT_EQ(started("attack3"), 1);
-    EXPECT_EQ(started("attack4"), 0);
+    EXPECT_EQ(h->count("attack3"), 1);
+    EXPECT_EQ(h->count("attack4"), 0);
     EXPECT_GE(d.taken.size(), 3u);
     EXPECT_EQ(live(player1DarkBlastTemplate()), 0u);
 
@@ -88,37 +82,37 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_TRUE(MyUtils::SaveData("DataItem.json", bag, false, kSentinelPassword));
     rec.slotItems[0] = {TypeItem::WeaponSwood, true, 1};
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer1.json", rec, false, kSentinelPassword));
-    h.LoadDataHero();
-    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Legendary);
+    h->LoadDataHero();
+    ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Legendary);
     frames(60);
-    Dummy& d5 = spawnDummy(h.transform().position() + Vec2{1.3f, 0}, 50);
+    Dummy& d5 = spawnDummy(h->transform().position() + Vec2{1.3f, 0}, 50);
     play("0 button down Attack\n72 button up Attack\n");
     bool blast = false;
     watchFrames(73, [&] { blast |= live(player1DarkBlastTemplate()) > 0; });
-    for (int i = 0; i < 120 && h.isAttacking; ++i) {
+    for (int i = 0; i < 120 && h->isAttacking; ++i) {
         frames(1);
         blast |= live(player1DarkBlastTemplate()) > 0;
     }
-    EXPECT_EQ(started("attack5"), 1);
+    EXPECT_EQ(h->count("attack5"), 1);
     EXPECT_TRUE(blast);
     EXPECT_GE(d5.taken.size(), 5u);
-    EXPECT_EQ(h.sortingLayer(), "Player");
+    EXPECT_EQ(h->sortingLayer(), "Player");
 
     // Every unlocked skill through its button; the first pressed twice, the second
     // press while it cools down.
     std::vector<int> used;
     auto watchSkills = [&] {
         for (int i = 0; i < 4; ++i)
-            if (h.isSkill && h.CurrentAnimation() == h.GetNameSkill(h.listSkillHero[i].typeName) &&
+            if (h->isSkill && h->CurrentAnimation() == h->GetNameSkill(h->listSkillHero[i].typeName) &&
                 (used.empty() || used.back() != i))
                 used.push_back(i);
     };
-    auto untilSkillEnds = [&] {
-        for (int i = 0; i < 6 * 60 && h.isSkill; ++i) {
+    auto untilSkillEndsWatching = [&] {
+        for (int i = 0; i < 6 * 60 && h->isSkill; ++i) {
             frames(1);
             watchSkills();
         }
-        EXPECT_FALSE(h.isSkill);
+        EXPECT_FALSE(h->isSkill);
     };
 
     // The blade wave flies off; the button shows the cooldown.
@@ -126,7 +120,7 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     skillButton(0);
     watchSkills();
     bool waveFlew = false;
-    for (int i = 0; i < 6 * 60 && h.isSkill; ++i) {
+    for (int i = 0; i < 6 * 60 && h->isSkill; ++i) {
         frames(1);
         watchSkills();
         waveFlew |= live(player1WaveTemplate()) > 0;
@@ -134,53 +128,53 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     EXPECT_TRUE(waveFlew);
     EXPECT_TRUE(panel->btnSkills[0]->isCoolDown);
     skillButton(0);
-    untilSkillEnds();
-    EXPECT_EQ(started("skill1"), 1);  // the second press was still cooling down
+    untilSkillEndsWatching();
+    EXPECT_EQ(h->count("skill1"), 1);  // the second press was still cooling down
 
     // The vanishing step carries the hero eight units, hidden, before his closing cut.
-    const float beforeVanish = h.transform().position().x;
+    const float beforeVanish = h->transform().position().x;
     bool hidden = false;
     std::optional<float> reappearedAt;
     skillButton(1);
-    for (int i = 0; i < 6 * 60 && h.isSkill; ++i) {
+    for (int i = 0; i < 6 * 60 && h->isSkill; ++i) {
         frames(1);
         watchSkills();
-        hidden |= h.isHidden();
-        if (!reappearedAt && h.CurrentAnimation() == "skill2_end") reappearedAt = h.transform().position().x;
+        hidden |= h->isHidden();
+        if (!reappearedAt && h->CurrentAnimation() == "skill2_end") reappearedAt = h->transform().position().x;
     }
     EXPECT_TRUE(hidden);
-    EXPECT_FALSE(h.isHidden());
+    EXPECT_FALSE(h->isHidden());
     ASSERT_TRUE(reappearedAt);
     EXPECT_NEAR(*reappearedAt, beforeVanish + 8, 0.3f);
 
     // The buff, then the heal.
     skillButton(2);
-    EXPECT_GT(h.bonusAttack, 0);
-    EXPECT_TRUE(hud->buff);
-    untilSkillEnds();
-    h.currentHP = 0.5f * h.hp;
+    EXPECT_GT(h->bonusAttack, 0);
+    EXPECT_TRUE(hud->shown(SkillHud::Piece::buff));
+    untilSkillEndsWatching();
+    h->currentHP = 0.5f * h->hp;
     skillButton(3);
-    EXPECT_GT(h.currentHP, 0.5f * h.hp);
-    untilSkillEnds();
+    EXPECT_GT(h->currentHP, 0.5f * h->hp);
+    untilSkillEndsWatching();
     EXPECT_EQ(used, (std::vector<int>{0, 1, 2, 3}));
     EXPECT_TRUE(panel->btnSkills[3]->isCoolDown);
 
     // Once its cooldown is over the first skill goes again.
-    seconds(std::max(0.1f, firstWave + h.listSkillHero[0].timeCoolDown + 0.1f - now()));
+    seconds(std::max(0.1f, firstWave + h->listSkillHero[0].timeCoolDown + 0.1f - now()));
     skillButton(0);
-    EXPECT_TRUE(h.isSkill);
-    EXPECT_EQ(started("skill1"), 2);
-    untilSkillEnds();
+    EXPECT_TRUE(h->isSkill);
+    EXPECT_EQ(h->count("skill1"), 2);
+    untilSkillEndsWatching();
 
     // Hits from a foe beside him, then a lethal one.
-    Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.0f, 0}, 50);
-    expectHitThenDeathToGameOver(h, foe);
+    Dummy& foe = spawnDummy(h->transform().position() + Vec2{1.0f, 0}, 50);
+    expectHitThenDeathToGameOver(*h, foe);
 }
 
 // ---------------------------------------------------------------- the picture
 
 
-class Kit1PictureTest : public Kit1World {};
+using Kit1PictureTest = Kit1ScenarioTest;
 
 TEST_F(Kit1PictureTest, TheSwordRainFallsOnAFoe) {
     world.createObject("Stage").addComponent<TestStage>();

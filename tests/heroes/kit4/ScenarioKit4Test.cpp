@@ -2,28 +2,29 @@
 // and strikes in the air, dashes, chains his combos with a normal and with a legendary
 // spear, uses each skill on its button (the finisher calling an ally), waits for a
 // cooldown, takes hits and dies.
-#include "Kit4Fixture.h"
+#include "../kit/KitWorld.h"
 #include "core/save/MyUtils.h"
 #include "data/item/Bag.h"
+#include "heroes/autoplay/PlayerAIAutoAtk.h"
+#include "heroes/kit4/Player4Template.h"
+#include "heroes/roster/HeroKits.h"
 
 namespace fb::test {
 namespace {
 
-class Kit4ScenarioTest : public Kit4World {
+class Kit4ScenarioTest : public KitWorld<Player4Control> {
 protected:
-    void combo(int held) {
-        play("0 button down Attack\n" + std::to_string(held) + " button up Attack\n");
-        frames(held + 1);
-        for (int i = 0; i < 120 && p4->isAttacking; ++i) frames(1);
+    // The kit as the roster's main template builds it: the finisher calls its ally.
+    static void buildMain(Object& o, Player4Control& kit) {
+        buildPlayer4(o, kit);
+        kit.allyTemplate = heroKit(HeroType::Player4).ally;
     }
-    void skillButton(int slot) {
-        const std::string b = "Skill" + std::to_string(slot + 1);
-        play("0 button down " + b + "\n1 button up " + b + "\n");
-        frames(2);
-    }
-    void untilSkillEnds() {
-        for (int i = 0; i < 10 * 60 && p4->isSkill; ++i) frames(1);
-        EXPECT_FALSE(p4->isSkill);
+    // Heroes driven by an ally's autoplayer.
+    std::vector<PlayerControl*> allies() {
+        std::vector<PlayerControl*> out;
+        for (Object* r : world.roots())
+            if (r->activeSelf() && r->getComponent<PlayerAIAutoAtk>()) out.push_back(r->getComponent<PlayerControl>());
+        return out;
     }
 };
 
@@ -32,43 +33,38 @@ TEST_F(Kit4ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     rec.isUnlock = true;
     rec.currentLevel = 12;
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer4.json", rec, false, kSentinelPassword));
-    Object& o = world.pool().spawn(probeTemplate, {-14, 0});
-    p4 = Ref<Player4Probe>(o.getComponent<Player4Probe>());
-    Player4Probe& h = *p4;
-    h.LoadDataHero();
-    h.StartAppear();
-    ASSERT_TRUE(waitFor([&] { return h.canChangeAni; }, 4));
-    frames(1);
+    Ref<Probe> h = spawnKit(buildMain, {-14, 0});
+    ASSERT_TRUE(h->canChangeAni);
     ASSERT_EQ(state(), GameState::playing);
-    ASSERT_EQ(h.maxSkill, 4);
-    panel->LoadSkill(h.level, h.listSkillHero, h.iconAtk, h.iconDash, h.iconJump);
-    const float x0 = h.transform().position().x;
+    ASSERT_EQ(h->maxSkill, 4);
+    panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
+    const float x0 = h->transform().position().x;
 
     play(kRunTurnJumpDash);
     float xAfterRun = 0;
     bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
     watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h.transform().position().x;
-        turnedLeft |= h.isFlipChar;
-        airAttack |= h.isJumping() && h.CurrentAnimation() == h.aniJumpAtk[0];
-        landingStrike |= h.isJumpDownAtk();
-        dashed |= h.isDashing();
+        if (frameNo == 37) xAfterRun = h->transform().position().x;
+        turnedLeft |= h->isFlipChar;
+        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
+        landingStrike |= h->isJumpDownAtk();
+        dashed |= h->isDashing();
     });
     EXPECT_GT(xAfterRun, x0 + 2.5f);
     EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h.isFlipChar);
+    EXPECT_FALSE(h->isFlipChar);
     EXPECT_TRUE(airAttack);
     EXPECT_TRUE(landingStrike);
     EXPECT_TRUE(dashed);
-    EXPECT_GT(h.transform().position().x, xAfterRun + 5);
-    EXPECT_EQ(h.CurrentAnimation(), "idle");
+    EXPECT_GT(h->transform().position().x, xAfterRun + 5);
+    EXPECT_EQ(h->CurrentAnimation(), "idle");
 
     // A normal spear: three steps.
-    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Normal);
-    Dummy& d = spawnDummy(h.transform().position() + Vec2{1.6f, 0}, 50);
+    ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Normal);
+    Dummy& d = spawnDummy(h->transform().position() + Vec2{1.6f, 0}, 50);
     combo(48);
-    EXPECT_EQ(h.count("attack3"), 1);
-    EXPECT_EQ(h.count("attack4"), 0);
+    EXPECT_EQ(h->count("attack3"), 1);
+    EXPECT_EQ(h->count("attack4"), 0);
     EXPECT_GE(d.taken.size(), 2u);
 
     // A legendary spear from the bag: five steps, the last bursting the dark blast.
@@ -77,45 +73,45 @@ TEST_F(Kit4ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_TRUE(MyUtils::SaveData("DataItem.json", bag, false, kSentinelPassword));
     rec.slotItems[0] = {TypeItem::WeaponSpear, true, 1};
     ASSERT_TRUE(MyUtils::SaveData("DataPlayer4.json", rec, false, kSentinelPassword));
-    h.LoadDataHero();
-    ASSERT_EQ(h.typeItemDetail, TypeItemDetail::Legendary);
+    h->LoadDataHero();
+    ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Legendary);
     frames(60);
     combo(80);
-    EXPECT_EQ(h.count("attack5"), 1);
+    EXPECT_EQ(h->count("attack5"), 1);
 
     // The four buttons: phantom, spikes, rain, finisher (it calls an ally).
     const float firstPhantom = now();
     skillButton(0);
-    EXPECT_EQ(h.CurrentAnimation(), "skill1");
-    untilSkillEnds();
-    EXPECT_EQ(h.count("skill1_end"), 1);
+    EXPECT_EQ(h->CurrentAnimation(), "skill1");
+    untilSkillEnds(10);
+    EXPECT_EQ(h->count("skill1_end"), 1);
     EXPECT_TRUE(panel->btnSkills[0]->isCoolDown);
     skillButton(0);
-    EXPECT_FALSE(h.isSkill);  // cooling down
+    EXPECT_FALSE(h->isSkill);  // cooling down
     skillButton(1);
-    EXPECT_EQ(h.CurrentAnimation(), "skill2");
-    untilSkillEnds();
-    EXPECT_EQ(h.count("skill2_loop"), 1);
+    EXPECT_EQ(h->CurrentAnimation(), "skill2");
+    untilSkillEnds(10);
+    EXPECT_EQ(h->count("skill2_loop"), 1);
     skillButton(2);
-    EXPECT_EQ(h.CurrentAnimation(), "skill4");
-    untilSkillEnds();
+    EXPECT_EQ(h->CurrentAnimation(), "skill4");
+    untilSkillEnds(10);
     seconds(1);
     EXPECT_FALSE(hud->shown(SkillHud::Piece::xich));
     skillButton(3);
-    EXPECT_EQ(h.CurrentAnimation(), "skill5");
-    untilSkillEnds();
+    EXPECT_EQ(h->CurrentAnimation(), "skill5");
+    untilSkillEnds(10);
     EXPECT_FALSE(hud->shown(SkillHud::Piece::dark));
     EXPECT_EQ(allies().size(), 1u);
     EXPECT_FLOAT_EQ(camera->fieldOfView(), 43);
 
-    seconds(std::max(0.1f, firstPhantom + h.listSkillHero[0].timeCoolDown + 0.1f - now()));
+    seconds(std::max(0.1f, firstPhantom + h->listSkillHero[0].timeCoolDown + 0.1f - now()));
     skillButton(0);
-    EXPECT_TRUE(h.isSkill);
-    untilSkillEnds();
+    EXPECT_TRUE(h->isSkill);
+    untilSkillEnds(10);
 
     seconds(0.5f);
-    Dummy& foe = spawnDummy(h.transform().position() + Vec2{1.0f, 0}, 50);
-    expectHitThenDeathToGameOver(h, foe);
+    Dummy& foe = spawnDummy(h->transform().position() + Vec2{1.0f, 0}, 50);
+    expectHitThenDeathToGameOver(*h, foe);
 }
 
 }  // namespace
