@@ -27,6 +27,15 @@ function(fb_module name)
   set_property(GLOBAL APPEND PROPERTY FB_MODULES ${name})
 endfunction()
 
+# fb_pch_ccache(TARGET): ccache hits on a target built with a precompiled header only when
+# it may skip the checks of macros and time stamps the header defeats.
+function(fb_pch_ccache target)
+  if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+                 ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endfunction()
+
 # fb_test(NAME [SERIAL] DEPS ...): one GoogleTest executable from every .cpp in the calling
 # folder; each test case is registered with CTest. SERIAL runs its cases alone (runs of the
 # real game in a window, clicked at wall-clock moments, must not share the machine).
@@ -38,11 +47,18 @@ function(fb_test name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} fb_test_base)
   fb_warnings(${name})
-  target_compile_definitions(${name} PRIVATE FB_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-                                             FB_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  # One precompiled header for every test (tests/support/TestPch.h): the shared flags of
+  # fb_test_base keep it valid for each of them.
+  target_precompile_headers(${name} REUSE_FROM fb_test_pch)
+  fb_pch_ccache(${name})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # With the header precompiled, GCC 12 inlines std::string's appends differently and warns
+    # falsely (array-bounds, stringop-overflow inside char_traits::copy) on plain `a + b + c`
+    # chains of the tests; the sanitized run checks the tests' memory for real.
+    target_compile_options(${name} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+  endif()
   include(GoogleTest)
   set(serial "")
   if(ARG_SERIAL)
