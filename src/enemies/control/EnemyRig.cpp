@@ -89,4 +89,8 @@ float enemyValue(const EnemyStats& s, const std::string& name, float fallback) {
     return it == s.values.end() ? fallback : it->second;
 }
 
+void readEnemyValues(const EnemyStats& stats, std::initializer_list<EnemyValue> values) {
+    for (const EnemyValue& v : values) *v.field = enemyValue(stats, v.name, *v.field);
+}
+
 }  // namespace fb

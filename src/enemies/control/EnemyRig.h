@@ -8,6 +8,7 @@
 //       buildEnemy(o, e, EnemyRig{"skeletons/enemy1"});
 //   }};
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,13 @@ EnemyRig enemyRigOf(const EnemyStats& stats);
 void buildEnemy(Object& root, EnemyControl& control, const EnemyStats& stats);
 // The row's own value `name`, or `fallback` when the row has none.
 float enemyValue(const EnemyStats& stats, const std::string& name, float fallback);
+
+// One of a kind's own values and the field it sets.
+struct EnemyValue {
+    const char* name;  // in the row's `values`
+    float* field;      // keeps what it holds when the row has no such value
+};
+// Sets each field from the row's value of its name.
+void readEnemyValues(const EnemyStats& stats, std::initializer_list<EnemyValue> values);
 
 }  // namespace fb

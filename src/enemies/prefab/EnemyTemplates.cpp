@@ -122,19 +122,16 @@ void buildEnemy2(Object& o, bool mini) {
 void buildEnemy3(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy3>();
     const EnemyStats& s = stats(EnemyType::enemy3, mini);
-    e.timeHoldUp = enemyValue(s, "timeHoldUp", e.timeHoldUp);
-    e.timeHoldDown = enemyValue(s, "timeHoldDown", e.timeHoldDown);
+    readEnemyValues(s, {{"timeHoldUp", &e.timeHoldUp}, {"timeHoldDown", &e.timeHoldDown}});
     buildEnemy(o, e, s);
 }
 
 void buildEnemy4(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy4>();
     const EnemyStats& s = stats(EnemyType::enemy4, mini);
-    e.attackSkill = enemyValue(s, "attackSkill", e.attackSkill);
-    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
-    e.timeSkill2 = enemyValue(s, "timeSkill2", e.timeSkill2);
-    e.offsetScroll = enemyValue(s, "offsetScroll", e.offsetScroll);
-    e.timeScroll = enemyValue(s, "timeScroll", e.timeScroll);
+    readEnemyValues(s, {{"attackSkill", &e.attackSkill}, {"cooldownSkill", &e.cooldownSkill},
+                        {"timeSkill2", &e.timeSkill2}, {"offsetScroll", &e.offsetScroll},
+                        {"timeScroll", &e.timeScroll}});
     e.txtSkill = &enemyTemplates().enemy4Label;
     buildEnemy(o, e, s);
 }
@@ -142,8 +139,7 @@ void buildEnemy4(Object& o, bool mini) {
 void buildEnemy5(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy5>();
     const EnemyStats& s = stats(EnemyType::enemy5, mini);
-    e.timeMoveAtk = enemyValue(s, "timeMoveAtk", e.timeMoveAtk);
-    e.offsetMoveAtk = enemyValue(s, "offsetMoveAtk", e.offsetMoveAtk);
+    readEnemyValues(s, {{"timeMoveAtk", &e.timeMoveAtk}, {"offsetMoveAtk", &e.offsetMoveAtk}});
     e.effDef = &enemyTemplates().enemy5Block;
     buildEnemy(o, e, s);
     e.posEff = enemyPointObject(o, *e.ani(), "posEff", {-0.46f, 1.22f});
@@ -161,8 +157,7 @@ void buildEnemy6(Object& o, bool mini) {
 void buildEnemy7(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy7>();
     const EnemyStats& s = stats(EnemyType::enemy7, mini);
-    e.velocityJump = enemyValue(s, "velocityJump", e.velocityJump);
-    e.offsetDissolve = enemyValue(s, "offsetDissolve", e.offsetDissolve);
+    readEnemyValues(s, {{"velocityJump", &e.velocityJump}, {"offsetDissolve", &e.offsetDissolve}});
     e.bullet = &enemyTemplates().enemy7Shot;
     buildEnemy(o, e, s);
     e.posCallBullet = {enemyPointObject(o, *e.ani(), "posCallBullet0", {-1.06f, 1.28f})};
@@ -171,9 +166,8 @@ void buildEnemy7(Object& o, bool mini) {
 void buildEnemy8(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy8>();
     const EnemyStats& s = stats(EnemyType::enemy8, mini);
-    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
-    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
-    e.timeJump = enemyValue(s, "timeJump", e.timeJump);
+    readEnemyValues(s, {{"cooldownSkill", &e.cooldownSkill}, {"offsetSkill", &e.offsetSkill},
+                        {"timeJump", &e.timeJump}});
     e.effectLanding = &enemyTemplates().enemy8Spikes;
     buildEnemy(o, e, s);
     e.posAtk = enemyPointObject(o, *e.ani(), "posAtk", {-1.3f, 1.0f});
@@ -183,20 +177,16 @@ void buildEnemy9(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy9>();
     const EnemyStats& s = stats(EnemyType::enemy9, mini);
     e.eventAtt2 = "lunge";
-    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
-    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
-    e.timeMoveSkill = enemyValue(s, "timeMoveSkill", e.timeMoveSkill);
-    e.offsetMoveSkill = enemyValue(s, "offsetMoveSkill", e.offsetMoveSkill);
+    readEnemyValues(s, {{"cooldownSkill", &e.cooldownSkill}, {"offsetSkill", &e.offsetSkill},
+                        {"timeMoveSkill", &e.timeMoveSkill}, {"offsetMoveSkill", &e.offsetMoveSkill}});
     buildEnemy(o, e, s);
 }
 
 void buildEnemy10(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy10>();
     const EnemyStats& s = stats(EnemyType::enemy10, mini);
-    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
-    e.waveSpeed = enemyValue(s, "waveSpeed", e.waveSpeed);
-    e.waveAmplitude = enemyValue(s, "waveAmplitude", e.waveAmplitude);
-    e.wavePeriod = enemyValue(s, "wavePeriod", e.wavePeriod);
+    readEnemyValues(s, {{"cooldownSkill", &e.cooldownSkill}, {"waveSpeed", &e.waveSpeed},
+                        {"waveAmplitude", &e.waveAmplitude}, {"wavePeriod", &e.wavePeriod}});
     e.effectSkill = &enemyTemplates().enemy10Wave;
     e.skeletonPrefab = &enemyTemplates().enemy10Minion;
     buildEnemy(o, e, s);
@@ -207,9 +197,8 @@ void buildEnemy10(Object& o, bool mini) {
 void buildEnemy11(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy11>();
     const EnemyStats& s = stats(EnemyType::enemy11, mini);
-    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
-    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
-    e.offsetXMoveBack = enemyValue(s, "offsetXMoveBack", e.offsetXMoveBack);
+    readEnemyValues(s, {{"cooldownSkill", &e.cooldownSkill}, {"offsetSkill", &e.offsetSkill},
+                        {"offsetXMoveBack", &e.offsetXMoveBack}});
     e.objSkill = &enemyTemplates().enemy11Fireball;
     buildEnemy(o, e, s);
     e.posAtk = enemyPointObject(o, *e.ani(), "posAtk", {-1.0f, 0.8f});
@@ -219,9 +208,8 @@ void buildEnemy11(Object& o, bool mini) {
 void buildEnemy12(Object& o, bool mini) {
     auto& e = o.addComponent<Enemy12>();
     const EnemyStats& s = stats(EnemyType::enemy12, mini);
-    e.cooldownSkill = enemyValue(s, "cooldownSkill", e.cooldownSkill);
-    e.offsetSkill = enemyValue(s, "offsetSkill", e.offsetSkill);
-    e.skillHeight = enemyValue(s, "skillHeight", e.skillHeight);
+    readEnemyValues(s, {{"cooldownSkill", &e.cooldownSkill}, {"offsetSkill", &e.offsetSkill},
+                        {"skillHeight", &e.skillHeight}});
     e.objSkill = &enemyTemplates().enemy12Spike;
     buildEnemy(o, e, s);
     e.posAtk = enemyPointObject(o, *e.ani(), "posAtk", {-1.9f, 0.3f});
@@ -231,8 +219,7 @@ void buildBoss1(Object& o, bool mini) {
     auto& b = o.addComponent<Boss1>();
     const EnemyTemplates& t = enemyTemplates();
     const EnemyStats& s = stats(EnemyType::boss1, mini);
-    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
-    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
+    readEnemyValues(s, {{"cooldownSkill1", &b.cooldownSkill1}, {"cooldownSkill2", &b.cooldownSkill2}});
     b.eventAtt2 = "atk_end";
     b.bulletAkt1 = &t.boss1Shot;
     b.bulletAkt2 = &t.boss1Blast;
@@ -252,14 +239,10 @@ void buildBoss2(Object& o, bool mini) {
     auto& b = o.addComponent<Boss2>();
     const EnemyTemplates& t = enemyTemplates();
     const EnemyStats& s = stats(EnemyType::boss2, mini);
-    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
-    b.attackSkill2 = enemyValue(s, "attackSkill2", b.attackSkill2);
-    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
-    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
-    b.cooldownAttack2 = enemyValue(s, "cooldownAttack2", b.cooldownAttack2);
-    b.offsetAtk2 = enemyValue(s, "offsetAtk2", b.offsetAtk2);
-    b.offsetJumpAtk2 = enemyValue(s, "offsetJumpAtk2", b.offsetJumpAtk2);
-    b.timeJump = enemyValue(s, "timeJump", b.timeJump);
+    readEnemyValues(s, {{"attackSkill1", &b.attackSkill1}, {"attackSkill2", &b.attackSkill2},
+                        {"cooldownSkill1", &b.cooldownSkill1}, {"cooldownSkill2", &b.cooldownSkill2},
+                        {"cooldownAttack2", &b.cooldownAttack2}, {"offsetAtk2", &b.offsetAtk2},
+                        {"offsetJumpAtk2", &b.offsetJumpAtk2}, {"timeJump", &b.timeJump}});
     b.timeShock = enemyValue(s, "timeShock", 1.5f);
     b.effectSkill1 = &t.boss2Minion;
     b.effSkill2 = &t.boss2Thorns;
@@ -275,14 +258,10 @@ void buildBoss2(Object& o, bool mini) {
 void buildBoss3(Object& o, bool mini) {
     auto& b = o.addComponent<Boss3>();
     const EnemyStats& s = stats(EnemyType::boss3, mini);
-    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
-    b.attackSkill3 = enemyValue(s, "attackSkill3", b.attackSkill3);
-    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
-    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
-    b.cooldownSkill3 = enemyValue(s, "cooldownSkill3", b.cooldownSkill3);
-    b.offsetSkill11 = enemyValue(s, "offsetSkill11", b.offsetSkill11);
-    b.offsetSkill12 = enemyValue(s, "offsetSkill12", b.offsetSkill12);
-    b.offsetSkill2 = enemyValue(s, "offsetSkill2", b.offsetSkill2);
+    readEnemyValues(s, {{"attackSkill1", &b.attackSkill1}, {"attackSkill3", &b.attackSkill3},
+                        {"cooldownSkill1", &b.cooldownSkill1}, {"cooldownSkill2", &b.cooldownSkill2},
+                        {"cooldownSkill3", &b.cooldownSkill3}, {"offsetSkill11", &b.offsetSkill11},
+                        {"offsetSkill12", &b.offsetSkill12}, {"offsetSkill2", &b.offsetSkill2}});
     b.sizeCheck = {enemyValue(s, "sizeCheckX", b.sizeCheck.x), enemyValue(s, "sizeCheckY", b.sizeCheck.y)};
     b.layerEnemy = layerBit(kLayerEnemy) | layerBit(kLayerBoss);
     b.bulletSkill3 = &enemyTemplates().boss3Bolt;
@@ -295,15 +274,11 @@ void buildBoss4(Object& o, bool mini, bool copy) {
     auto& b = o.addComponent<Boss4>();
     const EnemyTemplates& t = enemyTemplates();
     EnemyStats s = stats(EnemyType::boss4, mini);
-    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
-    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
-    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
-    b.cooldownSkill3 = enemyValue(s, "cooldownSkill3", b.cooldownSkill3);
-    b.cooldownAttack2 = enemyValue(s, "cooldownAttack2", b.cooldownAttack2);
-    b.offsetSkill1 = enemyValue(s, "offsetSkill1", b.offsetSkill1);
-    b.ofssetAtk2 = enemyValue(s, "ofssetAtk2", b.ofssetAtk2);
-    b.durationSkill2 = enemyValue(s, "durationSkill2", b.durationSkill2);
-    b.durationSkill3 = enemyValue(s, "durationSkill3", b.durationSkill3);
+    readEnemyValues(s, {{"attackSkill1", &b.attackSkill1}, {"cooldownSkill1", &b.cooldownSkill1},
+                        {"cooldownSkill2", &b.cooldownSkill2}, {"cooldownSkill3", &b.cooldownSkill3},
+                        {"cooldownAttack2", &b.cooldownAttack2}, {"offsetSkill1", &b.offsetSkill1},
+                        {"ofssetAtk2", &b.ofssetAtk2}, {"durationSkill2", &b.durationSkill2},
+                        {"durationSkill3", &b.durationSkill3}});
     b.isEnemyChild = copy;
     if (copy) s.skin = "copy";
     b.effectSkill1 = &t.boss4Spike;
@@ -331,16 +306,11 @@ void buildBoss5(Object& o, bool mini) {
     auto& b = o.addComponent<Boss5>();
     const EnemyTemplates& t = enemyTemplates();
     const EnemyStats& s = stats(EnemyType::boss5, mini);
-    b.attackAtk2 = enemyValue(s, "attackAtk2", b.attackAtk2);
-    b.attackSkill1 = enemyValue(s, "attackSkill1", b.attackSkill1);
-    b.attackSkill2 = enemyValue(s, "attackSkill2", b.attackSkill2);
-    b.attackSkill3 = enemyValue(s, "attackSkill3", b.attackSkill3);
-    b.cooldownSkill1 = enemyValue(s, "cooldownSkill1", b.cooldownSkill1);
-    b.cooldownSkill2 = enemyValue(s, "cooldownSkill2", b.cooldownSkill2);
-    b.cooldownSkill3 = enemyValue(s, "cooldownSkill3", b.cooldownSkill3);
-    b.cooldownAttack2 = enemyValue(s, "cooldownAttack2", b.cooldownAttack2);
-    b.offsetAtk2 = enemyValue(s, "offsetAtk2", b.offsetAtk2);
-    b.velocityMove = enemyValue(s, "velocityMove", b.velocityMove);
+    readEnemyValues(s, {{"attackAtk2", &b.attackAtk2}, {"attackSkill1", &b.attackSkill1},
+                        {"attackSkill2", &b.attackSkill2}, {"attackSkill3", &b.attackSkill3},
+                        {"cooldownSkill1", &b.cooldownSkill1}, {"cooldownSkill2", &b.cooldownSkill2},
+                        {"cooldownSkill3", &b.cooldownSkill3}, {"cooldownAttack2", &b.cooldownAttack2},
+                        {"offsetAtk2", &b.offsetAtk2}, {"velocityMove", &b.velocityMove}});
     b.numOfEgg = static_cast<int>(enemyValue(s, "numOfEgg", static_cast<float>(b.numOfEgg)));
     b.objSkill = &t.boss5Skill;
     b.egg = &t.boss5Egg;
