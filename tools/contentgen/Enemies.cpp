@@ -24,6 +24,28 @@ EnemyStats mini(EnemyStats s, const char* name) {
     return s;
 }
 
+// The stats every kind has: attack and hit points at level 1, the experience it gives,
+// its walking speed, reach and seconds between attacks, and whether a heavy blow fells it.
+struct Base {
+    float attack;
+    float hp;
+    float exp;
+    float speed;
+    float reach;
+    float cooldown = EnemyStats{}.timeAttack;
+    bool falls = false;
+};
+
+void base(EnemyStats& s, const Base& b) {
+    s.attackStart = b.attack;
+    s.hpStart = b.hp;
+    s.exp = b.exp;
+    s.moveSpeed2 = b.speed;
+    s.offsetXAtt = b.reach;
+    s.timeAttack = b.cooldown;
+    s.isCanFall = b.falls;
+}
+
 void body(EnemyStats& s, float width, float height, float mass) {
     s.bodyWidth = width;
     s.bodyHeight = height;
@@ -34,13 +56,7 @@ void body(EnemyStats& s, float width, float height, float mass) {
 
 EnemyStats orcBrute() {
     EnemyStats s = row(EnemyType::enemy1, "Orc Brute", "enemy1");
-    s.attackStart = 40;
-    s.hpStart = 150;
-    s.exp = 20;
-    s.moveSpeed2 = 2.2f;
-    s.offsetXAtt = 1.6f;
-    s.timeAttack = 1.6f;
-    s.isCanFall = true;
+    base(s, {.attack = 40, .hp = 150, .exp = 20, .speed = 2.2f, .reach = 1.6f, .cooldown = 1.6f, .falls = true});
     s.attackBoxes = {"club"};
     body(s, 0.9f, 1.8f, 3);
     return s;
@@ -48,26 +64,14 @@ EnemyStats orcBrute() {
 
 EnemyStats hoodedCaster() {
     EnemyStats s = row(EnemyType::enemy2, "Hooded Caster", "enemy2");
-    s.attackStart = 30;
-    s.hpStart = 110;
-    s.exp = 25;
-    s.moveSpeed2 = 1.8f;
-    s.offsetXAtt = 6;
-    s.timeAttack = 2.5f;
-    s.isCanFall = true;
+    base(s, {.attack = 30, .hp = 110, .exp = 25, .speed = 1.8f, .reach = 6, .cooldown = 2.5f, .falls = true});
     body(s, 0.8f, 1.8f, 2);
     return s;
 }
 
 EnemyStats boneKnight() {
     EnemyStats s = row(EnemyType::enemy3, "Bone Knight", "enemy3");
-    s.attackStart = 55;
-    s.hpStart = 190;
-    s.exp = 28;
-    s.moveSpeed2 = 2.0f;
-    s.offsetXAtt = 1.9f;
-    s.timeAttack = 2.2f;
-    s.isCanFall = true;
+    base(s, {.attack = 55, .hp = 190, .exp = 28, .speed = 2.0f, .reach = 1.9f, .cooldown = 2.2f, .falls = true});
     s.attackBoxes = {"sword"};
     body(s, 0.8f, 1.9f, 3);
     s.values = {{"timeHoldUp", 1.2f}, {"timeHoldDown", 0.7f}};
@@ -76,13 +80,7 @@ EnemyStats boneKnight() {
 
 EnemyStats shellback() {
     EnemyStats s = row(EnemyType::enemy4, "Shellback", "enemy4");
-    s.attackStart = 50;
-    s.hpStart = 230;
-    s.exp = 32;
-    s.moveSpeed2 = 1.9f;
-    s.offsetXAtt = 1.7f;
-    s.timeAttack = 1.8f;
-    s.isCanFall = true;
+    base(s, {.attack = 50, .hp = 230, .exp = 32, .speed = 1.9f, .reach = 1.7f, .cooldown = 1.8f, .falls = true});
     s.attackBoxes = {"mace", "roll"};
     body(s, 1.0f, 1.7f, 4);
     // The charge: 2.5 s of rolling over 10 units, at most every 6 s.
@@ -93,13 +91,7 @@ EnemyStats shellback() {
 
 EnemyStats crimsonDuelist() {
     EnemyStats s = row(EnemyType::enemy5, "Crimson Duelist", "enemy5");
-    s.attackStart = 52;
-    s.hpStart = 170;
-    s.exp = 30;
-    s.moveSpeed2 = 2.4f;
-    s.offsetXAtt = 2.6f;
-    s.timeAttack = 2.0f;
-    s.isCanFall = true;
+    base(s, {.attack = 52, .hp = 170, .exp = 30, .speed = 2.4f, .reach = 2.6f, .cooldown = 2.0f, .falls = true});
     s.attackBoxes = {"sabre"};
     body(s, 0.8f, 1.9f, 3);
     // The dash: 4 units in 0.35 s, from where it stops to strike, through the hero.
@@ -109,13 +101,7 @@ EnemyStats crimsonDuelist() {
 
 EnemyStats skyShaman() {
     EnemyStats s = row(EnemyType::enemy6, "Sky Shaman", "enemy6");
-    s.attackStart = 45;
-    s.hpStart = 150;
-    s.exp = 30;
-    s.moveSpeed2 = 1.8f;
-    s.offsetXAtt = 7;
-    s.timeAttack = 3;
-    s.isCanFall = true;
+    base(s, {.attack = 45, .hp = 150, .exp = 30, .speed = 1.8f, .reach = 7, .cooldown = 3, .falls = true});
     body(s, 0.8f, 2.0f, 3);
     // It stands 4 s calling; its cloud hangs 3.2 units over the hero's feet, closes in at a
     // damping of 1.6 per second and strikes after 6 s of chasing at the latest.
@@ -125,13 +111,7 @@ EnemyStats skyShaman() {
 
 EnemyStats ghostCorsair() {
     EnemyStats s = row(EnemyType::enemy7, "Ghost Corsair", "enemy7");
-    s.attackStart = 48;
-    s.hpStart = 160;
-    s.exp = 34;
-    s.moveSpeed2 = 2.2f;
-    s.offsetXAtt = 1.9f;
-    s.timeAttack = 1.6f;
-    s.isCanFall = true;
+    base(s, {.attack = 48, .hp = 160, .exp = 34, .speed = 2.2f, .reach = 1.9f, .cooldown = 1.6f, .falls = true});
     s.attackBoxes = {"cutlass"};
     body(s, 0.8f, 1.9f, 3);
     // The hop back when hurt and the step it takes while dissolved.
@@ -141,13 +121,7 @@ EnemyStats ghostCorsair() {
 
 EnemyStats ravager() {
     EnemyStats s = row(EnemyType::enemy8, "Ravager", "enemy8");
-    s.attackStart = 55;
-    s.hpStart = 200;
-    s.exp = 36;
-    s.moveSpeed2 = 2.6f;
-    s.offsetXAtt = 1.7f;
-    s.timeAttack = 1.5f;
-    s.isCanFall = true;
+    base(s, {.attack = 55, .hp = 200, .exp = 36, .speed = 2.6f, .reach = 1.7f, .cooldown = 1.5f, .falls = true});
     s.attackBoxes = {"claws"};
     body(s, 0.9f, 1.9f, 3);
     // The leap from up to 4.5 units off, every 6 s, 0.26 s in the air.
@@ -157,13 +131,7 @@ EnemyStats ravager() {
 
 EnemyStats gildedLancer() {
     EnemyStats s = row(EnemyType::enemy9, "Gilded Lancer", "enemy9");
-    s.attackStart = 60;
-    s.hpStart = 240;
-    s.exp = 40;
-    s.moveSpeed2 = 2.0f;
-    s.offsetXAtt = 2.2f;
-    s.timeAttack = 1.8f;
-    s.isCanFall = true;
+    base(s, {.attack = 60, .hp = 240, .exp = 40, .speed = 2.0f, .reach = 2.2f, .cooldown = 1.8f, .falls = true});
     s.attackBoxes = {"bash", "lance", "sweep", "charge"};
     body(s, 0.9f, 2.0f, 4);
     // The charge from up to 5 units off, every 8 s: 9 units in 1 s.
@@ -173,13 +141,7 @@ EnemyStats gildedLancer() {
 
 EnemyStats tidePriestess() {
     EnemyStats s = row(EnemyType::enemy10, "Tide Priestess", "enemy10");
-    s.attackStart = 45;
-    s.hpStart = 160;
-    s.exp = 38;
-    s.moveSpeed2 = 1.8f;
-    s.offsetXAtt = 6.5f;
-    s.timeAttack = 2.4f;
-    s.isCanFall = true;
+    base(s, {.attack = 45, .hp = 160, .exp = 38, .speed = 1.8f, .reach = 6.5f, .cooldown = 2.4f, .falls = true});
     body(s, 0.8f, 2.0f, 3);
     // A deepling every 10 s; the wave flies 5 units a second, 0.5 up and down every 0.8 s.
     s.values = {{"cooldownSkill", 10}, {"waveSpeed", 5}, {"waveAmplitude", 0.5f}, {"wavePeriod", 0.8f}};
@@ -188,13 +150,7 @@ EnemyStats tidePriestess() {
 
 EnemyStats cinderImp() {
     EnemyStats s = row(EnemyType::enemy11, "Cinder Imp", "enemy11");
-    s.attackStart = 42;
-    s.hpStart = 130;
-    s.exp = 34;
-    s.moveSpeed2 = 2.6f;
-    s.offsetXAtt = 1.8f;
-    s.timeAttack = 1.4f;
-    s.isCanFall = true;
+    base(s, {.attack = 42, .hp = 130, .exp = 34, .speed = 2.6f, .reach = 1.8f, .cooldown = 1.4f, .falls = true});
     s.canMoveBack = true;
     s.attackBoxes = {"trident"};
     body(s, 0.7f, 1.5f, 2);
@@ -207,12 +163,7 @@ EnemyStats cinderImp() {
 
 EnemyStats frostTroll() {
     EnemyStats s = row(EnemyType::enemy12, "Frost Troll", "enemy12");
-    s.attackStart = 75;
-    s.hpStart = 380;
-    s.exp = 50;
-    s.moveSpeed2 = 1.6f;
-    s.offsetXAtt = 2.4f;
-    s.timeAttack = 2.2f;
+    base(s, {.attack = 75, .hp = 380, .exp = 50, .speed = 1.6f, .reach = 2.4f, .cooldown = 2.2f});
     s.attackBoxes = {"club"};
     body(s, 1.3f, 2.7f, 8);
     s.barWidth = 1.4f;
@@ -223,12 +174,7 @@ EnemyStats frostTroll() {
 
 EnemyStats magmaGolem() {
     EnemyStats s = row(EnemyType::boss1, "Magma Golem", "boss1");
-    s.attackStart = 60;
-    s.hpStart = 2500;
-    s.exp = 300;
-    s.moveSpeed2 = 1.6f;
-    s.offsetXAtt = 9;
-    s.timeAttack = 1.8f;
+    base(s, {.attack = 60, .hp = 2500, .exp = 300, .speed = 1.6f, .reach = 9, .cooldown = 1.8f});
     body(s, 1.6f, 3.0f, 10);
     s.barHeight = 3.6f;
     s.barWidth = 2;
@@ -238,12 +184,7 @@ EnemyStats magmaGolem() {
 
 EnemyStats bogShaman() {
     EnemyStats s = row(EnemyType::boss2, "Bog Shaman", "boss2");
-    s.attackStart = 70;
-    s.hpStart = 3000;
-    s.exp = 400;
-    s.moveSpeed2 = 1.7f;
-    s.offsetXAtt = 6.5f;
-    s.timeAttack = 2.0f;
+    base(s, {.attack = 70, .hp = 3000, .exp = 400, .speed = 1.7f, .reach = 6.5f, .cooldown = 2.0f});
     s.attackBoxes = {"slam"};
     body(s, 1.6f, 2.9f, 10);
     s.barHeight = 3.6f;
@@ -257,12 +198,8 @@ EnemyStats bogShaman() {
 
 EnemyStats thunderMinotaur() {
     EnemyStats s = row(EnemyType::boss3, "Thunder Minotaur", "boss3");
-    s.attackStart = 80;
-    s.hpStart = 3400;
-    s.exp = 500;
-    s.moveSpeed2 = 1.8f;
-    s.offsetXAtt = 1.6f;  // the axe's reach; the grabs and the roar work from farther off
-    s.timeAttack = 1.8f;
+    // The reach is the axe's; the grabs and the roar work from farther off.
+    base(s, {.attack = 80, .hp = 3400, .exp = 500, .speed = 1.8f, .reach = 1.6f, .cooldown = 1.8f});
     s.attackBoxes = {"blow", "hook", "gore", "roar"};
     body(s, 1.7f, 3.2f, 12);
     s.barHeight = 4.1f;
@@ -276,12 +213,8 @@ EnemyStats thunderMinotaur() {
 
 EnemyStats bloodReaver() {
     EnemyStats s = row(EnemyType::boss4, "Blood Reaver", "boss4");
-    s.attackStart = 90;
-    s.hpStart = 3800;
-    s.exp = 600;
-    s.moveSpeed2 = 2.0f;
-    s.offsetXAtt = 2.6f;  // the crescent from here out to offsetSkill1, the reap inside
-    s.timeAttack = 2.2f;
+    // The reach: the crescent from here out to offsetSkill1, the reap inside.
+    base(s, {.attack = 90, .hp = 3800, .exp = 600, .speed = 2.0f, .reach = 2.6f, .cooldown = 2.2f});
     s.attackBoxes = {"reap"};
     body(s, 1.4f, 3.0f, 10);
     s.barHeight = 4.0f;
@@ -294,12 +227,9 @@ EnemyStats bloodReaver() {
 
 EnemyStats broodQueen() {
     EnemyStats s = row(EnemyType::boss5, "Brood Queen", "boss5");
-    s.attackStart = 100;
-    s.hpStart = 1600;  // its eggs and spiders stand between it and the hero
-    s.exp = 700;
-    s.moveSpeed2 = 2.0f;
-    s.offsetXAtt = 8;  // inside it the queen fights: the strike up to offsetAtk2, the dash or the silk beyond
-    s.timeAttack = 1.6f;
+    // Few hit points: its eggs and spiders stand between it and the hero. Inside its reach
+    // the queen fights: the strike up to offsetAtk2, the dash or the silk beyond.
+    base(s, {.attack = 100, .hp = 1600, .exp = 700, .speed = 2.0f, .reach = 8, .cooldown = 1.6f});
     s.attackBoxes = {"strike", "dash"};
     body(s, 2.6f, 2.0f, 14);
     s.barHeight = 3.4f;
@@ -320,11 +250,8 @@ EnemyStats part(EnemyType type, const char* partName, const char* name, const ch
 
 EnemyStats broodEgg() {
     EnemyStats s = part(EnemyType::boss5, "egg", "Brood Egg", "boss5_egg");
-    s.attackStart = 1;  // it never strikes
-    s.hpStart = 30;
-    s.exp = 8;
-    s.moveSpeed2 = 0;
-    s.offsetXAtt = 1;
+    // An attack of 1: it never strikes.
+    base(s, {.attack = 1, .hp = 30, .exp = 8, .speed = 0, .reach = 1});
     body(s, 0.7f, 0.8f, 2);
     s.barHeight = 1.2f;
     s.barWidth = 0.7f;
@@ -333,13 +260,7 @@ EnemyStats broodEgg() {
 
 EnemyStats broodSpider() {
     EnemyStats s = part(EnemyType::boss5, "spider", "Brood Spider", "boss5_spider");
-    s.attackStart = 25;
-    s.hpStart = 45;
-    s.exp = 10;
-    s.moveSpeed2 = 3.2f;
-    s.offsetXAtt = 1.2f;
-    s.timeAttack = 1.2f;
-    s.isCanFall = true;
+    base(s, {.attack = 25, .hp = 45, .exp = 10, .speed = 3.2f, .reach = 1.2f, .cooldown = 1.2f, .falls = true});
     s.attackBoxes = {"fangs"};
     body(s, 1.0f, 0.7f, 2);
     s.barHeight = 1.2f;
