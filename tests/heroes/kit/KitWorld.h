@@ -105,6 +105,41 @@ protected:
         EXPECT_FALSE(kit->isSkill);
     }
 
+    // ---- The opening of every kit's scenario run
+    struct Opening {
+        float x0 = 0;         // where the hero stood
+        float xAfterRun = 0;  // where the first run had taken him (frame 37)
+        bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
+    };
+    // Plays kRunTurnJumpDash (200 frames): the run right, the turn, the jump with its air
+    // attack and landing strike, the dash; `each` runs every frame too (a kit's own watch).
+    Opening runTurnJumpDash(const std::function<void()>& each = {}) {
+        Opening o;
+        o.x0 = kit->transform().position().x;
+        play(kRunTurnJumpDash);
+        watchFrames(200, [&] {
+            if (frameNo == 37) o.xAfterRun = kit->transform().position().x;
+            o.turnedLeft |= kit->isFlipChar;
+            o.airAttack |= kit->isJumping() && kit->CurrentAnimation() == kit->aniJumpAtk[0];
+            o.landingStrike |= kit->isJumpDownAtk();
+            o.dashed |= kit->isDashing();
+            if (each) each();
+        });
+        return o;
+    }
+    // What every hero does on it: runs more than `minRun` units, turns and faces right again,
+    // strikes in the air and lands striking, dashes more than 5 units and stands idle.
+    void expectOpening(const Opening& o, float minRun = 2.5f) {
+        EXPECT_GT(o.xAfterRun, o.x0 + minRun);
+        EXPECT_TRUE(o.turnedLeft);
+        EXPECT_FALSE(kit->isFlipChar);
+        EXPECT_TRUE(o.airAttack);
+        EXPECT_TRUE(o.landingStrike);
+        EXPECT_TRUE(o.dashed);
+        EXPECT_GT(kit->transform().position().x, o.xAfterRun + 5);  // the dash's 6 units
+        EXPECT_EQ(kit->CurrentAnimation(), "idle");
+    }
+
     // ---- Objects the kit throws
     // Active root objects of a template right now.
     std::vector<Object*> activeOf(const Template& t) {

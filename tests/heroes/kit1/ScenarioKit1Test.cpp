@@ -42,29 +42,10 @@ TEST_F(Kit1ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_EQ(state(), GameState::playing);
     ASSERT_EQ(h->maxSkill, 4);
     panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
-    const float x0 = h->transform().position().x;
-
-    play(kRunTurnJumpDash);
-    float xAfterRun = 0;
-    bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false, shook = false;
-    watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h->transform().position().x;
-        turnedLeft |= h->isFlipChar;
-        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
-        landingStrike |= h->isJumpDownAtk();
-        dashed |= h->isDashing();
-        shook |= camera->isShaking();
-    });
-    EXPECT_GT(xAfterRun, x0 + 2.5f);
-    EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h->isFlipChar);
-    EXPECT_TRUE(airAttack);
-    EXPECT_TRUE(landingStrike);
+    bool shook = false;
+    expectOpening(runTurnJumpDash([&] { shook |= camera->isShaking(); }));
     EXPECT_EQ(h->count(h->aniJumpAtk[1]), 1);
     EXPECT_TRUE(shook);  // the landing strike shakes the camera
-    EXPECT_TRUE(dashed);
-    EXPECT_GT(h->transform().position().x, xAfterRun + 5);  // the dash's 6 units
-    EXPECT_EQ(h->CurrentAnimation(), "idle");
 
     // A normal weapon: three steps, no dark blast.
     ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Normal);

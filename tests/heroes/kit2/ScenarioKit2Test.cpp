@@ -21,29 +21,10 @@ TEST_F(Kit2ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_EQ(state(), GameState::playing);
     ASSERT_EQ(h->maxSkill, 4);
     panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
-    const float x0 = h->transform().position().x;
-
-    play(kRunTurnJumpDash);
-    float xAfterRun = 0;
-    bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false, shook = false;
-    watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h->transform().position().x;
-        turnedLeft |= h->isFlipChar;
-        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
-        landingStrike |= h->isJumpDownAtk();
-        dashed |= h->isDashing();
-        shook |= camera->isShaking();
-    });
-    EXPECT_GT(xAfterRun, x0 + 2.0f);
-    EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h->isFlipChar);
-    EXPECT_TRUE(airAttack);
-    EXPECT_TRUE(landingStrike);
+    bool shook = false;
+    expectOpening(runTurnJumpDash([&] { shook |= camera->isShaking(); }), 2.0f);
     EXPECT_EQ(h->count(h->aniJumpAtk[1]), 1);
     EXPECT_TRUE(shook);  // the landing strike shakes the camera
-    EXPECT_TRUE(dashed);
-    EXPECT_GT(h->transform().position().x, xAfterRun + 5);
-    EXPECT_EQ(h->CurrentAnimation(), "idle");
 
     // A normal hammer: three steps, the second bursting the dark blast.
     ASSERT_EQ(h->typeItemDetail, TypeItemDetail::Normal);

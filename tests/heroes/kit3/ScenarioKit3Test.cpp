@@ -20,29 +20,9 @@ TEST_F(Kit3ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_EQ(state(), GameState::playing);
     ASSERT_EQ(h->maxSkill, 4);
     panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
-    const float x0 = h->transform().position().x;
-
-    play(kRunTurnJumpDash);
-    float xAfterRun = 0;
-    bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
     int airShots = 0;
-    watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h->transform().position().x;
-        turnedLeft |= h->isFlipChar;
-        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
-        landingStrike |= h->isJumpDownAtk();
-        dashed |= h->isDashing();
-        airShots = std::max(airShots, h->jumpShots());
-    });
-    EXPECT_GT(xAfterRun, x0 + 2.5f);
-    EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h->isFlipChar);
-    EXPECT_TRUE(airAttack);
-    EXPECT_TRUE(landingStrike);
+    expectOpening(runTurnJumpDash([&] { airShots = std::max(airShots, h->jumpShots()); }));
     EXPECT_GE(airShots, 2);
-    EXPECT_TRUE(dashed);
-    EXPECT_GT(h->transform().position().x, xAfterRun + 5);
-    EXPECT_EQ(h->CurrentAnimation(), "idle");
 
     // A normal bow: three steps, three arrows.
     seconds(3);  // the air attack's arrows are gone

@@ -20,26 +20,7 @@ TEST_F(Kit5ScenarioTest, AScriptedLevelFromAppearanceToGameOver) {
     ASSERT_EQ(state(), GameState::playing);
     ASSERT_EQ(h->maxSkill, 4);
     panel->LoadSkill(h->level, h->listSkillHero, h->iconAtk, h->iconDash, h->iconJump);
-    const float x0 = h->transform().position().x;
-
-    play(kRunTurnJumpDash);
-    float xAfterRun = 0;
-    bool turnedLeft = false, airAttack = false, landingStrike = false, dashed = false;
-    watchFrames(200, [&] {
-        if (frameNo == 37) xAfterRun = h->transform().position().x;
-        turnedLeft |= h->isFlipChar;
-        airAttack |= h->isJumping() && h->CurrentAnimation() == h->aniJumpAtk[0];
-        landingStrike |= h->isJumpDownAtk();
-        dashed |= h->isDashing();
-    });
-    EXPECT_GT(xAfterRun, x0 + 2.5f);
-    EXPECT_TRUE(turnedLeft);
-    EXPECT_FALSE(h->isFlipChar);
-    EXPECT_TRUE(airAttack);
-    EXPECT_TRUE(landingStrike);
-    EXPECT_TRUE(dashed);
-    EXPECT_GT(h->transform().position().x, xAfterRun + 5);
-    EXPECT_EQ(h->CurrentAnimation(), "idle");
+    expectOpening(runTurnJumpDash());
 
     // A normal dagger: three steps and no fan.
     frames(30);
