@@ -50,8 +50,7 @@ void Boss1::MovementAndAttack() {
     if (isDamage || isDead || isAttacking || isFall || !canStart) return;
     float d = std::fabs(transform().position().x - heroX());
     if (d >= offsetXAtt) {
-        RunToPlayer(-1.2f, true);
-        Move();
+        Chase();
         return;
     }
     if (countDead == 0) {
@@ -215,20 +214,9 @@ void Boss1::StopSkills() {
 // ---------------------------------------------------------------- hits, death and split
 
 Routine Boss1::OnTakeDamage(DamageAttack damage) {
+    if (!Wound(damage)) co_return;
     EnemyLevel& lvl = enemy_level::get();
-    if (!damage.isSkill) lvl.UpdateComboHit();
-    if (!damage.canHurt) co_return;
-    currentHP -= damage.damage;
-    if (currentHP <= 0) {
-        currentHP = 0;
-        isDead = true;
-    }
-    if (damage.damage > 0) {
-        isCanUsingSkill2 = true;
-        UpdateBarHeal();
-        GetHurtColor();
-        lvl.EffectLoseHp(damage.damage, PointOr(posShowLostHp), damage.isCrit);
-    }
+    if (damage.damage > 0) isCanUsingSkill2 = true;
     if (!isDead) co_return;
     world().tweens().kill(&transform());
     if (Rigidbody2D* b = body()) world().tweens().kill(b);

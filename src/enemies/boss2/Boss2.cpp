@@ -52,8 +52,7 @@ void Boss2::MovementAndAttack() {
     if (isDamage || isDead || isAttacking || isFall || !canStart) return;
     const float d = std::fabs(transform().position().x - heroX());
     if (d >= offsetXAtt) {
-        RunToPlayer(-1.2f, true);
-        Move();
+        Chase();
         return;
     }
     FaceHero();
@@ -202,20 +201,9 @@ Routine Boss2::Eruptions() {
 // ---------------------------------------------------------------- hits and death
 
 Routine Boss2::OnTakeDamage(DamageAttack damage) {
+    if (!Wound(damage)) co_return;
     EnemyLevel& lvl = enemy_level::get();
-    if (!damage.isSkill) lvl.UpdateComboHit();
-    if (!damage.canHurt) co_return;
-    currentHP -= damage.damage;
-    if (currentHP <= 0) {
-        currentHP = 0;
-        isDead = true;
-    }
     if (currentHP <= kSkill2Health * hp) canUsingSkill2 = true;
-    if (damage.damage > 0) {
-        UpdateBarHeal();
-        GetHurtColor();
-        lvl.EffectLoseHp(damage.damage, PointOr(posShowLostHp), damage.isCrit);
-    }
     if (!isDead) co_return;
     world().tweens().kill(&transform());
     stopRoutine("eruptions");

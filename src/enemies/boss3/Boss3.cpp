@@ -97,8 +97,7 @@ void Boss3::MovementAndAttack() {
         PlaySound(TypeClip::boss3Skill3);
         canUsingSkill3 = false;
     } else {
-        RunToPlayer(-1.2f, true);
-        Move();
+        Chase();
     }
 }
 
@@ -180,20 +179,9 @@ void Boss3::State_Complete(const TrackEntry& entry) {
 // ---------------------------------------------------------------- hits and death
 
 Routine Boss3::OnTakeDamage(DamageAttack damage) {
+    if (!Wound(damage)) co_return;
     EnemyLevel& lvl = enemy_level::get();
-    if (!damage.isSkill) lvl.UpdateComboHit();
-    if (!damage.canHurt) co_return;
-    currentHP -= damage.damage;
-    if (currentHP <= 0) {
-        currentHP = 0;
-        isDead = true;
-    }
     if (currentHP < kVolleyHealth * hp) canUsingSkill3 = true;
-    if (damage.damage > 0) {
-        UpdateBarHeal();
-        GetHurtColor();
-        lvl.EffectLoseHp(damage.damage, PointOr(posShowLostHp), damage.isCrit);
-    }
     if (!isDead) co_return;
     world().tweens().kill(&transform());
     isShock = false;

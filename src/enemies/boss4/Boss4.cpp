@@ -81,8 +81,7 @@ void Boss4::MovementAndAttack() {
     if (isDamage || isDead || isAttacking || isFall || isHide || cantMove || !canStart) return;
     const float d = std::fabs(transform().position().x - heroX());
     if (d >= offsetSkill1) {
-        RunToPlayer(-1.2f, true);
-        Move();
+        Chase();
         return;
     }
     FaceHero();
@@ -302,26 +301,13 @@ void Boss4::AttackTrigger(Collider& other) {
 }
 
 Routine Boss4::OnTakeDamage(DamageAttack damage) {
-    EnemyLevel& lvl = enemy_level::get();
     const float dealt = isReflect ? damage.damage * kShieldTaken : damage.damage;
-    if (!damage.isSkill) {
-        lvl.UpdateComboHit();
-        if (++countHit > 2) {
-            countHit = 0;
-            canUsingSkill3 = true;
-        }
+    if (!damage.isSkill && ++countHit > 2) {
+        countHit = 0;
+        canUsingSkill3 = true;
     }
-    if (!damage.canHurt) co_return;
-    currentHP -= dealt;
-    if (currentHP <= 0) {
-        currentHP = 0;
-        isDead = true;
-    }
-    if (dealt > 0) {
-        UpdateBarHeal();
-        GetHurtColor();
-        lvl.EffectLoseHp(dealt, PointOr(posShowLostHp), damage.isCrit);
-    }
+    if (!Wound(damage, dealt)) co_return;
+    EnemyLevel& lvl = enemy_level::get();
     if (!isDead) co_return;
     world().tweens().kill(&transform());
     stopRoutine("rain");

@@ -50,8 +50,7 @@ void Boss5::MovementAndAttack() {
     if (isDamage || isDead || isAttacking || isFall || !canStart) return;
     const float d = std::fabs(transform().position().x - heroX());
     if (d >= offsetXAtt) {
-        RunToPlayer(-1.2f, true);
-        Move();
+        Chase();
         return;
     }
     FaceHero();
@@ -156,7 +155,7 @@ void Boss5::State_Complete(const TrackEntry& entry) {
 // ---------------------------------------------------------------- hits and death
 
 Routine Boss5::OnTakeDamage(DamageAttack damage) {
-    if (!TakeWound(*this, damage)) co_return;
+    if (!Wound(damage) || !isDead) co_return;
     EnemyLevel& lvl = enemy_level::get();
     world().tweens().kill(&transform());
     PlaySound(TypeClip::boss5Skill2Die);

@@ -1,6 +1,5 @@
 #include "enemies/boss5/Boss5Egg.h"
 
-#include "core/sound/SoundManager.h"
 #include "enemies/control/EnemyLevel.h"
 #include "platform/base/Random.h"
 #include "platform/scene/World.h"
@@ -11,29 +10,7 @@ namespace {
 
 constexpr float kMix = 0.1f;
 
-void play(TypeClip clip) {
-    if (SoundManager* s = SoundManager::Ins()) s->PlayClip(clip, 1.0f);
-}
-
 }  // namespace
-
-bool TakeWound(EnemyControl& e, const DamageAttack& damage) {
-    EnemyLevel& lvl = enemy_level::get();
-    if (!damage.isSkill) lvl.UpdateComboHit();
-    if (!damage.canHurt) return false;
-    e.currentHP -= damage.damage;
-    if (e.currentHP <= 0) {
-        e.currentHP = 0;
-        e.isDead = true;
-    }
-    if (damage.damage > 0) {
-        e.UpdateBarHeal();
-        e.GetHurtColor();
-        const Ref<Object>& p = e.posShowLostHp;
-        lvl.EffectLoseHp(damage.damage, p ? p->transform().position() : e.transform().position(), damage.isCrit);
-    }
-    return e.isDead;
-}
 
 // ---------------------------------------------------------------- life
 
@@ -50,7 +27,7 @@ Routine Boss5Egg::WaitToHatch() {
 }
 
 void Boss5Egg::Hatch() {
-    play(TypeClip::eSpiderDie);
+    PlaySound(TypeClip::eSpiderDie);
     if (!objSpider) {
         // Nothing takes the egg's place: it leaves the wave itself, or the wave never ends.
         PostEvent();
@@ -65,7 +42,7 @@ void Boss5Egg::Hatch() {
 void Boss5Egg::State_Complete(const TrackEntry& entry) {
     const std::string& anim = entry.animationName();
     if (anim == aniDie) {
-        play(TypeClip::eSpiderDie);
+        PlaySound(TypeClip::eSpiderDie);
         world().pool().recycle(object());
         return;
     }
@@ -79,7 +56,7 @@ void Boss5Egg::State_Complete(const TrackEntry& entry) {
 }
 
 Routine Boss5Egg::OnTakeDamage(DamageAttack damage) {
-    if (!TakeWound(*this, damage)) co_return;
+    if (!Wound(damage) || !isDead) co_return;
     stopRoutine("hatch");
     OnDeath();  // death sound, dead layer, coins once, the breaking, the four events
 }

@@ -8,12 +8,6 @@
 
 namespace fb {
 
-// A hit without reactions (no knock-down, push-back, hurt or stun), as boss 5 and its
-// eggs take them: the combo counts unless it is a skill; only a record with canHurt
-// takes hit points, and a damage above 0 shows on the bar, the flash and a number.
-// True when the hit was lethal.
-bool TakeWound(EnemyControl& e, const DamageAttack& damage);
-
 class Boss5Egg : public EnemyCloseFight {
 public:
     std::string aniStart = "start", aniMidle = "idle", aniEnd = "hatch";

@@ -48,6 +48,23 @@ void EnemyCloseFight::Own(Object& o) {
     for (DamageControllerBase* src : sources) src->characterController = Ref<BaseCharacterController>(this);
 }
 
+bool EnemyCloseFight::Wound(const DamageAttack& damage, float dealt) {
+    EnemyLevel& lvl = enemy_level::get();
+    if (!damage.isSkill) lvl.UpdateComboHit();
+    if (!damage.canHurt) return false;
+    currentHP -= dealt;
+    if (currentHP <= 0) {
+        currentHP = 0;
+        isDead = true;
+    }
+    if (dealt > 0) {
+        UpdateBarHeal();
+        GetHurtColor();
+        lvl.EffectLoseHp(dealt, PointOr(posShowLostHp), damage.isCrit);
+    }
+    return true;
+}
+
 Object& EnemyCloseFight::SpawnOwned(const Template& t, Vec2 at, bool flipped) {
     Object& o = world().pool().spawn(t, at, flipped);
     Own(o);

@@ -41,6 +41,12 @@ protected:
     static void PlaySound(TypeClip clip, float volume = 1.0f, bool loop = false);
     // Every damage source in `o` (and its children) hits for this enemy.
     void Own(Object& o);
+    // A blow without reactions (no knock-down, push-back, hurt or stun), as the bosses and
+    // boss 5's eggs take it: the combo counts it unless it is a skill's; one that can hurt
+    // takes `dealt` hit points (none below 0, dead at 0), and one that took any shows on the
+    // bar, the flash and a number. False when it could not hurt.
+    bool Wound(const DamageAttack& damage, float dealt);
+    bool Wound(const DamageAttack& damage) { return Wound(damage, damage.damage); }
     // Spawns `t` at `at` and owns it.
     Object& SpawnOwned(const Template& t, Vec2 at, bool flipped = false);
     // The level's dark burst of a heavy blow at `point` (nothing when the level has none).

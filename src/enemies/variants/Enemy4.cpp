@@ -45,8 +45,7 @@ void Enemy4::MovementAndAttack() {
             timerSkill = now();
             Skill();
         } else {
-            RunToPlayer(-1.2f, true);
-            Move();
+            Chase();
         }
         return;
     }
