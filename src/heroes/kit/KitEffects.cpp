@@ -1,6 +1,7 @@
 #include "heroes/kit/KitEffects.h"
 
 #include "core/art/ParticlePresets.h"
+#include "heroes/kit/AutoRecycle.h"
 #include "heroes/player/PlayerControl.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Object.h"
@@ -40,6 +41,24 @@ ParticleSettings sparkRing(const SparkRing& r) {
     s.startColor = r.startColor;
     s.endColor = r.endColor;
     return s;
+}
+
+namespace {
+
+void hitBurst(Object& o, const ParticleSettings& s) {
+    o.addComponent<ParticleSystem>(s);
+    o.addComponent<AutoRecycle>().life = 0.4f;
+}
+
+}  // namespace
+
+void buildHitBurst(Object& o) { hitBurst(o, particles::sparks()); }
+
+void buildHitBurst(Object& o, Color start, Color end) {
+    ParticleSettings s = particles::sparks();
+    s.startColor = start;
+    s.endColor = end;
+    hitBurst(o, s);
 }
 
 void addHealBursts(Object& root, PlayerControl& kit, ParticleSettings (*burst)(Color)) {

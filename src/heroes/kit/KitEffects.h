@@ -38,6 +38,11 @@ struct SparkRing {
 // Sparks thrown out all round, looping while a skill lasts.
 ParticleSettings sparkRing(const SparkRing& r);
 
+// A pooled template's burst of hit sparks (`particles::sparks()`, in the kit's colours when
+// given), back to the pool after 0.4 s.
+void buildHitBurst(Object& o);
+void buildHitBurst(Object& o, Color start, Color end);
+
 // The hero's heal (`hpItem`, green) and life-steal (`parHeal`, red) bursts, hidden children
 // of `root`; `burst` makes the settings of each from its colour.
 void addHealBursts(Object& root, PlayerControl& kit, ParticleSettings (*burst)(Color));

@@ -5,6 +5,7 @@
 #include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit1/Kit1Effects.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
@@ -52,10 +53,7 @@ const Template& player1SwordTemplate() {
 }
 
 const Template& player1HitBurstTemplate() {
-    static const Template t{"Player1HitBurst", [](Object& o) {
-                                o.addComponent<ParticleSystem>(particles::sparks());
-                                o.addComponent<AutoRecycle>().life = 0.4f;
-                            }};
+    static const Template t{"Player1HitBurst", [](Object& o) { buildHitBurst(o); }};
     return t;
 }
 

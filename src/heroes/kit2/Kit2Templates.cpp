@@ -5,6 +5,7 @@
 #include "combat/damage/DamageController.h"
 #include "combat/damage/EffectSkill.h"
 #include "heroes/kit/AutoRecycle.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit2/Kit2Effects.h"
 #include "core/art/ParticlePresets.h"
 #include "platform/particles/ParticleSystem.h"
@@ -102,11 +103,7 @@ const Template& player2ImpactTemplate() {
 
 const Template& player2GuardSparkTemplate() {
     static const Template t{"Player2GuardSpark", [](Object& o) {
-                                ParticleSettings s = particles::sparks();
-                                s.startColor = {1.0f, 0.85f, 0.5f, 1.0f};
-                                s.endColor = {1.0f, 0.5f, 0.1f, 0.0f};
-                                o.addComponent<ParticleSystem>(s);
-                                o.addComponent<AutoRecycle>().life = 0.4f;
+                                buildHitBurst(o, {1.0f, 0.85f, 0.5f, 1.0f}, {1.0f, 0.5f, 0.1f, 0.0f});
                             }};
     return t;
 }

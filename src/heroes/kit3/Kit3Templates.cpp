@@ -1,13 +1,11 @@
 #include "heroes/kit3/Kit3Templates.h"
 
 #include "combat/damage/DamageController.h"
-#include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
-#include "heroes/kit/AutoRecycle.h"
+#include "heroes/kit/KitEffects.h"
 #include "combat/damage/BulletPlayer.h"
 #include "heroes/kit3/Kit3Effects.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 
@@ -109,11 +107,7 @@ std::vector<const Template*> player3Projectiles() {
 
 const Template& player3HitTemplate() {
     static const Template t{"Player3Hit", [](Object& o) {
-                                ParticleSettings s = particles::sparks();
-                                s.startColor = {0.8f, 1.0f, 0.7f, 1.0f};
-                                s.endColor = {0.3f, 1.0f, 0.4f, 0.0f};
-                                o.addComponent<ParticleSystem>(s);
-                                o.addComponent<AutoRecycle>().life = 0.4f;
+                                buildHitBurst(o, {0.8f, 1.0f, 0.7f, 1.0f}, {0.3f, 1.0f, 0.4f, 0.0f});
                             }};
     return t;
 }

@@ -7,6 +7,7 @@
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
 #include "heroes/kit/AutoRecycle.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit4/Kit4Effects.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
@@ -58,11 +59,7 @@ const Template& crumbleTemplate() {
 
 const Template& player4HitTemplate() {
     static const Template t{"Player4Hit", [](Object& o) {
-                                ParticleSettings s = particles::sparks();
-                                s.startColor = {0.5f, 1.0f, 0.9f, 1.0f};
-                                s.endColor = {1.0f, 0.5f, 0.25f, 0.0f};
-                                o.addComponent<ParticleSystem>(s);
-                                o.addComponent<AutoRecycle>().life = 0.4f;
+                                buildHitBurst(o, {0.5f, 1.0f, 0.9f, 1.0f}, {1.0f, 0.5f, 0.25f, 0.0f});
                             }};
     return t;
 }

@@ -3,12 +3,10 @@
 #include "combat/damage/BulletPlayer.h"
 #include "combat/damage/DamageController.h"
 #include "combat/follow/FollowTarget2D.h"
-#include "core/art/ParticlePresets.h"
 #include "core/flow/Config.h"
 #include "core/layers/LayerNames.h"
-#include "heroes/kit/AutoRecycle.h"
+#include "heroes/kit/KitEffects.h"
 #include "heroes/kit5/Kit5Effects.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/scene/Object.h"
 
@@ -85,11 +83,7 @@ std::vector<const Template*> player5Projectiles() { return {&boomerang(), &knife
 
 const Template& player5HitTemplate() {
     static const Template t{"Player5Hit", [](Object& o) {
-                                ParticleSettings s = particles::sparks();
-                                s.startColor = {1.0f, 0.7f, 1.0f, 1.0f};
-                                s.endColor = {0.7f, 0.2f, 1.0f, 0.0f};
-                                o.addComponent<ParticleSystem>(s);
-                                o.addComponent<AutoRecycle>().life = 0.4f;
+                                buildHitBurst(o, {1.0f, 0.7f, 1.0f, 1.0f}, {0.7f, 0.2f, 1.0f, 0.0f});
                             }};
     return t;
 }
