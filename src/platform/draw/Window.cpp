@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/base/Log.h"
+#include "platform/base/SharedLibrary.h"
 
 namespace fb {
 
@@ -193,7 +194,12 @@ bool Window::savePng(const std::string& path) const {
     // The picture is opaque; drop alpha so viewers do not show through it.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
-    bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    // SDL_image is loaded on the first picture saved: most runs save none.
+    static decltype(&::IMG_SavePNG) savePng = nullptr;
+    std::string why;
+    if (!savePng) loadSharedFunction(openSharedLibrary("libSDL2_image-2.0.so.0", &why), "IMG_SavePNG", savePng, &why);
+    bool ok = rgb && savePng && savePng(rgb, path.c_str()) == 0;
+    if (!savePng) logLine("window: no PNG writer: " + why);
     if (rgb) SDL_FreeSurface(rgb);
     if (!ok) logLine("window: cannot save " + path);
     return ok;
