@@ -1,12 +1,10 @@
 #include "platform/draw/Window.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <string_view>
 
 #include "platform/base/Log.h"
-#include "platform/base/SharedLibrary.h"
+#include "platform/draw/SdlImage.h"
 
 namespace fb {
 
@@ -194,12 +192,8 @@ bool Window::savePng(const std::string& path) const {
     // The picture is opaque; drop alpha so viewers do not show through it.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
-    // SDL_image is loaded on the first picture saved: most runs save none.
-    static decltype(&::IMG_SavePNG) savePng = nullptr;
-    std::string why;
-    if (!savePng) loadSharedFunction(openSharedLibrary("libSDL2_image-2.0.so.0", &why), "IMG_SavePNG", savePng, &why);
-    bool ok = rgb && savePng && savePng(rgb, path.c_str()) == 0;
-    if (!savePng) logLine("window: no PNG writer: " + why);
+    const SdlImage* image = sdlImage();
+    bool ok = rgb && image && image->SavePNG(rgb, path.c_str()) == 0;
     if (rgb) SDL_FreeSurface(rgb);
     if (!ok) logLine("window: cannot save " + path);
     return ok;
