@@ -112,7 +112,8 @@ RunFigures runLevel(int stage, int level, bool survival, int heroLevel, long max
         input.setScreen(window->width(), window->height(), window->width(), window->height());
         input.beginFrame();
         UiEvents::global().process(*world, input);
-        const Stamp before = Stamp::now();
+        // Stamped only until the level is in: a CPU-time reading is a system call, too dear for every frame.
+        const Stamp before = inLevel ? Stamp{} : Stamp::now();
         const double gameBefore = world->time().time;
         world->step(kFrame);
         AudioService::global().update(kFrame);
