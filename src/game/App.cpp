@@ -230,7 +230,8 @@ bool App::setUp() {
             return false;
         }
     }
-    AudioService::global().initDefault(options_.headless);
+    // A window's clips are made once its first frames are on the screen (see renderFrame).
+    AudioService::global().initDefault(options_.headless, false);
     LanguageManager& languages = LanguageManager::Instance();
     languages.LoadAllLanguages(Resources::global());
     languages.InitLanguage(Device::global().language());
@@ -319,6 +320,8 @@ void App::renderFrame() {
     drawCameraCover(*world_, painter);
     drawNotice(painter);
     renderer_->endFrame(!options_.headless);
+    // The splash and the menu's first frame are shown: the clips' worker threads may start.
+    if (frames_ >= 2) AudioService::global().startSynthesis();
 }
 
 void App::drawNotice(Painter& p) {
@@ -348,7 +351,7 @@ int App::run() {
     const bool paced = !options_.headless && !options_.fixedStep;
     auto last = clock::now();
     auto lastDrawn = last - std::chrono::hours(1);
-    double owed = 0.0;   // paced: real seconds not yet stepped
+    double owed = kFrame;  // paced: real seconds not yet stepped (the first frame is owed at once)
     int steps = 0;       // paced: frames stepped since the last drawing
     bool drawn = false;  // the newest frame is on the target
     while (!closed_ && !Device::global().quitRequested()) {

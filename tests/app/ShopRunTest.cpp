@@ -60,7 +60,10 @@ void expectKept(const fs::path& data) {
     const json hero2 = jsonFile(data / "DataPlayer2.json");
     EXPECT_EQ(hero2["isUnlock"], true);
     EXPECT_GT(hero2["exp"].get<double>(), 0.0) << "the level was played with hero 2";
-    EXPECT_EQ(jsonFile(data / "DataPlayer1.json").value("exp", 0.0), 0.0);
+    // Hero 1 never played: its file is the shipped one, or not written at all.
+    const fs::path hero1 = fs::exists(data / "DataPlayer1.json") ? data / "DataPlayer1.json"
+                                                                 : fs::path(FB_SOURCE_DIR) / "content" / "Data" / "DataPlayer1.json";
+    EXPECT_EQ(jsonFile(hero1).value("exp", -1.0), 0.0);
     // The hammer bought (hero 2's weapons are hammers) and the starter pack's three rare
     // items are in the bag.
     int bought = 0;

@@ -40,14 +40,16 @@ void reportNoDefault(const std::string& line, const std::string& nameFile) {
     if (reported.insert(Files::global().root().string() + "/" + nameFile).second) logLine(line);
 }
 
-// The shipped default, parsed by `accept` and, only when good, copied into the data folder.
-bool seed(const std::string& nameFile, const std::string& password, const AcceptText& accept,
+// The shipped default, parsed by `accept` and, only when good and `copyIn`, copied into the
+// data folder.
+bool seed(const std::string& nameFile, const std::string& password, const AcceptText& accept, bool copyIn,
           std::string* error) {
     auto shipped = Resources::global().loadText(resourceOf(nameFile), error);
     if (!shipped) return false;
     auto json = openText(*shipped, password, error);
     // A bad default is never copied in: the copy would only be moved aside at the next load.
     if (!json || !accept(*json, error)) return false;
+    if (!copyIn) return true;
     std::string writeError;
     if (Files::global().writeAll(nameFile, *shipped, &writeError)) {
         SaveFailures::global().saved(nameFile);
@@ -97,8 +99,11 @@ bool loadText(const std::string& nameFile, const std::string& password, const Ac
         if (found.noteworthy()) logLine("save: " + found.describe(nameFile, ""));
         return true;
     }
+    // A fresh folder (neither the file nor its backup) reads the shipped text and writes
+    // nothing: the first save of the file writes it. A bad or lost file is replaced by the
+    // default at once, so that the next load does not meet it again.
     std::string error;
-    bool seeded = seed(nameFile, password, accept, &error);
+    bool seeded = seed(nameFile, password, accept, found.noteworthy(), &error);
     if (found.noteworthy()) {
         logLine("save: " + found.describe(nameFile, seeded ? "using the shipped default"
                                                            : "no usable shipped default either: " + error));
@@ -117,7 +122,7 @@ void saveRepaired(const std::string& nameFile, const std::string& json, const st
 
 bool loadResourceText(const std::string& nameFile, const std::string& password, const AcceptText& accept) {
     std::string error;
-    if (seed(nameFile, password, accept, &error)) return true;
+    if (seed(nameFile, password, accept, true, &error)) return true;
     reportNoDefault("save: cannot load the shipped " + nameFile + ": " + error, nameFile);
     return false;
 }
@@ -223,6 +228,9 @@ bool SaveBatch::commit() {
     std::vector<std::string> names;
     for (const FileText& f : files_) names.push_back(f.name);
     if (error.empty() && Files::global().writeGroup(files_, &error)) {
+        Preferences& prefs = Preferences::global();
+        for (const FileText& f : files_)
+            if (f.name == prefs.fileName() && f.text == toJson(prefs.values())) prefs.noteWritten(f.text);
         for (const std::string& n : names) SaveFailures::global().saved(n);
         files_.clear();
         return true;

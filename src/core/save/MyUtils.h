@@ -66,8 +66,9 @@ bool SaveData(const std::string& nameFile, const T& obj, bool isOpenFile, const 
     return save_detail::saveText(nameFile, text, error);
 }
 
-// Loads the save file `nameFile` into `obj`, seeding it from the shipped default
-// on first use. False (with one log line, `obj` untouched) only when neither the
+// Loads the save file `nameFile` into `obj`, from the shipped default while the data
+// folder has neither the file nor its backup (nothing is written then: the first save
+// writes the file). False (with one log line, `obj` untouched) only when neither the
 // file, its backup nor the shipped default could be used. A record with a
 // repairRecord (Repair.h) has its out-of-range values repaired, and the repaired
 // file saved back.

@@ -19,6 +19,7 @@ constexpr int kSynthesisThreads = 2;  // in the background of the first frames: 
 
 void AudioService::init(std::unique_ptr<AudioDevice> device, const ClipLibrary& library) {
     synthesis_.reset();
+    heldBack_.reset();
     pending_.clear();
     device_ = std::move(device);
     clips_.fill({});
@@ -29,8 +30,9 @@ void AudioService::init(std::unique_ptr<AudioDevice> device, const ClipLibrary& 
     }
 }
 
-void AudioService::init(std::unique_ptr<AudioDevice> device, ClipRecipes recipes) {
+void AudioService::init(std::unique_ptr<AudioDevice> device, ClipRecipes recipes, bool startNow) {
     synthesis_.reset();
+    heldBack_.reset();
     pending_.clear();
     device_ = std::move(device);
     clips_.fill({});
@@ -45,24 +47,33 @@ void AudioService::init(std::unique_ptr<AudioDevice> device, ClipRecipes recipes
         pending_.push_back(id);
         if (id.valid()) clips_[static_cast<size_t>(e.id)] = id;
     }
-    if (device_->playsSamples()) synthesis_ = std::make_unique<ClipSynthesis>(std::move(recipes), kSynthesisThreads);
+    if (!device_->playsSamples()) return;
+    heldBack_ = std::move(recipes);
+    if (startNow) startSynthesis();
 }
 
-void AudioService::initDefault(bool headless) {
+void AudioService::startSynthesis() {
+    if (!heldBack_) return;
+    synthesis_ = std::make_unique<ClipSynthesis>(std::move(*heldBack_), kSynthesisThreads);
+    heldBack_.reset();
+}
+
+void AudioService::initDefault(bool headless, bool startNow) {
     ClipRecipes recipes = readClipRecipesFromFolder(Resources::global().root() / "audio");
     for (const auto& e : recipes.errors) logLine("sound: " + e);
-    init(makeAudioDevice(headless), std::move(recipes));
+    init(makeAudioDevice(headless), std::move(recipes), startNow);
 }
 
 void AudioService::shutdown() {
     synthesis_.reset();  // the threads stop before the device goes
+    heldBack_.reset();
     pending_.clear();
     device_.reset();
     clips_.fill({});
 }
 
 size_t AudioService::clipsInTheMaking() const {
-    if (!synthesis_ || !device_) return 0;
+    if ((!synthesis_ && !heldBack_) || !device_) return 0;
     return static_cast<size_t>(std::count_if(pending_.begin(), pending_.end(),
                                              [&](ClipId id) { return id.valid() && !device_->clipReady(id); }));
 }

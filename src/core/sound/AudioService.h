@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,17 @@ public:
     // Takes the device and registers every clip of the library with it.
     void init(std::unique_ptr<AudioDevice> device, const ClipLibrary& library);
     // Takes the device and registers every clip of `recipes` by its length. A device that
-    // plays samples gets them from worker threads as they are made (see `update`); a
-    // silent one never needs them, so nothing is synthesized.
-    void init(std::unique_ptr<AudioDevice> device, ClipRecipes recipes);
+    // plays samples gets them from worker threads as they are made (see `update`), from now
+    // on or, with `startNow` false, from `startSynthesis`; a silent one never needs them,
+    // so nothing is synthesized.
+    void init(std::unique_ptr<AudioDevice> device, ClipRecipes recipes, bool startNow = true);
     // The device and clips the game normally uses: the recipes in content/audio; silent
     // output when headless or when no device opens.
-    void initDefault(bool headless);
+    void initDefault(bool headless, bool startNow = true);
+    // Starts making the clips held back by `startNow` false (the app calls it once its
+    // first frames are on the screen, so that they do not wait for the worker threads).
+    // Does nothing when they are being made already or there are none.
+    void startSynthesis();
     void shutdown();
     // Clips whose samples are still being made (0 once all arrived, and on a silent device).
     size_t clipsInTheMaking() const;
@@ -39,6 +45,7 @@ private:
     void takeFinishedClips();
 
     std::unique_ptr<ClipSynthesis> synthesis_;  // while clips are being made
+    std::optional<ClipRecipes> heldBack_;        // recipes waiting for startSynthesis
     std::vector<ClipId> pending_;                // each synthesis entry's reserved clip
     std::unique_ptr<AudioDevice> device_;
     std::array<ClipId, kTypeClipCount> clips_{};

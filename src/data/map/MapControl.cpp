@@ -53,9 +53,9 @@ bool updateDataMapOnce() {
         logLine("MapControl: " + error);
         return false;
     }
-    mergeShippedMaps(saved, *shipped);
     // Marked done only once the merged map is on disk: a failed save tries again at the next start.
-    if (!saveDataMap(saved)) return false;
+    // Nothing to add (a fresh folder reads the shipped map itself) leaves the file as it is.
+    if (mergeShippedMaps(saved, *shipped) > 0 && !saveDataMap(saved)) return false;
     prefs.setInt(PrefsKeys::UpdateDataMap, 1);
     return true;
 }

@@ -5,15 +5,50 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/base/SharedLibrary.h"
+
 namespace fb {
 
 namespace {
 bool g_open = false;                 // SDL_mixer has one output per process
 constexpr int kChannelsGrowBy = 8;   // mixer channels are added in steps of this
+
+// SDL_mixer, loaded when the first device opens (a headless run never loads it).
+struct Mixer {
+    decltype(&::Mix_OpenAudio) OpenAudio = nullptr;
+    decltype(&::Mix_QuerySpec) QuerySpec = nullptr;
+    decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+    decltype(&::Mix_HaltChannel) HaltChannel = nullptr;
+    decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+    decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+    decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+    decltype(&::Mix_PlayChannelTimed) PlayChannelTimed = nullptr;
+    decltype(&::Mix_Playing) Playing = nullptr;
+    decltype(&::Mix_Volume) Volume = nullptr;
+
+    bool load(std::string& error) {
+        void* lib = openSharedLibrary("libSDL2_mixer-2.0.so.0", &error);
+        return lib && loadSharedFunction(lib, "Mix_OpenAudio", OpenAudio, &error) &&
+               loadSharedFunction(lib, "Mix_QuerySpec", QuerySpec, &error) &&
+               loadSharedFunction(lib, "Mix_AllocateChannels", AllocateChannels, &error) &&
+               loadSharedFunction(lib, "Mix_HaltChannel", HaltChannel, &error) &&
+               loadSharedFunction(lib, "Mix_CloseAudio", CloseAudio, &error) &&
+               loadSharedFunction(lib, "Mix_FreeChunk", FreeChunk, &error) &&
+               loadSharedFunction(lib, "Mix_QuickLoad_RAW", QuickLoad_RAW, &error) &&
+               loadSharedFunction(lib, "Mix_PlayChannelTimed", PlayChannelTimed, &error) &&
+               loadSharedFunction(lib, "Mix_Playing", Playing, &error) &&
+               loadSharedFunction(lib, "Mix_Volume", Volume, &error);
+    }
+};
+
+Mixer& mix() {
+    static Mixer mixer;
+    return mixer;
+}
 }  // namespace
 
 MixerAudioDevice::Chunk::~Chunk() {
-    if (chunk) Mix_FreeChunk(chunk);  // QuickLoad chunks do not free `bytes`
+    if (chunk) mix().FreeChunk(chunk);  // QuickLoad chunks do not free `bytes`
 }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string& error) {
@@ -21,28 +56,32 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(std::string& error) {
         error = "an SDL_mixer device is already open";
         return nullptr;
     }
+    if (!mix().OpenAudio && !mix().load(error)) {
+        mix() = Mixer{};
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(kAudioSampleRate, AUDIO_S16SYS, 2, 1024) < 0) {
-        error = Mix_GetError();
+    if (mix().OpenAudio(kAudioSampleRate, AUDIO_S16SYS, 2, 1024) < 0) {
+        error = SDL_GetError();  // SDL_mixer reports through SDL's error
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
     int rate = 0, channels = 0;
     Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    mix().QuerySpec(&rate, &format, &channels);
     g_open = true;
     auto device = std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(rate, format, channels));
-    device->allocatedChannels_ = Mix_AllocateChannels(-1);
+    device->allocatedChannels_ = mix().AllocateChannels(-1);
     return device;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-    Mix_HaltChannel(-1);
+    mix().HaltChannel(-1);
     clips_.clear();  // chunks go before the output closes
-    Mix_CloseAudio();
+    mix().CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_open = false;
 }
@@ -65,7 +104,7 @@ std::unique_ptr<MixerAudioDevice::Chunk> MixerAudioDevice::convert(const std::ve
         outLen = static_cast<size_t>(cvt.len_cvt);
     }
     c->bytes.resize(outLen);  // shrinking keeps the buffer in place
-    c->chunk = Mix_QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(outLen));
+    c->chunk = mix().QuickLoad_RAW(c->bytes.data(), static_cast<Uint32>(outLen));
     return c->chunk ? std::move(c) : nullptr;
 }
 
@@ -108,23 +147,23 @@ Mix_Chunk* MixerAudioDevice::chunkFor(ClipId id, float pitch) {
 
 void MixerAudioDevice::onSourceCreated(AudioSource& source) {
     if (source.id() < allocatedChannels_) return;
-    allocatedChannels_ = Mix_AllocateChannels(allocatedChannels_ + kChannelsGrowBy);
+    allocatedChannels_ = mix().AllocateChannels(allocatedChannels_ + kChannelsGrowBy);
 }
 
 void MixerAudioDevice::startSource(AudioSource& source) {
     Mix_Chunk* chunk = chunkFor(source.clip(), source.pitch());
     if (!chunk) return;
     applyLevel(source);
-    Mix_PlayChannel(source.id(), chunk, source.loop() ? -1 : 0);
+    mix().PlayChannelTimed(source.id(), chunk, source.loop() ? -1 : 0, -1);
 }
 
-void MixerAudioDevice::stopSource(AudioSource& source) { Mix_HaltChannel(source.id()); }
+void MixerAudioDevice::stopSource(AudioSource& source) { mix().HaltChannel(source.id()); }
 
-bool MixerAudioDevice::sourcePlaying(const AudioSource& source) const { return Mix_Playing(source.id()) != 0; }
+bool MixerAudioDevice::sourcePlaying(const AudioSource& source) const { return mix().Playing(source.id()) != 0; }
 
 void MixerAudioDevice::applyLevel(AudioSource& source) {
     int level = source.mute() ? 0 : static_cast<int>(std::lround(source.volume() * MIX_MAX_VOLUME));
-    Mix_Volume(source.id(), level);
+    mix().Volume(source.id(), level);
 }
 
 }  // namespace fb

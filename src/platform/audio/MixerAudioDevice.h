@@ -1,4 +1,5 @@
-// Sound output through SDL_mixer. Each source owns one mixer channel; a clip is
+// Sound output through SDL_mixer, loaded when the first device opens (a missing library is
+// an error of `open`, and the game plays silently). Each source owns one mixer channel; a clip is
 // converted once to the device's format, and once more for each other pitch it
 // is played at (SDL_mixer itself cannot change speed). A pitch change takes
 // effect at the next `play`.

@@ -87,7 +87,9 @@ AudioClip renderMusic(const MusicTrack& track, const std::atomic<bool>* cancel) 
             if (it == voices.end()) it = voices.emplace(key, renderEvent(track, part, e)).first;
             addWrapped(it->second, e.velocity, stepStart(track, e.step) % n, partBuffer);
         }
+        if (cancel && cancel->load(std::memory_order_relaxed)) return {};
         addCircularEcho(part.echo, partBuffer);
+        if (cancel && cancel->load(std::memory_order_relaxed)) return {};
         for (size_t i = 0; i < n; ++i) clip.samples[i] += partBuffer[i] * part.gain;
     }
     float peak = 0.0f;

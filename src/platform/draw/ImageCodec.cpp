@@ -1,12 +1,12 @@
 #include "platform/draw/ImageCodec.h"
 
-#include <SDL2/SDL_image.h>
 #include <SDL2/SDL_rwops.h>
 
 #include <cstdint>
 #include <cstring>
 
 #include "platform/draw/Image.h"
+#include "platform/draw/SdlImage.h"
 
 namespace fb {
 
@@ -51,9 +51,12 @@ DecodedImage decodePng(std::string_view bytes, const ImageLimits& limits) {
     if (w > static_cast<uint32_t>(limits.maxWidth) || h > static_cast<uint32_t>(limits.maxHeight))
         return {nullptr, "picture of " + std::to_string(w) + "x" + std::to_string(h) + " is too large"};
 
+    std::string why;
+    const SdlImage* png = sdlImage(&why);
+    if (!png) return {nullptr, "no PNG reader: " + why};
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return {nullptr, "cannot read the bytes"};
-    SDL_Surface* s = IMG_LoadPNG_RW(rw);
+    SDL_Surface* s = png->LoadPNG_RW(rw);
     SDL_RWclose(rw);
     if (!s) return {nullptr, std::string("broken PNG: ") + IMG_GetError()};
     if (s->w != static_cast<int>(w) || s->h != static_cast<int>(h)) {
@@ -66,7 +69,8 @@ DecodedImage decodePng(std::string_view bytes, const ImageLimits& limits) {
 }
 
 std::string encodePng(SDL_Surface* surface) {
-    if (!surface) return {};
+    const SdlImage* png = sdlImage();
+    if (!surface || !png) return {};
     std::string out;
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) return {};
@@ -77,7 +81,7 @@ std::string encodePng(SDL_Surface* surface) {
     rw->seek = appendSeek;
     rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     rw->close = appendClose;
-    if (IMG_SavePNG_RW(surface, rw, 1) != 0) return {};
+    if (png->SavePNG_RW(surface, rw, 1) != 0) return {};
     return out;
 }
 

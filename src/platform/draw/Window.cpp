@@ -1,11 +1,10 @@
 #include "platform/draw/Window.h"
 
-#include <SDL2/SDL_image.h>
-
 #include <algorithm>
 #include <string_view>
 
 #include "platform/base/Log.h"
+#include "platform/draw/SdlImage.h"
 
 namespace fb {
 
@@ -193,7 +192,8 @@ bool Window::savePng(const std::string& path) const {
     // The picture is opaque; drop alpha so viewers do not show through it.
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
-    bool ok = rgb && IMG_SavePNG(rgb, path.c_str()) == 0;
+    const SdlImage* image = sdlImage();
+    bool ok = rgb && image && image->SavePNG(rgb, path.c_str()) == 0;
     if (rgb) SDL_FreeSurface(rgb);
     if (!ok) logLine("window: cannot save " + path);
     return ok;

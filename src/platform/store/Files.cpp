@@ -182,10 +182,10 @@ bool Files::writeAll(std::string_view name, std::string_view text, std::string* 
     if (!isSafeName(name)) return refuse(name, error);
     // An unfinished group goes first, so that it can never overwrite this newer text.
     if (!pending_.empty() && !applyJournal(error)) return false;
-    return replace(name, text, true, error);
+    return replace(name, text, true, true, error);
 }
 
-bool Files::replace(std::string_view name, std::string_view text, bool backup, std::string* error) {
+bool Files::replace(std::string_view name, std::string_view text, bool backup, bool flushFolder, std::string* error) {
     fs::path target = pathOf(name);
     fs::path dir = target.parent_path();
     std::error_code ec;
@@ -209,7 +209,7 @@ bool Files::replace(std::string_view name, std::string_view text, bool backup, s
         ::unlink(staging.c_str());
         return false;
     }
-    syncFolder(dir);
+    if (flushFolder) syncFolder(dir);
     return true;
 }
 
@@ -218,18 +218,24 @@ bool Files::writeGroup(const std::vector<FileText>& files, std::string* error) {
         if (!isSafeName(f.name) || f.name == kJournalName) return refuse(f.name, error);
     if (!pending_.empty() && !applyJournal(error)) return false;
     Journal journal{files};
-    if (!replace(kJournalName, toJson(journal), false, error)) return false;
+    if (!replace(kJournalName, toJson(journal), false, true, error)) return false;
     pending_ = files;
     return applyJournal(error);
 }
 
 // Writes every pending file whose text differs from the disk (a file written before a
-// kill keeps its backup of the old text), then deletes the journal.
+// kill keeps its backup of the old text), flushes their folders once, then deletes the
+// journal. A kill before the folders are flushed leaves the journal, which writes the
+// files again at the next start.
 bool Files::applyJournal(std::string* error) {
+    std::vector<fs::path> folders;
     for (const FileText& f : pending_) {
         if (auto onDisk = readDisk(f.name); onDisk && *onDisk == f.text) continue;
-        if (!replace(f.name, f.text, true, error)) return false;
+        if (!replace(f.name, f.text, true, false, error)) return false;
+        fs::path folder = pathOf(f.name).parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
+    for (const fs::path& folder : folders) syncFolder(folder);
     if (::unlink(pathOf(kJournalName).c_str()) != 0 && errno != ENOENT) {
         setError(error, errnoText("cannot delete", pathOf(kJournalName)));
         return false;

@@ -68,7 +68,8 @@ public:
 
 private:
     std::filesystem::path pathOf(std::string_view name) const { return root_ / std::string(name); }
-    bool replace(std::string_view name, std::string_view text, bool keepBackup, std::string* error);
+    // `flushFolder` false leaves flushing the folder (which makes the rename last) to the caller.
+    bool replace(std::string_view name, std::string_view text, bool keepBackup, bool flushFolder, std::string* error);
     std::optional<std::string> readDisk(std::string_view name, std::string* error = nullptr) const;
     bool applyJournal(std::string* error);
     const FileText* pendingFile(std::string_view name) const;

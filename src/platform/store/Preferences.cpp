@@ -32,6 +32,7 @@ void Preferences::load() {
     if (r.noteworthy()) logLine("prefs: " + r.describe(fileName_, "starting empty"));
     values_ = r.source == RecoveryResult::Source::None ? PrefsValues{} : std::move(loaded);
     dirty_ = false;
+    written_.clear();
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
@@ -103,8 +104,13 @@ void Preferences::restore(PrefsValues values) {
 
 bool Preferences::flush() {
     if (!dirty_) return true;
+    std::string text = toJson(values_);
+    if (text == written_) {
+        dirty_ = false;
+        return true;
+    }
     std::string error;
-    if (!files_.writeAll(fileName_, toJson(values_), &error)) {
+    if (!files_.writeAll(fileName_, text, &error)) {
         // Tried every frame: a run of failures is logged and counted once.
         if (!failing_) {
             logLine("prefs: cannot save " + fileName_ + ": " + error);
@@ -114,6 +120,7 @@ bool Preferences::flush() {
         return false;
     }
     if (failing_) SaveFailures::global().saved(fileName_);
+    written_ = std::move(text);
     dirty_ = false;
     failing_ = false;
     return true;

@@ -54,10 +54,13 @@ public:
     const std::string& fileName() const { return fileName_; }
 
     bool dirty() const { return dirty_; }
-    // Writes the file when something changed. On failure the store stays dirty
-    // and the next flush tries again; a run of failures is logged and counted in
-    // SaveFailures once.
+    // Writes the file when something changed since it was last written (keys set to the
+    // values they had write nothing). On failure the store stays dirty and the next flush
+    // tries again; a run of failures is logged and counted in SaveFailures once.
     bool flush();
+    // Tells the store that `text` (toJson of values()) reached the disk in a group of saves,
+    // so that a flush of the same values writes nothing.
+    void noteWritten(std::string text) { written_ = std::move(text); }
 
     // The process-wide store on Files::global(), loaded on first use.
     static Preferences& global();
@@ -74,6 +77,7 @@ private:
     PrefsValues values_;
     bool dirty_ = false;
     bool failing_ = false;  // the last flush failed (logged once per run of failures)
+    std::string written_;   // the text this store last put on disk ("" before the first write)
 };
 
 }  // namespace fb

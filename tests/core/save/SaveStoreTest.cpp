@@ -19,16 +19,18 @@ using test::writeFile;
 
 class SaveStore : public test::SaveStoreTest {};
 
-TEST_F(SaveStore, FreshInstallSeedsTheFileWithTheShippedText) {
+// A fresh folder reads the shipped text and writes nothing until the first save.
+TEST_F(SaveStore, FreshInstallReadsTheShippedTextAndWritesNothing) {
     TestCoin coin{1, 1};
     LogCapture log;
     ASSERT_TRUE(MyUtils::LoadGameData("DataCoin.json", coin, kSentinelPassword));
     EXPECT_EQ(coin, (TestCoin{100, 5}));
-    EXPECT_EQ(readFile(saved("DataCoin.json")), fixture("content/Data/DataCoin.json"));
+    EXPECT_FALSE(std::filesystem::exists(saved("DataCoin.json")));
     EXPECT_TRUE(log.lines.empty());
 
     // From then on the saved file is the one read.
     ASSERT_TRUE(MyUtils::SaveData("DataCoin.json", TestCoin{250, 9}, false, kSentinelPassword));
+    EXPECT_NE(readFile(saved("DataCoin.json")), fixture("content/Data/DataCoin.json"));
     TestCoin again;
     ASSERT_TRUE(MyUtils::LoadGameData("DataCoin.json", again, kSentinelPassword));
     EXPECT_EQ(again, (TestCoin{250, 9}));

@@ -99,6 +99,26 @@ TEST_F(AudioServiceTest, WorkersSupplyTheSamplesAndWaitingPlaysStartThen) {
     EXPECT_EQ(device.started.size(), 3u);
 }
 
+// Clips held back at init are made only once startSynthesis is called.
+TEST_F(AudioServiceTest, HeldBackClipsWaitForStartSynthesis) {
+    auto device = std::make_unique<RecordingDevice>();
+    RecordingDevice& seen = *device;
+    audio.init(std::move(device), readClipRecipes(kClips, R"({"tracks": {}})"), false);
+    const size_t clips = audio.clipsInTheMaking();
+    EXPECT_GT(clips, 0u);
+    for (int i = 0; i < 20; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        audio.update(1.0f / 60.0f);
+    }
+    EXPECT_EQ(audio.clipsInTheMaking(), clips);
+    EXPECT_TRUE(seen.supplied.empty());
+    audio.startSynthesis();
+    waitForClips();
+    EXPECT_EQ(seen.supplied.size(), clips);
+    audio.startSynthesis();  // nothing left to start
+    EXPECT_EQ(audio.clipsInTheMaking(), 0u);
+}
+
 // Shutting down while the workers are busy neither hangs nor hands anything over late.
 TEST_F(AudioServiceTest, ShutdownWhileSynthesizing) {
     audio.init(std::make_unique<RecordingDevice>(), readClipRecipesFromFolder(defaultAudioContentFolder()));

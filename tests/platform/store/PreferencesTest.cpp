@@ -65,6 +65,30 @@ TEST(Preferences, WritesOnlyWhenFlushedAndDirty) {
     EXPECT_EQ(reloaded.getFloat("volume"), 0.3f);
 }
 
+// Keys set to the values already on disk write nothing (a blocked write would fail the flush).
+TEST(Preferences, SettingTheWrittenValuesAgainWritesNothing) {
+    TempDir dir;
+    Files files(dir.path());
+    Preferences prefs(files);
+    prefs.setInt("a", 1);
+    prefs.setString("b", "x");
+    ASSERT_TRUE(prefs.flush());
+    std::filesystem::create_directories(dir.path() / "prefs.json.tmp");  // blocks any write
+    prefs.setInt("a", 1);
+    prefs.deleteKey("b");
+    prefs.setString("b", "x");
+    EXPECT_TRUE(prefs.dirty());
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_FALSE(prefs.dirty());
+    LogCapture log;
+    prefs.setInt("a", 2);
+    EXPECT_FALSE(prefs.flush());
+    EXPECT_TRUE(prefs.dirty());
+    std::filesystem::remove(dir.path() / "prefs.json.tmp");
+    EXPECT_TRUE(prefs.flush());
+    EXPECT_EQ(Preferences(files).getInt("a"), 2);
+}
+
 TEST(Preferences, FlushFailureKeepsTheStoreDirtyAndLogsOnce) {
     TempDir dir;
     Files files(dir.path());
