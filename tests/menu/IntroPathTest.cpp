@@ -6,6 +6,7 @@
 #include "menu/intro/IntroShop.h"
 #include "menu/intro/IntroStory.h"
 #include "menu/intro/IntroUI.h"
+#include "menu/shop/Shop.h"
 
 namespace fb::test {
 
@@ -150,6 +151,55 @@ TEST_F(IntroPath, StuckAtTwoEndsAtTheNextMenuStart) {
     EXPECT_EQ(intro(), 3);
     EXPECT_FALSE(find("IntroUI").activeSelf());
 }
+
+// The menu tour, then the shop: its tour walks the six tabs and ends the tutorial; killed
+// in the middle of it, the next start ends the tutorial and the shop opens without it.
+class ShopTourKilledAt : public IntroPath, public ::testing::WithParamInterface<int> {
+protected:
+    void throughTheMenuTour() {
+        openMenu();
+        setIntro(1);
+        backFromLevel();
+        frames(2);
+        for (int i = 0; i < 5; ++i) tapTour();
+        ASSERT_FALSE(find("IntroUI").activeSelf());
+        ASSERT_EQ(intro(), 2);
+    }
+    Object& shopTour() { return find("IntroShopTour"); }
+    void openShop() {
+        hub().shopUI->setActive(true);
+        frames(2);
+    }
+};
+
+TEST_P(ShopTourKilledAt, NeverLeavesThePlayerInTheTutorial) {
+    throughTheMenuTour();
+    openShop();
+    ASSERT_TRUE(shopTour().activeInHierarchy());
+    IntroShop& tour = *shopTour().getComponent<IntroShop>();
+    ASSERT_EQ(tour.introTab.size(), static_cast<size_t>(Shop::kTabs));
+    EXPECT_TRUE(tour.introTab[0]->activeSelf());
+    const int taps = GetParam();
+    for (int i = 0; i < taps && i < Shop::kTabs; ++i) {
+        tap(*tour.btnClick);  // the player's tap, anywhere on the shop
+        seconds(1.1f);
+    }
+    if (taps >= Shop::kTabs) {
+        EXPECT_FALSE(shopTour().activeSelf());
+        EXPECT_EQ(intro(), 3);
+        tap(button("BtnShopClose"));  // the shop is the player's again
+        EXPECT_FALSE(hub().shopUI->activeSelf());
+    } else {
+        EXPECT_TRUE(tour.introTab[taps]->activeSelf());
+        EXPECT_EQ(intro(), 2);
+    }
+    killAndRestart();
+    EXPECT_EQ(intro(), 3);
+    openShop();
+    EXPECT_FALSE(shopTour().activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, ShopTourKilledAt, ::testing::Values(0, 3, Shop::kTabs));
 
 TEST_F(IntroPath, AShopTourOfOnePanelEndsOnTheFirstClick) {
     setIntro(2);

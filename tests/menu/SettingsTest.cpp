@@ -1,6 +1,7 @@
 // The settings popup, the quit panel on the back key, and the menu's screens in
 // Vietnamese: every text fits its box and no two overlap.
 #include "MenuFixture.h"
+#include "menu/shop/Shop.h"
 #include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "menu/hub/Dialogs.h"
@@ -166,6 +167,25 @@ TEST_F(MenuSettings, EveryMenuScreenFitsInBothLanguages) {
             p.setActive(false);
         }
         hub().goIntro->setActive(false);
+
+        // The shop tour over the shop, each of its panels.
+        hub().shopUI->setActive(true);
+        Object& shopTour = *hub().shopUI->findChild("IntroShopTour");
+        shopTour.setActive(true);
+        frames(2);
+        for (int i = 1; i <= Shop::kTabs; ++i) {
+            const std::string panel = "TourTab" + std::to_string(i);
+            SCOPED_TRACE(panel);
+            Object& p = *shopTour.findChild(panel);
+            p.setActive(true);
+            shot(tag + "shop_tour_" + std::to_string(i));
+            EXPECT_TRUE(textLayoutIsClean(p));
+            EXPECT_TRUE(textsFitTheirBoxes(p));
+            p.setActive(false);
+        }
+        shopTour.setActive(false);
+        hub().shopUI->setActive(false);
+        frames(2);
 
         tap(button("BtnSetting"));
         seconds(0.5f);

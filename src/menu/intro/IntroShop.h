@@ -22,7 +22,10 @@ public:
     void OnClick();
 };
 
-// A tour of `tabs` hint texts (keys) under `parent`, hidden: the shop calls this with its tabs.
-IntroShop& buildIntroShop(Object& parent, const std::vector<const char*>& tabTextKeys);
+// A tour of `tabs` hint texts (keys) under `parent`, hidden: the shop calls this with its
+// tabs. With `pointAtX` (one x per panel, of what it talks about along the top row) each
+// panel sits under its tab with a pointer up at it; without, at the bottom.
+IntroShop& buildIntroShop(Object& parent, const std::vector<const char*>& tabTextKeys,
+                          const std::vector<float>& pointAtX = {});
 
 }  // namespace fb
