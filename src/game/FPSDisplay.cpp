@@ -17,10 +17,13 @@ void FPSDisplay::draw(Painter& p) {
     p.setSpace(Space::Screen);
     p.setLayer("UI");
     p.setOrder(1 << 21);  // above everything, the save notice included
-    p.fillRoundRect({8, 8, 118, 30}, 8, Paint::solid({0, 0, 0, 0.55f}));
-    TextStyle style = TextStyle::label(18, {0.6f, 1, 0.6f, 1});
+    // At the bottom, between the level's move arrows and its skills, under the menus' rows.
+    const Rect box{690, 694, 100, 24};
+    p.fillRoundRect(box, 8, Paint::solid({0, 0, 0, 0.55f}));
+    TextStyle style = TextStyle::label(16, {0.6f, 1, 0.6f, 1});
     style.rich = false;
-    p.text(txtFps_, {18, 12}, style);
+    style.align = Align::Center;
+    p.text(txtFps_, {box.x + box.w * 0.5f, box.y + 3}, style);
 }
 
 void createFPSDisplay(World& world) {

@@ -164,6 +164,9 @@ protected:
         for (int i = 0; i < 5; ++i) tapTour();
         ASSERT_FALSE(find("IntroUI").activeSelf());
         ASSERT_EQ(intro(), 2);
+        // The tour's end points at the equipment, where the first upgrade is free.
+        EXPECT_TRUE(find("IntroUpgradeShop").activeInHierarchy());
+        EXPECT_TRUE(button("BtnEquipment").object().activeInHierarchy());
     }
     Object& shopTour() { return find("IntroShopTour"); }
     void openShop() {
@@ -179,10 +182,25 @@ TEST_P(ShopTourKilledAt, NeverLeavesThePlayerInTheTutorial) {
     IntroShop& tour = *shopTour().getComponent<IntroShop>();
     ASSERT_EQ(tour.introTab.size(), static_cast<size_t>(Shop::kTabs));
     EXPECT_TRUE(tour.introTab[0]->activeSelf());
+    Shop& shop = *hub().shopUI->getComponent<Shop>();
+    EXPECT_EQ(shop.currentTab, 0);
     const int taps = GetParam();
     for (int i = 0; i < taps && i < Shop::kTabs; ++i) {
         tap(*tour.btnClick);  // the player's tap, anywhere on the shop
         seconds(1.1f);
+        if (i + 1 < Shop::kTabs) {
+            EXPECT_EQ(shop.currentTab, i + 1) << "the tab the bubble talks about";
+        }
+    }
+    if (taps > 0 && taps < Shop::kTabs) {
+        // Closed and opened again mid-tour (from a button that asks for another tab): the
+        // tour goes on where it was, over its own tab.
+        hub().shopUI->setActive(false);
+        frames(2);
+        hub().shopTab = 5;
+        openShop();
+        EXPECT_TRUE(tour.introTab[taps]->activeSelf());
+        EXPECT_EQ(shop.currentTab, taps);
     }
     if (taps >= Shop::kTabs) {
         EXPECT_FALSE(shopTour().activeSelf());

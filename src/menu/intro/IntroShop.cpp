@@ -19,8 +19,18 @@ void IntroShop::onStart() {
     if (btnClick) btnClick->onClick.add([this] { OnClick(); });
     indexClick = 0;
     canClick = true;
+    started_ = true;
+    showPanel(0);
+}
+
+void IntroShop::ShowCurrent() {
+    if (started_) showPanel(indexClick);  // before its start, onStart shows the first
+}
+
+void IntroShop::showPanel(int shown) {
     for (size_t i = 0; i < introTab.size(); ++i)
-        if (introTab[i]) introTab[i]->setActive(i == 0);
+        if (introTab[i]) introTab[i]->setActive(static_cast<int>(i) == shown);
+    if (onShow && shown < static_cast<int>(introTab.size())) onShow(shown);
 }
 
 void IntroShop::OnClick() {
@@ -34,8 +44,7 @@ void IntroShop::OnClick() {
         Preferences::global().setInt(PrefsKeys::IntroStart, 3);
         return;
     }
-    for (size_t i = 0; i < introTab.size(); ++i)
-        if (introTab[i]) introTab[i]->setActive(static_cast<int>(i) == indexClick);
+    showPanel(indexClick);
 }
 
 IntroShop& buildIntroShop(Object& parent, const std::vector<const char*>& tabTextKeys, const std::vector<float>& pointAtX) {

@@ -32,8 +32,10 @@ void Shop::onActivated() {
     OnClickTab(0, false);
     if (hub && hub->shopTab > 0 && hub->shopTab < kTabs) OnClickTab(hub->shopTab, false);
     if (hub) hub->shopTab = 0;
-    if (IntroShop* tour = introShop.get(); tour && Preferences::global().getInt(PrefsKeys::IntroStart) == 2)
+    if (IntroShop* tour = introShop.get(); tour && Preferences::global().getInt(PrefsKeys::IntroStart) == 2) {
         tour->object().setActive(true);
+        tour->ShowCurrent();
+    }
     if (CanvasGroup* g = successfull.get()) {
         world().tweens().kill(&g->alpha);
         g->alpha = 0;
