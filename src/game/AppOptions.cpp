@@ -237,7 +237,7 @@ std::string appHelpText() {
            "                     player's own) and check that it ends as it did; exit 3 if not\n"
            "  --language L       en or vi: show the game in that language (kept as the choice)\n"
            "  --renderer R       auto (default: the GPU unless its driver is a software one), gpu or cpu\n"
-           "  --fps              show the frame rate at the bottom of the screen\n"
+           "  --fps              show the frame rate in the bottom-left corner\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"

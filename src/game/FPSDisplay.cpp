@@ -17,8 +17,9 @@ void FPSDisplay::draw(Painter& p) {
     p.setSpace(Space::Screen);
     p.setLayer("UI");
     p.setOrder(1 << 21);  // above everything, the save notice included
-    // At the bottom, between the level's move arrows and its skills, under the menus' rows.
-    const Rect box{690, 694, 100, 24};
+    // The bottom-left corner, under the level's move arrows and the menus' buttons (the ads
+    // banner takes the bottom centre).
+    const Rect box{8, 694, 100, 24};
     p.fillRoundRect(box, 8, Paint::solid({0, 0, 0, 0.55f}));
     TextStyle style = TextStyle::label(16, {0.6f, 1, 0.6f, 1});
     style.rich = false;

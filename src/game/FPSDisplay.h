@@ -1,4 +1,4 @@
-// The frame counter of --fps: "FPS: 60" at the bottom of every screen, from the
+// The frame counter of --fps: "FPS: 60" in the bottom-left corner of every screen, from the
 // real frame time smoothed over about ten frames. It lives on an object kept across scene
 // loads; off unless asked for.
 #pragma once

@@ -207,6 +207,9 @@ TEST_P(ShopTourKilledAt, NeverLeavesThePlayerInTheTutorial) {
         EXPECT_EQ(intro(), 3);
         tap(button("BtnShopClose"));  // the shop is the player's again
         EXPECT_FALSE(hub().shopUI->activeSelf());
+        // Back on the map: its shop button is back and the upgrade pointer gone.
+        EXPECT_TRUE(button("BtnShop").object().activeInHierarchy());
+        EXPECT_FALSE(find("IntroUpgradeShop").activeInHierarchy());
     } else {
         EXPECT_TRUE(tour.introTab[taps]->activeSelf());
         EXPECT_EQ(intro(), 2);

@@ -6,6 +6,8 @@
 #include "core/save/PrefsKeys.h"
 #include "core/sound/SoundManager.h"
 #include "core/util/MenuWidgets.h"
+#include "menu/hub/CanvasMenu.h"
+#include "menu/map/SelectLevel.h"
 #include "platform/base/Assert.h"
 #include "platform/scene/Object.h"
 #include "platform/store/Preferences.h"
@@ -42,6 +44,12 @@ void IntroShop::OnClick() {
     if (indexClick >= static_cast<int>(introTab.size())) {
         object().setActive(false);
         Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+        // The tutorial is over: the map gets its shop button back (the menu tour hid it)
+        // and drops the upgrade pointer.
+        if (SelectLevel* map = SelectLevel::Ins()) {
+            if (CanvasMenu* hub = CanvasMenu::Ins(); hub && map->btnShop) showIfSet(map->btnShop->object(), hub->shopUI);
+            if (map->introUpgradeShop) map->introUpgradeShop->setActive(false);
+        }
         return;
     }
     showPanel(indexClick);
