@@ -383,7 +383,9 @@ Shop& buildShop(Object& parent) {
     for (int i = 0; i < Shop::kTabs; ++i) tabX.push_back(tabCentreX(i));
     shop.introShop = &buildIntroShop(root, {"tour.shopHeroes", "tour.shopWeapons", "tour.shopArmor", "tour.shopCrystals",
                                             "tour.shopBoosters", "tour.shopGems"}, tabX);
-    shop.introShop->onShow = [self = &shop](int tab) { self->OnClickTab(tab, false); };  // each bubble over its tab
+    shop.introShop->onShow = [self = Ref<Shop>(&shop)](int tab) {  // each bubble over its tab
+        if (Shop* s = self.get()) s->OnClickTab(tab, false);
+    };
 
     Shop* self = &shop;
     onPress(*shop.btnClose, [self] { self->Close(); });
