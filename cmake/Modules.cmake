@@ -6,10 +6,15 @@ function(fb_warnings target)
   endif()
 endfunction()
 
-# fb_module(NAME DEPS a b ...): a static library of every .cpp in the calling folder
-# (recursively), with src/ as the include root. Every module joins fb_game_all.
+# fb_module(NAME [DEVELOPER] DEPS a b ...): a static library of every .cpp in the calling
+# folder (recursively), with src/ as the include root. Every module joins fb_game_all.
+# A DEVELOPER module (the developer panels) is built for its tests and for FB_DEVELOPER
+# builds, and joins fb_game_all only in those: the default game never links it.
 function(fb_module name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "DEVELOPER" "" "DEPS" ${ARGN})
+  if(ARG_DEVELOPER AND NOT FB_DEVELOPER AND NOT FB_BUILD_TESTS)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     # Headers only.
@@ -24,7 +29,9 @@ function(fb_module name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   fb_warnings(${name})
   target_compile_definitions(${name} PUBLIC FB_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  set_property(GLOBAL APPEND PROPERTY FB_MODULES ${name})
+  if(NOT ARG_DEVELOPER OR FB_DEVELOPER)
+    set_property(GLOBAL APPEND PROPERTY FB_MODULES ${name})
+  endif()
 endfunction()
 
 # fb_pch_ccache(TARGET): ccache hits on a target built with a precompiled header only when

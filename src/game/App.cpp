@@ -19,6 +19,7 @@
 #include "core/sound/AudioService.h"
 #include "game/AppStatus.h"
 #include "game/DemoScene.h"
+#include "game/FPSDisplay.h"
 #include "game/SaveNotice.h"
 #include "game/GameScenes.h"
 #include "level/scene/LevelLaunch.h"
@@ -243,6 +244,7 @@ bool App::setUp() {
     world_ = std::make_unique<World>();
     world_->addEndOfFrameHook([] { flushDataStore(); });
     createSaveNotice(*world_);
+    if (options_.fps) createFPSDisplay(*world_);
     // Pointer captures and held buttons belong to the scene that saw them.
     world_->onSceneLoaded([](int) {
         UiEvents::global().reset();

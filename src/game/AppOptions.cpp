@@ -15,7 +15,7 @@ bool shapesNoSimulation(const std::string& a) {
     static const char* const kOutside[] = {"--headless", "--frames",      "--data-dir",          "--seed",
                                            "--screenshot", "--input-script", "--quit-after-script", "--status-file",
                                            "--fixed-step", "--record",     "--replay",            "--renderer",   "--clock",
-                                           "--help",       "-h",           "--version"};
+                                           "--fps",        "--help",       "-h",           "--version"};
     for (const char* o : kOutside)
         if (a == o) return true;
     return false;
@@ -122,6 +122,8 @@ ParseResult parseAppOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--fixed-step") {
             o.fixedStep = true;
+        } else if (a == "--fps") {
+            o.fps = true;
         } else if (a == "--autopilot") {
             o.autopilot = true;
         } else if (a == "--novice") {
@@ -235,6 +237,7 @@ std::string appHelpText() {
            "                     player's own) and check that it ends as it did; exit 3 if not\n"
            "  --language L       en or vi: show the game in that language (kept as the choice)\n"
            "  --renderer R       auto (default: the GPU unless its driver is a software one), gpu or cpu\n"
+           "  --fps              show the frame rate in the bottom-left corner\n"
            "  --version          print the version and exit\n"
            "  --help             print this text and exit\n"
            "\n"

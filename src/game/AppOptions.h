@@ -36,6 +36,7 @@ struct AppOptions {
     std::string replay;              // replay this recording into a fresh data folder
     std::string language;            // "en" or "vi": the language to show and keep (empty: the stored choice)
     std::string renderer = "auto";   // auto, gpu or cpu (the window's drawing path)
+    bool fps = false;                // the frame counter in the corner
     long crashAtFrame = -1;          // test builds only: abort at this frame (flight-recorder tests)
     // The options as typed that shape what the simulation does (not where files go or how
     // it is shown): what a recording keeps so that its replay runs the same game.

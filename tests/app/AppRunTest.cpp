@@ -18,6 +18,8 @@
 #include <SDL_image.h>
 
 #include "game/AppOptions.h"
+#include "game/FPSDisplay.h"
+#include "platform/scene/World.h"
 
 namespace fb {
 
@@ -465,6 +467,28 @@ TEST(AppOptions, ParsesEveryOption) {
     ParseResult n = parseAppOptions({"--novice"});
     EXPECT_TRUE(n.options.autopilot && n.options.novice);
     EXPECT_FALSE(parseAppOptions({"--autopilot"}).options.novice);
+    // --fps shows the frame counter; it changes nothing a recording keeps.
+    ParseResult f = parseAppOptions({"--fps"});
+    EXPECT_TRUE(f.options.fps);
+    EXPECT_TRUE(f.options.simulationArgs.empty());
+    EXPECT_FALSE(parseAppOptions({}).options.fps);
+}
+
+// The frame counter smooths the real frame time (a tenth of each change) and shows whole
+// frames a second; the game's time scale does not touch it.
+TEST(FPSDisplay, SmoothsTheRealFrameTimeAndShowsWholeFramesASecond) {
+    World world;
+    createFPSDisplay(world);
+    world.step(0.0f);
+    FPSDisplay& fps = *world.find("FPSDisplay")->getComponent<FPSDisplay>();
+    EXPECT_EQ(fps.txtFps(), "FPS: 0");
+    world.time().setTimeScale(0);  // a pause
+    for (int i = 0; i < 10; ++i) world.step(1.0f / 60);
+    EXPECT_EQ(fps.txtFps(), "FPS: 60");
+    world.step(1.0f / 30);  // one slow frame moves it a tenth of the way: 1 / (1/60 + 1/600)
+    EXPECT_EQ(fps.txtFps(), "FPS: 55");
+    for (int i = 0; i < 200; ++i) world.step(1.0f / 30);
+    EXPECT_EQ(fps.txtFps(), "FPS: 30");
 }
 
 // ---------------------------------------------------------------- level HUD and results end to end

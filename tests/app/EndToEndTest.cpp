@@ -40,7 +40,7 @@ constexpr Click kWinNext{"btnNext", 870, 590};       // the win panel's Next
 constexpr Click kAdCorner{"Corner", 1188, 54};       // a full-screen ad's Skip / Close (a window's player closes it)
 constexpr Click kOfferLater{"BtnNo", 496, 550};      // the starter pack offer's LATER
 constexpr Click kStorySkip{"BtnSkip", 1180, 682};    // the first run's picture story: Skip
-constexpr Click kTourClose{"BtnCloseTour", 1160, 540};  // the menu tour after the tutorial: Skip
+constexpr Click kTourClose{"BtnCloseTour", 640, 615};  // the menu tour after the tutorial: Skip
 constexpr Click kBtnBack{"BtnBack", 70, 48};         // the map's way back home
 
 constexpr int kFrameLimit = 20000;  // far more than the flow needs (about 4,000)

@@ -22,6 +22,8 @@ std::string click(const char* button, int x, int y) {
     return "+0 wait clickable " + std::string(button) + " " + at + "\n+1 pointer down " + at + "\n+1 pointer up\n";
 }
 const std::string kOpenPanel = click("BtnMore", 780, 650) + "+0 wait popup MoregamesUI\n";
+// A fresh folder is in the first run, where the back key does nothing: the panel's X.
+const std::string kClosePanel = click("BtnClose", 1110, 110);
 
 ScriptRun headless(const fs::path& work, const std::string& name, const std::string& outcome, const std::string& script) {
     return runScript(work, name, script, work / ("data-" + name),
@@ -43,7 +45,7 @@ TEST(MoregamesRun, TheOutcomeIsChosenOnTheCommandLine) {
 
 TEST(MoregamesRun, HeadlessTheListComesAndATileOpensItsStorePage) {
     fs::path work = scratch("moregames-ok");
-    const std::string script = kOpenPanel + click("Game2", 802, 410) + "+30 key tap Escape\n+0 wait popup none\n";
+    const std::string script = kOpenPanel + click("Game2", 802, 410) + kClosePanel + "+0 wait popup none\n";
     ScriptRun run = headless(work, "ok", "ok", script);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_LT(run.report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << run.log;
@@ -59,7 +61,7 @@ TEST(MoregamesRun, HeadlessTheListComesAndATileOpensItsStorePage) {
 
 TEST(MoregamesRun, HeadlessNoConnectionShowsNoTilesAndOpensNothing) {
     fs::path work = scratch("moregames-fail");
-    const std::string script = kOpenPanel + "+60 wait popup MoregamesUI\n+0 key tap Escape\n+0 wait popup none\n";
+    const std::string script = kOpenPanel + "+60 wait popup MoregamesUI\n" + kClosePanel + "+0 wait popup none\n";
     ScriptRun run = headless(work, "fail", "fail", script);
     ASSERT_EQ(run.exitCode, 0) << run.log;
     ASSERT_LT(run.report["frames"].get<int>(), kFrameLimit) << "the script never finished: " << run.log;

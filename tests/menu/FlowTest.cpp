@@ -110,9 +110,11 @@ TEST_F(MenuFlow, NextAfterAWinOpensTheNextLevelsBriefing) {
 }
 
 TEST_F(MenuFlow, BackKeyClosesOnlyTheTopPopupThroughItsOwnClosePath) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);  // the back key waits for the tutorial's end
     openMenu();
     hub().selectLevel->setActive(true);
-    frames(2);
+    seconds(1.0f);
+    declineStarterPack();
     SelectLevel::Ins()->ShowBriefing();
     auto& video = *find("DialogWatchVideo").getComponent<DialogWatchVideo>();
     int64_t before = coins();
@@ -136,9 +138,11 @@ TEST_F(MenuFlow, BackKeyClosesOnlyTheTopPopupThroughItsOwnClosePath) {
 
 TEST_F(MenuFlow, FullBagAsksFirstAndItsPendingPlayDiesWithEveryClose) {
     fillCrystals();
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);  // the back key waits for the tutorial's end
     openMenu();
     hub().selectLevel->setActive(true);
-    frames(2);
+    seconds(1.0f);
+    declineStarterPack();
     tap(button("Level1"));
     tap(*find("MissionTarget").findDescendant("BtnPlay")->getComponent<Button>());
     DialogSlot& dialog = *hub().dialogSlot;

@@ -6,6 +6,7 @@
 #include "menu/intro/IntroShop.h"
 #include "menu/intro/IntroStory.h"
 #include "menu/intro/IntroUI.h"
+#include "menu/shop/Shop.h"
 
 namespace fb::test {
 
@@ -150,6 +151,76 @@ TEST_F(IntroPath, StuckAtTwoEndsAtTheNextMenuStart) {
     EXPECT_EQ(intro(), 3);
     EXPECT_FALSE(find("IntroUI").activeSelf());
 }
+
+// The menu tour, then the shop: its tour walks the six tabs and ends the tutorial; killed
+// in the middle of it, the next start ends the tutorial and the shop opens without it.
+class ShopTourKilledAt : public IntroPath, public ::testing::WithParamInterface<int> {
+protected:
+    void throughTheMenuTour() {
+        openMenu();
+        setIntro(1);
+        backFromLevel();
+        frames(2);
+        for (int i = 0; i < 5; ++i) tapTour();
+        ASSERT_FALSE(find("IntroUI").activeSelf());
+        ASSERT_EQ(intro(), 2);
+        // The tour's end points at the equipment, where the first upgrade is free.
+        EXPECT_TRUE(find("IntroUpgradeShop").activeInHierarchy());
+        EXPECT_TRUE(button("BtnEquipment").object().activeInHierarchy());
+    }
+    Object& shopTour() { return find("IntroShopTour"); }
+    void openShop() {
+        hub().shopUI->setActive(true);
+        frames(2);
+    }
+};
+
+TEST_P(ShopTourKilledAt, NeverLeavesThePlayerInTheTutorial) {
+    throughTheMenuTour();
+    openShop();
+    ASSERT_TRUE(shopTour().activeInHierarchy());
+    IntroShop& tour = *shopTour().getComponent<IntroShop>();
+    ASSERT_EQ(tour.introTab.size(), static_cast<size_t>(Shop::kTabs));
+    EXPECT_TRUE(tour.introTab[0]->activeSelf());
+    Shop& shop = *hub().shopUI->getComponent<Shop>();
+    EXPECT_EQ(shop.currentTab, 0);
+    const int taps = GetParam();
+    for (int i = 0; i < taps && i < Shop::kTabs; ++i) {
+        tap(*tour.btnClick);  // the player's tap, anywhere on the shop
+        seconds(1.1f);
+        if (i + 1 < Shop::kTabs) {
+            EXPECT_EQ(shop.currentTab, i + 1) << "the tab the bubble talks about";
+        }
+    }
+    if (taps > 0 && taps < Shop::kTabs) {
+        // Closed and opened again mid-tour (from a button that asks for another tab): the
+        // tour goes on where it was, over its own tab.
+        hub().shopUI->setActive(false);
+        frames(2);
+        hub().shopTab = 5;
+        openShop();
+        EXPECT_TRUE(tour.introTab[taps]->activeSelf());
+        EXPECT_EQ(shop.currentTab, taps);
+    }
+    if (taps >= Shop::kTabs) {
+        EXPECT_FALSE(shopTour().activeSelf());
+        EXPECT_EQ(intro(), 3);
+        tap(button("BtnShopClose"));  // the shop is the player's again
+        EXPECT_FALSE(hub().shopUI->activeSelf());
+        // Back on the map: its shop button is back and the upgrade pointer gone.
+        EXPECT_TRUE(button("BtnShop").object().activeInHierarchy());
+        EXPECT_FALSE(find("IntroUpgradeShop").activeInHierarchy());
+    } else {
+        EXPECT_TRUE(tour.introTab[taps]->activeSelf());
+        EXPECT_EQ(intro(), 2);
+    }
+    killAndRestart();
+    EXPECT_EQ(intro(), 3);
+    openShop();
+    EXPECT_FALSE(shopTour().activeInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, ShopTourKilledAt, ::testing::Values(0, 3, Shop::kTabs));
 
 TEST_F(IntroPath, AShopTourOfOnePanelEndsOnTheFirstClick) {
     setIntro(2);

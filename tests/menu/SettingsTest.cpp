@@ -1,6 +1,9 @@
 // The settings popup, the quit panel on the back key, and the menu's screens in
 // Vietnamese: every text fits its box and no two overlap.
+#include <algorithm>
+
 #include "MenuFixture.h"
+#include "menu/shop/Shop.h"
 #include "core/lang/LanguageManager.h"
 #include "core/save/PrefsKeys.h"
 #include "menu/hub/Dialogs.h"
@@ -62,11 +65,83 @@ INSTANTIATE_TEST_SUITE_P(
     Menu, BackKeyTable,
     ::testing::Values(BackKeyCase{"tutorialNotOverNoPopup", 2, 0, false, 0, false},
                       BackKeyCase{"newPlayerNoPopup", 0, 0, false, 0, false},
+                      BackKeyCase{"newPlayerOnePopupStays", 0, 1, false, 1, false},
+                      BackKeyCase{"tourDueOnePopupStays", 1, 1, false, 1, false},
+                      BackKeyCase{"tutorialNotOverOnePopupStays", 2, 1, false, 1, false},
+                      BackKeyCase{"tutorialNotOverTwoPopupsStay", 2, 2, false, 2, false},
                       BackKeyCase{"emptyStackOffersToQuit", 3, 0, false, 1, true},
                       BackKeyCase{"onePopupCloses", 3, 1, false, 0, false},
                       BackKeyCase{"twoPopupsLeaveOne", 3, 2, false, 1, false},
                       BackKeyCase{"quitPanelOpenCloses", 3, 1, true, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Before the tutorial is over the back key does nothing, so every popup of the menu must
+// close by a button of its own: each is opened over the map and one of its buttons, as
+// the player would tap it, takes it off the stack.
+TEST_F(MenuSettings, EveryFirstRunPopupHasItsOwnWayOut) {
+    Preferences::global().setInt(PrefsKeys::IntroStart, 3);
+    openMenu();
+    seconds(2.5f);
+    tap(button("BtnPlay"));
+    seconds(1.0f);
+    declineStarterPack();
+    Preferences::global().setInt(PrefsKeys::IntroStart, 2);
+    std::vector<MenuPopup*> found;
+    find("CanvasMenu").getComponentsInChildren(found, true);
+    std::vector<Ref<Object>> popups;
+    for (MenuPopup* p : found) popups.emplace_back(&dynamic_cast<Component*>(p)->object());
+    ASSERT_GE(popups.size(), 15u);
+    // What a player reads as a way out.
+    auto closing = [](const std::string& name) {
+        for (const char* prefix : {"BtnClose", "BtnShopClose", "BtnEquipBack", "BtnNo", "BtnCancel", "BtnBack", "BtnClame", "BtnClaim",
+                                   "BtnGet", "BtnLater", "BtnOk", "BtnYes"})
+            if (name.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    for (const Ref<Object>& popup : popups) {
+        SCOPED_TRACE(popup->name());
+        // Opened as the player reaches it: inside the screens that hold it.
+        std::vector<Ref<Object>> opened;
+        auto open = [&] {
+            std::vector<Object*> chain;
+            for (Object* o = popup.get(); o && !o->activeInHierarchy(); o = o->parent()) chain.push_back(o);
+            for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+                if (!(*it)->activeSelf()) opened.emplace_back(*it);
+                (*it)->setActive(true);
+            }
+            seconds(0.5f);
+        };
+        open();
+        EXPECT_EQ(hub().TopPopup(), popup.get());
+        std::vector<Button*> shown;
+        popup->getComponentsInChildren(shown);
+        std::vector<Ref<Button>> candidates;
+        for (Button* b : shown)
+            if (closing(b->object().name())) candidates.emplace_back(b);
+        // A one-button dialog's Yes (Claim) is its way out; elsewhere Yes comes last.
+        std::stable_partition(candidates.begin(), candidates.end(),
+                              [](const Ref<Button>& b) { return b->object().name() != "BtnYes"; });
+        bool closed = false;
+        for (const Ref<Button>& b : candidates) {
+            if (!popup->activeSelf()) open();
+            // A tour over the popup takes the taps until it ends: the player taps on.
+            for (int tries = 0; tries < 8 && !closed; ++tries) {
+                if (!b || !b->object().activeInHierarchy() || !b->interactable) break;
+                tap(*b);
+                seconds(1.1f);
+                closed = !popup->activeSelf() && hub().TopPopup() != popup.get();
+            }
+            if (closed) break;
+        }
+        EXPECT_TRUE(closed) << "no button closes it (" << candidates.size() << " candidates)";
+        for (auto it = opened.rbegin(); it != opened.rend(); ++it)
+            if (*it) (*it)->setActive(false);
+        for (Ref<Object> left : std::vector<Ref<Object>>(hub().listPopup()))
+            if (left) left->setActive(false);
+        hub().listPopup().clear();
+        frames(2);
+    }
+}
 
 TEST_F(MenuSettings, QuitPanelYesQuitsAndNoCloses) {
     Preferences::global().setInt(PrefsKeys::IntroStart, 3);
@@ -166,6 +241,25 @@ TEST_F(MenuSettings, EveryMenuScreenFitsInBothLanguages) {
             p.setActive(false);
         }
         hub().goIntro->setActive(false);
+
+        // The shop tour over the shop, each of its panels.
+        hub().shopUI->setActive(true);
+        Object& shopTour = *hub().shopUI->findChild("IntroShopTour");
+        shopTour.setActive(true);
+        frames(2);
+        for (int i = 1; i <= Shop::kTabs; ++i) {
+            const std::string panel = "TourTab" + std::to_string(i);
+            SCOPED_TRACE(panel);
+            Object& p = *shopTour.findChild(panel);
+            p.setActive(true);
+            shot(tag + "shop_tour_" + std::to_string(i));
+            EXPECT_TRUE(textLayoutIsClean(p));
+            EXPECT_TRUE(textsFitTheirBoxes(p));
+            p.setActive(false);
+        }
+        shopTour.setActive(false);
+        hub().shopUI->setActive(false);
+        frames(2);
 
         tap(button("BtnSetting"));
         seconds(0.5f);

@@ -106,7 +106,8 @@ Intro& buildIntro(Object& canvas) {
     intro.introAtk = &hint(root, "IntroAtk", "tutorial.attack", {880, 330}, {1155, 505});
     intro.introDash = &hint(root, "IntroDash", "tutorial.dash", {880, 330}, {1205, 375});
     intro.introSkill = &hint(root, "IntroSkill", "tutorial.skill", {700, 260}, {995, 365});
-    Text& count = uiText(root, "TxtCount", {640, 330}, {300, 220}, "3", 180, MenuColors::gold);
+    // Below the level's "GO >>" notice, which shows at the same time.
+    Text& count = uiText(root, "TxtCount", {640, 375}, {300, 170}, "3", 140, MenuColors::gold);
     intro.txtCount = &count;
     root.setActive(false);
     return intro;

@@ -10,10 +10,12 @@ namespace fb {
 
 void MenuBackKey::onUpdate() {
     if (!Input::global().keyDown(Key::Escape)) return;
+    // Until the tutorial is over the tours lead the way: every popup then has its own
+    // close button (MenuSettings.EveryFirstRunPopupHasItsOwnWayOut).
+    if (Preferences::global().getInt(PrefsKeys::IntroStart) <= 2) return;
     CanvasMenu* hub = CanvasMenu::Ins();
     if (!hub || hub->CloseTopPopup()) return;
-    // Nothing open: once the tutorial is over the back key offers to quit.
-    if (hub->exit && Preferences::global().getInt(PrefsKeys::IntroStart) > 2) hub->exit->setActive(true);
+    if (hub->exit) hub->exit->setActive(true);  // nothing open: offer to quit
 }
 
 }  // namespace fb

@@ -1,6 +1,6 @@
-// The back key (Escape) in the menu: closes the top popup through its own close path
-// (the quit panel among them); with none open, and the tutorial over ("IntroStart" 3),
-// it opens the quit panel (the hub's `exit`).
+// The back key (Escape) in the menu, once the tutorial is over ("IntroStart" 3; before,
+// it does nothing): closes the top popup through its own close path (the quit panel among
+// them); with none open it opens the quit panel (the hub's `exit`).
 #pragma once
 #include "platform/scene/Component.h"
 

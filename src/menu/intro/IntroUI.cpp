@@ -90,7 +90,8 @@ IntroUI& buildIntroUI(Object& parent) {
     tour.introShop = &tourPanel(root, "IntroShop", "tour.shop", {640, 250});
     tour.introGift = &tourPanel(root, "IntroGift", "tour.gift", {640, 250});
     tour.introAchie = &tourPanel(root, "IntroAchie", "tour.achievements", {640, 250});
-    tour.btnClose = &uiButton(root, "BtnCloseTour", {1160, 540}, {170, 64}, "button_red", "@story.skip", 30);
+    // Bottom centre: clear of the map's buttons, which the dimming covers.
+    tour.btnClose = &uiButton(root, "BtnCloseTour", {640, 615}, {170, 64}, "button_red", "@story.skip", 30);
     root.setActive(false);
     return tour;
 }

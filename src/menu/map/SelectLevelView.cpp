@@ -209,6 +209,9 @@ SelectLevel& buildSelectLevel(Object& parent) {
     uiText(badge.object(), "Mark", {18, 18}, {30, 30}, "!", 26);
     ui.notiEquip = &badge.object();
     badge.object().setActive(false);
+    // The menu tour's last step points here: the first upgrade waits in the equipment.
+    ui.introUpgradeShop = &uiText(root, "IntroUpgradeShop", {272, 640}, {56, 60}, "\u25C0", 48, MenuColors::gold).object();
+    ui.introUpgradeShop->setActive(false);
 
     // The shop and the offers.
     ui.btnShop = &uiButton(root, "BtnShop", {115, 290}, {190, 72}, "button_orange", "@shop.title", 32);

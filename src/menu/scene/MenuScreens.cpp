@@ -8,6 +8,9 @@
 #include "menu/hub/Dialogs.h"
 #include "menu/hub/MenuBackKey.h"
 #include "menu/hub/RewardPopup.h"
+#if FB_DEVELOPER
+#include "menu/dev/HackControl.h"
+#endif
 #include "menu/intro/IntroStory.h"
 #include "menu/intro/IntroUI.h"
 #include "menu/map/SelectLevel.h"
@@ -59,6 +62,9 @@ void buildMenuScreens(World& world) {
     hub.exit = &buildQuitGame(screens).object();
     home.story = &buildIntroStory(screens).object();
     hub.goIntro = &buildIntroUI(screens).object();
+#if FB_DEVELOPER
+    buildHackControl(canvasObj);  // over every screen
+#endif
 
     Object& loading = uiFill(canvasObj, "Loading");
     loading.addComponent<LoadingUI>();

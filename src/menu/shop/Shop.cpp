@@ -6,6 +6,7 @@
 #include "menu/briefing/MissionTargetUI.h"
 #include "menu/hub/CanvasMenu.h"
 #include "menu/hub/Dialogs.h"
+#include "menu/intro/IntroShop.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/shop/ShopItemUI.h"
 #include "platform/scene/World.h"
@@ -31,6 +32,10 @@ void Shop::onActivated() {
     OnClickTab(0, false);
     if (hub && hub->shopTab > 0 && hub->shopTab < kTabs) OnClickTab(hub->shopTab, false);
     if (hub) hub->shopTab = 0;
+    if (IntroShop* tour = introShop.get(); tour && Preferences::global().getInt(PrefsKeys::IntroStart) == 2) {
+        tour->object().setActive(true);
+        tour->ShowCurrent();
+    }
     if (CanvasGroup* g = successfull.get()) {
         world().tweens().kill(&g->alpha);
         g->alpha = 0;

@@ -19,6 +19,7 @@ class CanvasGroup;
 class CharacterShop;
 class DialogBuyHero;
 class InAppUI;
+class IntroShop;
 class ShopItemUI;
 class ShopSkillUI;
 class Text;
@@ -44,6 +45,7 @@ public:
     Ref<ShopItemUI> gridItem;
     Ref<ShopSkillUI> shopSkillUI;
     Ref<InAppUI> UIInApp;
+    Ref<IntroShop> introShop;  // the shop tour, shown while "IntroStart" is 2
     int currentTab = 0;
 
     void onCreated() override;

@@ -7,6 +7,7 @@
 #include "core/util/WidgetUtilities.h"
 #include "data/hero/HeroType.h"
 #include "menu/hub/CanvasMenu.h"
+#include "menu/intro/IntroShop.h"
 #include "menu/map/SelectLevel.h"
 #include "menu/shop/CharacterShop.h"
 #include "menu/shop/InAppUI.h"
@@ -51,6 +52,9 @@ Button& priceButton(Object& parent, std::string name, Vec2 c, Vec2 size, std::st
     *label = &uiText(b.object(), "TxtCost", {size.x * 0.5f + size.y * 0.3f, size.y * 0.5f}, {size.x - size.y, size.y - 8}, "0", 26);
     return b;
 }
+
+// The x of tab i's centre, along the top row.
+float tabCentreX(int i) { return 140.0f + i * 200.0f; }
 
 // ---- Heroes
 
@@ -341,7 +345,7 @@ Shop& buildShop(Object& parent) {
                             "@shop.tabCrystals", "@shop.tabBoosters", "@shop.tabGems"};
     const int ids[] = {0, 0, 1, 2, 4, 5};
     for (int i = 0; i < Shop::kTabs; ++i) {
-        Button& b = uiButton(root, std::string("BtnTab") + tabs[i], {140.0f + i * 200.0f, 132}, {190, 56}, "button_grey", labels[i], 26);
+        Button& b = uiButton(root, std::string("BtnTab") + tabs[i], {tabCentreX(i), 132}, {190, 56}, "button_grey", labels[i], 26);
         shop.tabShop[i] = {ids[i], &b};
         Shop* self = &shop;
         b.onClick.add([self, i] { self->OnClickTab(i, true); });
@@ -373,6 +377,15 @@ Shop& buildShop(Object& parent) {
     uiText(notice, "Txt", {260, 45}, {480, 60}, "@shop.purchaseSuccessful", 36, MenuColors::gold);
     shop.successfull = &g;
     notice.setActive(false);
+
+    // The tour of the tabs, over everything else of the shop.
+    std::vector<float> tabX;
+    for (int i = 0; i < Shop::kTabs; ++i) tabX.push_back(tabCentreX(i));
+    shop.introShop = &buildIntroShop(root, {"tour.shopHeroes", "tour.shopWeapons", "tour.shopArmor", "tour.shopCrystals",
+                                            "tour.shopBoosters", "tour.shopGems"}, tabX);
+    shop.introShop->onShow = [self = Ref<Shop>(&shop)](int tab) {  // each bubble over its tab
+        if (Shop* s = self.get()) s->OnClickTab(tab, false);
+    };
 
     Shop* self = &shop;
     onPress(*shop.btnClose, [self] { self->Close(); });

@@ -2,7 +2,7 @@
 #include "core/save/PrefsKeys.h"
 #include "platform/ui/Text.h"
 #include "services/ads/StoreLinks.h"
-#include "services/ads/TestAPI.h"
+#include "services/testads/TestAPI.h"
 #include "services/ads/sdk/BannerView.h"
 
 namespace fb::test {

@@ -1,4 +1,4 @@
-#include "services/ads/TestAPI.h"
+#include "services/testads/TestAPI.h"
 
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"

@@ -1,5 +1,6 @@
 // The developer panel of the ads facade: one button per operation and a status line
-// that tells what was asked (and, from the callbacks, what came back).
+// that tells what was asked (and, from the callbacks, what came back). Developer builds
+// only (FB_DEVELOPER): the menu's cheat panel opens it.
 #pragma once
 #include "platform/scene/Component.h"
 
