@@ -16,6 +16,7 @@ void Painter::beginFrame(const Viewport& viewport, const Camera2D& camera) {
     state_ = State{};
     state_.key.layer = SortingLayers::global().order("UI");
     stack_.clear();
+    paths_.nextFrame();
 }
 
 void Painter::save() { stack_.push_back(state_); }
@@ -92,14 +93,16 @@ void Painter::fillContours(const std::vector<Contour>& contours, const Paint& pa
     addShapes(contours, shape);
 }
 
-void Painter::fill(const Path& path, const Paint& paint) {
+const std::vector<Contour>& Painter::flattened(const Path& path) {
+    if (cachePaths_) return paths_.flatten(path, tolerance());
     path.flatten(tolerance(), contours_);
-    fillContours(contours_, paint, state_.feather);
+    return contours_;
 }
 
+void Painter::fill(const Path& path, const Paint& paint) { fillContours(flattened(path), paint, state_.feather); }
+
 void Painter::softFill(const Path& path, float blur, const Paint& paint) {
-    path.flatten(tolerance(), contours_);
-    fillContours(contours_, paint, std::max(state_.feather, blur * pixelsPerUnit()));
+    fillContours(flattened(path), paint, std::max(state_.feather, blur * pixelsPerUnit()));
 }
 
 void Painter::stroke(const Path& path, const StrokeStyle& style, const Paint& paint) {
@@ -108,8 +111,7 @@ void Painter::stroke(const Path& path, const StrokeStyle& style, const Paint& pa
     shape.geometry = {style.width * pixelsPerUnit(), style.join, style.cap, style.miterLimit};
     shape.paint = vertexPaint(paint, pixelTransform());
     shape.feather = state_.feather;
-    path.flatten(tolerance(), contours_);
-    addShapes(contours_, shape);
+    addShapes(flattened(path), shape);
 }
 
 void Painter::fillOutlined(const Path& path, const Paint& paint, Color outline, float outlineWidth) {

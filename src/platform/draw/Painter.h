@@ -12,6 +12,7 @@
 #include "platform/draw/DrawList.h"
 #include "platform/draw/Paint.h"
 #include "platform/draw/Path.h"
+#include "platform/draw/PathCache.h"
 #include "platform/draw/Tessellator.h"
 #include "platform/draw/TextCache.h"
 #include "platform/draw/TextStyle.h"
@@ -36,6 +37,10 @@ public:
     const Viewport& viewport() const { return viewport_; }
     const Camera2D& camera() const { return camera_; }
     TextCache& textCache() { return text_; }
+    // Outlines are flattened once and kept (PathCache); off flattens every path afresh,
+    // for tests that check the kept ones draw the same pixels.
+    void setPathCaching(bool on) { cachePaths_ = on; }
+    const PathCache& pathCache() const { return paths_; }
 
     // --- State (saved and restored as a whole) ---
     void save();
@@ -109,6 +114,7 @@ private:
         ClipRect clip;
     };
     float tolerance() const { return 0.25f / pixelsPerUnit(); }
+    const std::vector<Contour>& flattened(const Path& path);
     VertexPaint vertexPaint(const Paint& paint, const Affine& toPixels) const;
     void fillContours(const std::vector<Contour>& contours, const Paint& paint, float feather);
     void addShapes(const std::vector<Contour>& contours, const ShapeJob& shape);
@@ -120,7 +126,9 @@ private:
     Camera2D camera_;
     State state_;
     std::vector<State> stack_;
-    std::vector<Contour> contours_;  // the path being drawn, flattened
+    std::vector<Contour> contours_;  // the path being drawn, flattened (when not cached)
+    PathCache paths_;
+    bool cachePaths_ = true;
 };
 
 // Saves the painter's state for a scope.

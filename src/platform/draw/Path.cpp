@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace fb {
 
@@ -108,7 +109,73 @@ std::vector<Contour> Path::flatten(float tolerance) const {
 }
 
 void Path::flatten(float tolerance, std::vector<Contour>& out) const {
+    thread_local std::vector<int> counts;
+    segmentCounts(tolerance, counts);
+    flatten(counts, out);
+}
+
+// The point an arc ends on, exactly as flatten() computes its last point.
+static Vec2 arcEnd(Vec2 centre, Vec2 radii, float a0, float a1, int n) {
+    float a = lerp(a0, a1, float(n) / n);
+    return centre + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y};
+}
+
+void Path::segmentCounts(float tolerance, std::vector<int>& out) const {
+    out.clear();
+    // The current point is only needed by curves; after an arc it is found when one asks.
+    Vec2 current;
+    const Command* lastArc = nullptr;
+    auto here = [&] {
+        if (lastArc) current = arcEnd(lastArc->p[0], lastArc->p[1], lastArc->a0, lastArc->a1, out.back());
+        lastArc = nullptr;
+        return current;
+    };
+    for (const Command& c : commands_) {
+        switch (c.op) {
+        case Op::Move:
+        case Op::Line:
+            current = c.p[0];
+            lastArc = nullptr;
+            break;
+        case Op::Quad: {
+            Vec2 p0 = here();
+            out.push_back(curveSegments(distance(p0, c.p[0]) + distance(c.p[0], c.p[1]), tolerance));
+            current = c.p[1];
+            break;
+        }
+        case Op::Cubic: {
+            Vec2 p0 = here();
+            out.push_back(curveSegments(distance(p0, c.p[0]) + distance(c.p[0], c.p[1]) + distance(c.p[1], c.p[2]), tolerance));
+            current = c.p[2];
+            break;
+        }
+        case Op::Arc:
+            out.push_back(arcSegments(std::max(c.p[1].x, c.p[1].y), c.a1 - c.a0, tolerance));
+            lastArc = &c;
+            break;
+        case Op::Close: break;
+        }
+    }
+}
+
+bool Path::sameCommands(const Path& other) const {
+    return commands_.size() == other.commands_.size() &&
+           (commands_.empty() || std::memcmp(commands_.data(), other.commands_.data(), commands_.size() * sizeof(Command)) == 0);
+}
+
+std::uint64_t Path::hash() const {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a over the commands' words
+    for (const Command& c : commands_) {
+        std::uint32_t words[sizeof(Command) / 4];
+        std::memcpy(words, &c, sizeof words);
+        for (std::uint32_t w : words) h = (h ^ w) * 1099511628211ull;
+    }
+    return h;
+}
+
+void Path::flatten(std::span<const int> counts, std::vector<Contour>& out) const {
     size_t used = 0;  // contours of `out` filled so far; the rest keep their storage for reuse
+    size_t curve = 0;  // next of `counts`
     auto begin = [&] {
         if (used == out.size()) out.emplace_back();
         Contour& c = out[used++];
@@ -130,7 +197,7 @@ void Path::flatten(float tolerance, std::vector<Contour>& out) const {
         case Op::Line: add(c.p[0]); break;
         case Op::Quad: {
             Vec2 p0 = current;
-            int n = curveSegments(distance(p0, c.p[0]) + distance(c.p[0], c.p[1]), tolerance);
+            int n = counts[curve++];
             for (int i = 1; i <= n; ++i) {
                 float t = float(i) / n, u = 1 - t;
                 add(p0 * (u * u) + c.p[0] * (2 * u * t) + c.p[1] * (t * t));
@@ -139,8 +206,7 @@ void Path::flatten(float tolerance, std::vector<Contour>& out) const {
         }
         case Op::Cubic: {
             Vec2 p0 = current;
-            float len = distance(p0, c.p[0]) + distance(c.p[0], c.p[1]) + distance(c.p[1], c.p[2]);
-            int n = curveSegments(len, tolerance);
+            int n = counts[curve++];
             for (int i = 1; i <= n; ++i) {
                 float t = float(i) / n, u = 1 - t;
                 add(p0 * (u * u * u) + c.p[0] * (3 * u * u * t) + c.p[1] * (3 * u * t * t) + c.p[2] * (t * t * t));
@@ -149,7 +215,7 @@ void Path::flatten(float tolerance, std::vector<Contour>& out) const {
         }
         case Op::Arc: {
             Vec2 centre = c.p[0], radii = c.p[1];
-            int n = arcSegments(std::max(radii.x, radii.y), c.a1 - c.a0, tolerance);
+            int n = counts[curve++];
             for (int i = 0; i <= n; ++i) {
                 float a = lerp(c.a0, c.a1, float(i) / n);
                 add(centre + Vec2{std::cos(a) * radii.x, std::sin(a) * radii.y});

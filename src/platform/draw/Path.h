@@ -1,6 +1,8 @@
 // A vector path: one or more contours of lines, curves and arcs in a local frame.
 // Curves are flattened into points when the path is drawn, at the drawing's pixel scale.
 #pragma once
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/base/Math.h"
@@ -36,11 +38,25 @@ public:
     Path& polygon(const Vec2* points, int count);
 
     bool empty() const { return commands_.empty(); }
-    void clear() { commands_.clear(); }
+    // Empties the path, keeping its storage.
+    void clear() {
+        commands_.clear();
+        open_ = false;
+    }
     // Flattens into contours; `tolerance` is the largest allowed chord error in local units.
     std::vector<Contour> flatten(float tolerance) const;
     // The same into `out`, reusing its storage (hot drawing paths keep one around).
     void flatten(float tolerance, std::vector<Contour>& out) const;
+
+    // The tolerance only picks how many chords each curve and arc gets: these counts, one
+    // per curve or arc in order. Two tolerances with the same counts flatten to the very
+    // same points (PathCache relies on it).
+    void segmentCounts(float tolerance, std::vector<int>& out) const;
+    // Flattens with counts from segmentCounts.
+    void flatten(std::span<const int> counts, std::vector<Contour>& out) const;
+    // The commands compared bit for bit, and a hash of those bits.
+    bool sameCommands(const Path& other) const;
+    std::uint64_t hash() const;
 
 private:
     enum class Op { Move, Line, Quad, Cubic, Arc, Close };

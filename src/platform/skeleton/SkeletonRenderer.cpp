@@ -7,8 +7,9 @@ namespace fb {
 
 namespace {
 
-Path pathOf(const ShapePart& part) {
-    Path path;
+// The part's outline in its own frame, into `path` (its storage reused).
+void pathOf(const ShapePart& part, Path& path) {
+    path.clear();
     switch (part.type) {
         case ShapeType::Polygon: path.polygon(part.points.data(), int(part.points.size())); break;
         case ShapeType::Circle: path.circle({0, 0}, part.radius); break;
@@ -18,7 +19,6 @@ Path pathOf(const ShapePart& part) {
             path.roundRect(Rect::centred({0, 0}, {part.width, part.height}), part.cornerRadius);
             break;
     }
-    return path;
 }
 
 // The part's reach along unit direction d from its origin: [lo, hi].
@@ -63,7 +63,8 @@ void SkeletonRenderer::drawShapes(Painter& painter, std::span<const DrawShape> s
         const ShapePart& part = *s.part;
         PainterScope scope(painter);
         painter.transform(s.transform);
-        Path path = pathOf(part);
+        Path& path = path_;
+        pathOf(part, path);
         if (part.hasGlow && part.glowRadius > 0.0f && s.glow.a > 0.0f) {
             PainterScope glow(painter);
             painter.setBlend(BlendMode::Additive);

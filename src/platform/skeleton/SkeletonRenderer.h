@@ -25,6 +25,7 @@ public:
 private:
     std::vector<DrawShape> shapes_;
     std::vector<ActiveBoundingBox> boxes_;
+    Path path_;  // the part being drawn
     void drawDebug(Painter& painter, const Skeleton& skeleton);
 };
 
