@@ -50,14 +50,12 @@ void DrawList::tessellate(Slice& slice) const {
     slice.shapeIndexStart.push_back(static_cast<int>(slice.mesh.indices.size()));
 }
 
-// Appends a slice's triangles to the list's mesh (slices in order).
+// Copies a slice's triangles to its place in the list's mesh (found by finish()).
 void DrawList::place(const Slice& slice) {
-    int vertexBase = static_cast<int>(mesh_.vertices.size()), indexBase = mark();
-    mesh_.vertices.insert(mesh_.vertices.end(), slice.mesh.vertices.begin(), slice.mesh.vertices.end());
-    mesh_.indices.resize(indexBase + slice.mesh.indices.size());
-    std::transform(slice.mesh.indices.begin(), slice.mesh.indices.end(), mesh_.indices.begin() + indexBase,
-                   [vertexBase](int i) { return i + vertexBase; });
-    for (int k = 0; k < slice.shapeCount; ++k) shapeIndexStart_[slice.firstShape + k] = indexBase + slice.shapeIndexStart[k];
+    std::copy(slice.mesh.vertices.begin(), slice.mesh.vertices.end(), mesh_.vertices.begin() + slice.vertexBase);
+    std::transform(slice.mesh.indices.begin(), slice.mesh.indices.end(), mesh_.indices.begin() + slice.indexBase,
+                   [base = slice.vertexBase](int i) { return i + base; });
+    for (int k = 0; k < slice.shapeCount; ++k) shapeIndexStart_[slice.firstShape + k] = slice.indexBase + slice.shapeIndexStart[k];
 }
 
 void DrawList::finish(WorkerPool* pool) {
@@ -77,9 +75,19 @@ void DrawList::finish(WorkerPool* pool) {
     }
     if (pool) pool->run(threads, [&](int t) { tessellate(slices_[t]); });
     else tessellate(slices_[0]);
-    // The slices follow what was added directly, in shape order.
+    // The slices follow what was added directly, in shape order, each copied by a thread.
+    size_t vertices = mesh_.vertices.size(), indices = mesh_.indices.size();
+    for (Slice& s : slices_) {
+        s.vertexBase = static_cast<int>(vertices);
+        s.indexBase = static_cast<int>(indices);
+        vertices += s.mesh.vertices.size();
+        indices += s.mesh.indices.size();
+    }
+    mesh_.vertices.resize(vertices);
+    mesh_.indices.resize(indices);
     shapeIndexStart_.resize(count + 1);
-    for (const Slice& s : slices_) place(s);
+    if (pool) pool->run(threads, [&](int t) { place(slices_[t]); });
+    else place(slices_[0]);
     shapeIndexStart_[count] = mark();
     for (DrawCommand& c : commands_) {
         if (c.shapeCount == 0) continue;

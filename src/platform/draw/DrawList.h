@@ -94,6 +94,7 @@ private:
         int firstShape = 0, shapeCount = 0;
         Mesh mesh;
         std::vector<int> shapeIndexStart;  // per shape, into mesh.indices; one more at the end
+        int vertexBase = 0, indexBase = 0;  // where the slice goes in the list's mesh
     };
     void tessellate(Slice& slice) const;
     void place(const Slice& slice);

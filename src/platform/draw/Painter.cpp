@@ -156,12 +156,24 @@ void Painter::arc(Vec2 centre, float radius, float a0, float a1, float width, co
     stroke(Path().arc(centre, radius, a0, a1), {width, LineJoin::Round, LineCap::Round}, paint);
 }
 
+const std::vector<Vec2>& Painter::circleDirections(int segments) {
+    if (circleDirections_.size() <= size_t(segments)) circleDirections_.resize(segments + 1);
+    std::vector<Vec2>& dirs = circleDirections_[segments];
+    if (dirs.empty())
+        for (int i = 0; i < segments; ++i) {
+            float a = 2 * kPi * i / segments;
+            dirs.push_back({std::cos(a), std::sin(a)});
+        }
+    return dirs;
+}
+
 void Painter::glow(Vec2 centre, float radius, Color color) {
     constexpr int kRings = 8;
     Affine toPx = pixelTransform();
     float rPx = radius * pixelsPerUnit();
     if (rPx < 0.5f) return;
     int segments = std::clamp(arcSegments(rPx, 2 * kPi, 0.5f), 12, 96);
+    const std::vector<Vec2>& dirs = circleDirections(segments);
     Color c = color * state_.tint;
     Mesh& mesh = list_.mesh();
     int mark = list_.mark();
@@ -171,10 +183,8 @@ void Painter::glow(Vec2 centre, float radius, Color color) {
         float t = float(k) / kRings;
         float fall = (1 - t) * (1 - t);
         int ring = static_cast<int>(mesh.vertices.size());
-        for (int i = 0; i < segments; ++i) {
-            float a = 2 * kPi * i / segments;
-            mesh.addVertex(toPx.apply(centre + Vec2{std::cos(a), std::sin(a)} * (radius * t)), c.withAlpha(c.a * fall));
-        }
+        SDL_Color ringColour = toSdlColor(c.withAlpha(c.a * fall));
+        for (Vec2 d : dirs) mesh.addColourBytes(toPx.apply(centre + d * (radius * t)), ringColour);
         for (int i = 0; i < segments; ++i) {
             int j = (i + 1) % segments;
             if (prevRing < 0) mesh.addTriangle(centreIndex, ring + i, ring + j);

@@ -115,6 +115,8 @@ private:
     };
     float tolerance() const { return 0.25f / pixelsPerUnit(); }
     const std::vector<Contour>& flattened(const Path& path);
+    // Unit vectors to `segments` points evenly round a circle (glows), worked out once.
+    const std::vector<Vec2>& circleDirections(int segments);
     VertexPaint vertexPaint(const Paint& paint, const Affine& toPixels) const;
     void fillContours(const std::vector<Contour>& contours, const Paint& paint, float feather);
     void addShapes(const std::vector<Contour>& contours, const ShapeJob& shape);
@@ -128,6 +130,7 @@ private:
     std::vector<State> stack_;
     std::vector<Contour> contours_;  // the path being drawn, flattened (when not cached)
     PathCache paths_;
+    std::vector<std::vector<Vec2>> circleDirections_;  // by segment count
     bool cachePaths_ = true;
 };
 

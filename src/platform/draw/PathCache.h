@@ -38,7 +38,11 @@ private:
         size_t points = 0;
         long lastUsed = 0;
     };
+    const std::vector<Contour>& remember(Entry& e, float tolerance);
+
     std::unordered_multimap<std::uint64_t, Entry> entries_;
+    Entry* last_ = nullptr;  // the outline found last, at lastTolerance_
+    float lastTolerance_ = 0.0f;
     std::vector<int> counts_;         // of the path being looked up
     std::vector<Contour> uncached_;   // a path that did not fit
     size_t points_ = 0;

@@ -39,6 +39,13 @@ public:
         : paint_(paint), solid_(paint.isSolid()), colour_(paint.at({})), sdl_(toSdlColor(colour_)) {}
     Color at(Vec2 p) const { return solid_ ? colour_ : paint_.at(p); }
     SDL_Color sdlAt(Vec2 p) const { return solid_ ? sdl_ : toSdlColor(paint_.at(p)); }
+    // The colour at p as bytes, and the same bytes with alpha 0 (the outside of a soft
+    // edge): channels convert one by one, so this is toSdlColor of c.withAlpha(0).
+    void sdlPairAt(Vec2 p, SDL_Color& opaque, SDL_Color& clear) const {
+        opaque = sdlAt(p);
+        clear = opaque;
+        clear.a = 0;
+    }
 
 private:
     const VertexPaint& paint_;
@@ -157,15 +164,27 @@ void addCap(std::vector<Section>& out, Vec2 p, Vec2 d, float hw, float half, Lin
     else { out.push_back(inner); out.push_back(outer); }
 }
 
-// Chords needed by a round join between normals n0 and n1 at half width hw.
-int roundSteps(Vec2 n0, Vec2 n1, float hw) {
-    float angle = std::acos(clamp(dot(n0, n1), -1.0f, 1.0f));
-    float chord = hw > 0.25f ? 2.0f * std::acos(1.0f - 0.25f / hw) : kPi;  // widest angle per chord
-    return std::max(1, static_cast<int>(std::ceil(angle / chord)));
-}
+// The widest angle one chord of a round join may span at half width hw, worked out once
+// per stroke.
+struct RoundChord {
+    float chord;
+    float quickCos;  // cos(0.99 chord): normals closer than this surely need one chord
+
+    explicit RoundChord(float hw)
+        : chord(hw > 0.25f ? 2.0f * std::acos(1.0f - 0.25f / hw) : kPi), quickCos(std::cos(0.99f * chord)) {}
+
+    // Chords needed by a round join between normals n0 and n1.
+    int steps(Vec2 n0, Vec2 n1) const {
+        float cosine = clamp(dot(n0, n1), -1.0f, 1.0f);
+        // Most joins of a smooth outline turn by far less than a chord: no arc cosine then
+        // (the 1% margin dwarfs the rounding of cos and acos, so the count is the same).
+        if (cosine >= quickCos) return 1;
+        return std::max(1, static_cast<int>(std::ceil(std::acos(cosine) / chord)));
+    }
+};
 
 void addJoin(std::vector<Section>& out, Vec2 p, Vec2 d0, Vec2 d1, float len0, float len1,
-             const StrokeGeometry& g, float hw) {
+             const StrokeGeometry& g, float hw, const RoundChord& round) {
     Vec2 n0 = perpLeft(d0), n1 = perpLeft(d1);
     Vec2 dm = (n0 + n1) * 0.5f;
     float d2 = dm.lengthSquared();
@@ -188,11 +207,11 @@ void addJoin(std::vector<Section>& out, Vec2 p, Vec2 d0, Vec2 d1, float len0, fl
     bool miterFits = miter.length() <= g.miterLimit;
     if (g.join == LineJoin::Miter && miterFits) {
         push(miter * side);
-    } else if (g.join == LineJoin::Round && (roundSteps(n0, n1, hw) > 1 || !miterFits)) {
+    } else if (g.join == LineJoin::Round && (round.steps(n0, n1) > 1 || !miterFits)) {
         Vec2 a = n0 * side, b = n1 * side;
         float angle = std::acos(clamp(dot(a, b), -1.0f, 1.0f));
         float sgn = cross(a, b) >= 0 ? 1.0f : -1.0f;
-        int steps = roundSteps(n0, n1, hw);
+        int steps = round.steps(n0, n1);
         float a0 = std::atan2(a.y, a.x);
         for (int k = 0; k <= steps; ++k) {
             float t = a0 + sgn * angle * k / steps;
@@ -284,9 +303,10 @@ void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint
     if (half <= 0) return;
     int base = static_cast<int>(mesh.vertices.size());
     for (int i = 0; i < n; ++i) {
-        Color c = colours.at(pts[i]);
-        mesh.addVertex(inner[i], c);
-        mesh.addVertex(outer[i], c.withAlpha(0.0f));
+        SDL_Color c, clear;
+        colours.sdlPairAt(pts[i], c, clear);
+        mesh.addColourBytes(inner[i], c);
+        mesh.addColourBytes(outer[i], clear);
     }
     for (int i = 0; i < n; ++i) {
         int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
@@ -321,26 +341,29 @@ void tessellateStroke(Mesh& mesh, std::span<const Vec2> line, bool closed, const
     }
     thread_local std::vector<Section> sections;
     sections.clear();
+    const RoundChord round(hw);
     if (closed) {
         for (int i = 0; i < n; ++i) {
             int prev = (i + segs - 1) % segs;
-            addJoin(sections, pts[i], dir[prev], dir[i], len[prev], len[i], g, hw);
+            addJoin(sections, pts[i], dir[prev], dir[i], len[prev], len[i], g, hw, round);
         }
     } else {
         addCap(sections, pts[0], dir[0], hw, half, g.cap, true);
-        for (int i = 1; i + 1 < n; ++i) addJoin(sections, pts[i], dir[i - 1], dir[i], len[i - 1], len[i], g, hw);
+        for (int i = 1; i + 1 < n; ++i) addJoin(sections, pts[i], dir[i - 1], dir[i], len[i - 1], len[i], g, hw, round);
         addCap(sections, pts[n - 1], dir[segs - 1], hw, half, g.cap, false);
     }
 
     int base = static_cast<int>(mesh.vertices.size());
     ShapeColours colours(paint);
     for (const Section& s : sections) {
-        Color cl = colours.at(s.l), cr = colours.at(s.r);
-        float a = s.fade ? 0.0f : 1.0f;
-        mesh.addVertex(s.l + s.ln * half, cl.withAlpha(0.0f));
-        mesh.addVertex(s.l - s.ln * half, cl.withAlpha(cl.a * a));
-        mesh.addVertex(s.r - s.rn * half, cr.withAlpha(cr.a * a));
-        mesh.addVertex(s.r + s.rn * half, cr.withAlpha(0.0f));
+        // The inner vertices are opaque (alpha × 1) or, at a faded end, clear (alpha × 0).
+        SDL_Color cl, clClear, cr, crClear;
+        colours.sdlPairAt(s.l, cl, clClear);
+        colours.sdlPairAt(s.r, cr, crClear);
+        mesh.addColourBytes(s.l + s.ln * half, clClear);
+        mesh.addColourBytes(s.l - s.ln * half, s.fade ? clClear : cl);
+        mesh.addColourBytes(s.r - s.rn * half, s.fade ? crClear : cr);
+        mesh.addColourBytes(s.r + s.rn * half, crClear);
     }
     int count = static_cast<int>(sections.size());
     int links = closed ? count : count - 1;
