@@ -70,17 +70,48 @@ VertexPaint Painter::vertexPaint(const Paint& paint, const Affine& toPixels) con
     return {paint, paint.isSolid() ? Affine{} : toPixels.inverse(), state_.tint};
 }
 
-// Contours in output pixels become shapes the list tessellates when the frame is finished.
+// Contours in output pixels become shapes the list tessellates when the frame is finished;
+// a contour whose triangles cannot reach the picture (or the clip) is left out.
 void Painter::addShapes(const std::vector<Contour>& contours, const ShapeJob& shape) {
     Affine toPx = pixelTransform();
     int first = list_.shapeCount();
     std::vector<Vec2>& points = list_.shapePoints();
+    // Pixels are drawn inside the picture (its pixel rectangle, rounded) and the clip.
+    const Rect& px = viewport_.pixels;
+    float x0 = px.x - 1, y0 = px.y - 1, x1 = px.x + px.w + 1, y1 = px.y + px.h + 1;
+    if (state_.clip.active()) {
+        x0 = std::max(x0, float(state_.clip.x) - 1);
+        y0 = std::max(y0, float(state_.clip.y) - 1);
+        x1 = std::min(x1, float(state_.clip.x + state_.clip.w) + 1);
+        y1 = std::min(y1, float(state_.clip.y + state_.clip.h) + 1);
+    }
     for (const Contour& c : contours) {
         ShapeJob job = shape;
         job.closed = c.closed;
         job.firstPoint = static_cast<int>(points.size());
         job.pointCount = static_cast<int>(c.points.size());
-        for (Vec2 p : c.points) points.push_back(toPx.apply(p));
+        if (c.points.empty()) continue;
+        Vec2 prev = toPx.apply(c.points[0]), lo = prev, hi = prev;
+        float longest = 0.0f;  // of the segments, measured as |dx| + |dy| (never shorter)
+        for (Vec2 p : c.points) {
+            Vec2 q = toPx.apply(p);
+            if (shape.stroke) longest = std::max(longest, std::fabs(q.x - prev.x) + std::fabs(q.y - prev.y));
+            prev = q;
+            points.push_back(q);
+            lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+            hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+        }
+        if (shortcuts_) {
+            if (shape.stroke && c.closed) {
+                Vec2 a = points[job.firstPoint], b = points.back();
+                longest = std::max(longest, std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
+            }
+            float reach = shape.stroke ? strokeReach(shape.geometry, shape.feather, longest) : fillReach(shape.feather);
+            if (hi.x + reach < x0 || lo.x - reach > x1 || hi.y + reach < y0 || lo.y - reach > y1) {
+                points.resize(job.firstPoint);
+                continue;
+            }
+        }
         list_.addShape(job);
     }
     list_.commitShapes(state_.key, state_.blend, state_.clip, first);
@@ -94,7 +125,7 @@ void Painter::fillContours(const std::vector<Contour>& contours, const Paint& pa
 }
 
 const std::vector<Contour>& Painter::flattened(const Path& path) {
-    if (cachePaths_) return paths_.flatten(path, tolerance());
+    if (shortcuts_) return paths_.flatten(path, tolerance());
     path.flatten(tolerance(), contours_);
     return contours_;
 }

@@ -37,9 +37,10 @@ public:
     const Viewport& viewport() const { return viewport_; }
     const Camera2D& camera() const { return camera_; }
     TextCache& textCache() { return text_; }
-    // Outlines are flattened once and kept (PathCache); off flattens every path afresh,
-    // for tests that check the kept ones draw the same pixels.
-    void setPathCaching(bool on) { cachePaths_ = on; }
+    // Shortcuts that change no pixel: outlines flattened once and kept (PathCache), and
+    // shapes that cannot reach the picture left out. Off draws everything the long way,
+    // for tests that check the shortcuts.
+    void setShortcuts(bool on) { shortcuts_ = on; }
     const PathCache& pathCache() const { return paths_; }
 
     // --- State (saved and restored as a whole) ---
@@ -131,7 +132,7 @@ private:
     std::vector<Contour> contours_;  // the path being drawn, flattened (when not cached)
     PathCache paths_;
     std::vector<std::vector<Vec2>> circleDirections_;  // by segment count
-    bool cachePaths_ = true;
+    bool shortcuts_ = true;
 };
 
 // Saves the painter's state for a scope.

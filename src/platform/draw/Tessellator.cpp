@@ -227,6 +227,20 @@ void addJoin(std::vector<Section>& out, Vec2 p, Vec2 d0, Vec2 d1, float len0, fl
 
 }  // namespace
 
+float fillReach(float feather) {
+    // The outer ring: the outset (at most the feather) along a miter of at most kMiterClamp.
+    return kMiterClamp * std::max(feather, 0.0f) + 1.0f;
+}
+
+float strokeReach(const StrokeGeometry& g, float feather, float longest) {
+    float half = std::max(feather, 0.0f) * 0.5f;
+    float hw = std::max(std::max(g.width, feather) * 0.5f, 1e-6f);  // hairlines are widened to the feather
+    float miter = std::max(g.miterLimit, 1.0f);
+    float inner = std::max(longest, hw);  // the pulled-back inner corner, from its point
+    // Edge points, their soft edge (directions as long as the offsets, over hw), and a cap.
+    return std::max(hw * miter, inner) + half * std::max(miter, inner / hw) + 2 * (hw + half) + 1.0f;
+}
+
 void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint& basePaint, float feather) {
     std::vector<Vec2>& pts = scratch.pts;
     cleanContour(contour, true, pts);

@@ -36,6 +36,14 @@ struct StrokeGeometry {
     float miterLimit = 4.0f;
 };
 
+// How far the triangles of a fill reach beyond its contour's points, in pixels (miters
+// and soft edge included): a contour whose points lie further than this outside the
+// picture draws nothing there.
+float fillReach(float feather);
+// The same for a stroke whose longest segment is `longest` pixels (an inner corner is
+// pulled back along its segments, so it can reach that far).
+float strokeReach(const StrokeGeometry& geometry, float feather, float longest);
+
 // Fills one closed contour (convex or simple concave). `feather` is the width in pixels of
 // the soft edge (1 for crisp anti-aliasing, more for blurred shadows, 0 for hard edges).
 void tessellateFill(Mesh& mesh, std::span<const Vec2> contour, const VertexPaint& paint, float feather = 1.0f);

@@ -55,7 +55,7 @@ struct Target {
 
     const SDL_Surface* draw(const std::vector<Figure>& figures, const Camera2D& camera, bool cache) {
         Painter& p = renderer.beginFrame(camera, {0.1f, 0.12f, 0.2f, 1});
-        p.setPathCaching(cache);
+        p.setShortcuts(cache);
         p.setSpace(Space::World);
         SkeletonRenderer r;
         for (const Figure& f : figures) r.draw(p, *f.skeleton);
