@@ -2,8 +2,11 @@
 // HUD of widgets. Update and drawing are timed separately. BM_FrameDraw draws the same
 // still frame again and again (the renderer reuses what did not change); BM_CrowdedFrame
 // steps the world between its draws, as the game does, at 1280×720, 1920×1080 and
-// 2560×1440. Pin it for a given core count: `taskset -c 0-3 bench_frame`.
+// 2560×1440. Pin it for a given core count: `taskset -c 0-3 bench_frame`. Its `record_ms`
+// is the part of the frame spent recording the drawing on the main thread.
 #include <sys/resource.h>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -57,15 +60,20 @@ static void BM_CrowdedFrame(benchmark::State& state) {
     auto window = Window::headless(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     Renderer renderer(*window);
     const double cpuStart = processCpuMs();
+    double recordMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world.step(1.0f / 60.0f);
         state.ResumeTiming();
+        auto start = std::chrono::steady_clock::now();
         Painter& p = renderer.beginFrame(Camera2D{}, {0.1f, 0.12f, 0.2f, 1});
         renderScene(world, p);
+        recordMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         renderer.endFrame(false);
     }
     state.counters["triangles"] = renderer.lastFrame().triangles;
+    // Recording the frame (the painter calls), on the main thread alone.
+    state.counters["record_ms"] = recordMs / static_cast<double>(state.iterations());
     // CPU of every thread per frame: steadier than wall time on a loaded machine.
     state.counters["cpu_ms"] = (processCpuMs() - cpuStart) / static_cast<double>(state.iterations());
 }

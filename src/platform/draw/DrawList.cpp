@@ -98,23 +98,40 @@ void DrawList::finish(WorkerPool* pool) {
     shapePoints_.clear();
 }
 
-void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices) const {
+void DrawList::sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices, WorkerPool* pool) const {
     std::vector<int> order(commands_.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return commands_[a].key < commands_[b].key; });
     batches.clear();
-    sortedIndices.clear();
-    sortedIndices.reserve(mesh_.indices.size());
+    // Where each command's indices go, in sorted order.
+    struct Move {
+        int from, to, count;
+    };
+    std::vector<Move> moves;
+    int total = 0;
     for (int i : order) {
         const DrawCommand& c = commands_[i];
         if (c.indexCount == 0) continue;  // shapes that made no triangles
         if (batches.empty() || batches.back().blend != c.blend || batches.back().image != c.image ||
             !(batches.back().clip == c.clip))
-            batches.push_back({c.blend, c.image, c.clip, static_cast<int>(sortedIndices.size()), 0});
-        sortedIndices.insert(sortedIndices.end(), mesh_.indices.begin() + c.firstIndex,
-                             mesh_.indices.begin() + c.firstIndex + c.indexCount);
+            batches.push_back({c.blend, c.image, c.clip, total, 0});
+        moves.push_back({c.firstIndex, total, c.indexCount});
         batches.back().indexCount += c.indexCount;
+        total += c.indexCount;
     }
+    // Resizing keeps last frame's values (no clearing first): every index is written below.
+    sortedIndices.resize(total);
+    // The copy, split into equal stretches of the sorted buffer, one per job.
+    int jobs = pool && pool->threads() > 1 ? pool->threads() : 1;
+    auto copy = [&](int job) {
+        long lo = static_cast<long>(total) * job / jobs, hi = static_cast<long>(total) * (job + 1) / jobs;
+        for (const Move& m : moves) {
+            long a = std::max<long>(lo, m.to), b = std::min<long>(hi, m.to + m.count);
+            if (a < b) std::copy(mesh_.indices.begin() + (m.from + (a - m.to)), mesh_.indices.begin() + (m.from + (b - m.to)), sortedIndices.begin() + a);
+        }
+    };
+    if (jobs > 1) pool->run(jobs, copy);
+    else copy(0);
 }
 
 void DrawList::clear() {

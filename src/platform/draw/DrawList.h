@@ -84,8 +84,9 @@ public:
     void finish(WorkerPool* pool = nullptr);
 
     const std::vector<DrawCommand>& commands() const { return commands_; }
-    // Sorts the commands and builds the batches and their index buffer.
-    void sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices) const;
+    // Sorts the commands and builds the batches and their index buffer (copied on the
+    // pool's threads when there is one).
+    void sort(std::vector<DrawBatch>& batches, std::vector<int>& sortedIndices, WorkerPool* pool = nullptr) const;
     void clear();
 
 private:

@@ -17,7 +17,7 @@ Painter& Renderer::beginFrame(const Camera2D& camera, Color clear) {
 void Renderer::endFrame(bool present) {
     if (!workers_) workers_ = std::make_unique<WorkerPool>(std::min(WorkerPool::availableCores(), kMaxRasterThreads));
     list_.finish(workers_.get());
-    list_.sort(batches_, sorted_);
+    list_.sort(batches_, sorted_, workers_.get());
     stats_ = {static_cast<int>(sorted_.size() / 3), static_cast<int>(batches_.size()),
               static_cast<int>(list_.commands().size())};
     if (window_.usesGpu()) drawGpu(batches_);

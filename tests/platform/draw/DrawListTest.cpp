@@ -64,16 +64,17 @@ TEST(DrawList, MergesAndBatches) {
 }
 
 // The sorted triangles' vertices, byte for byte.
-std::vector<SDL_Vertex> sortedVertices(const DrawList& list, int& batchCount) {
+std::vector<SDL_Vertex> sortedVertices(const DrawList& list, int& batchCount, WorkerPool* pool = nullptr) {
     std::vector<DrawBatch> batches;
-    std::vector<int> indices;
-    list.sort(batches, indices);
+    std::vector<int> indices(7, -1);  // a buffer in use: sorting overwrites what it keeps
+    list.sort(batches, indices, pool);
     batchCount = static_cast<int>(batches.size());
     std::vector<SDL_Vertex> out;
     for (int i : indices) out.push_back(list.mesh().vertices[i]);
     return out;
 }
 
+// Tessellated, placed and sorted on threads, the frame is the one a single thread makes.
 TEST(DrawList, ShapesTessellatedOnThreadsComeOutAsOnOne) {
     DrawList list;
     TextCache text;
@@ -91,7 +92,7 @@ TEST(DrawList, ShapesTessellatedOnThreadsComeOutAsOnOne) {
     list.finish(&pool);
     serial.finish();
     int threadedBatches = 0, serialBatches = 0;
-    std::vector<SDL_Vertex> a = sortedVertices(list, threadedBatches), b = sortedVertices(serial, serialBatches);
+    std::vector<SDL_Vertex> a = sortedVertices(list, threadedBatches, &pool), b = sortedVertices(serial, serialBatches);
     EXPECT_EQ(threadedBatches, serialBatches);
     ASSERT_EQ(a.size(), b.size());
     ASSERT_GT(a.size(), 1000u);
