@@ -2,11 +2,36 @@
 #pragma once
 #include <SDL2/SDL_render.h>
 
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/base/Math.h"
 
 namespace fb {
+
+// An allocator whose resize() leaves new elements uninitialised: a frame's mesh grows by a
+// few megabytes at once when its tessellated slices are copied in, and every element is
+// written then, so zeroing them first would only cost the main thread time.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 inline SDL_Color toSdlColor(Color c) {
     auto ch = [](float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); };
@@ -14,8 +39,8 @@ inline SDL_Color toSdlColor(Color c) {
 }
 
 struct Mesh {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;  // triangles, three per entry
+    std::vector<SDL_Vertex, UninitialisedAllocator<SDL_Vertex>> vertices;
+    std::vector<int, UninitialisedAllocator<int>> indices;  // triangles, three per entry
 
     int addVertex(Vec2 p, Color c, Vec2 uv = {}) { return addColourBytes(p, toSdlColor(c), uv); }
     // The same with the colour already in bytes.
