@@ -91,23 +91,28 @@ void Painter::addShapes(const std::vector<Contour>& contours, const ShapeJob& sh
         job.firstPoint = static_cast<int>(points.size());
         job.pointCount = static_cast<int>(c.points.size());
         if (c.points.empty()) continue;
-        Vec2 prev = toPx.apply(c.points[0]), lo = prev, hi = prev;
-        float longest = 0.0f;  // of the segments, measured as |dx| + |dy| (never shorter)
+        Vec2 lo = toPx.apply(c.points[0]), hi = lo;
         for (Vec2 p : c.points) {
             Vec2 q = toPx.apply(p);
-            if (shape.stroke) longest = std::max(longest, std::fabs(q.x - prev.x) + std::fabs(q.y - prev.y));
-            prev = q;
             points.push_back(q);
             lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
             hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
         }
-        if (shortcuts_) {
-            if (shape.stroke && c.closed) {
-                Vec2 a = points[job.firstPoint], b = points.back();
-                longest = std::max(longest, std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
+        auto outside = [&](float reach) { return hi.x + reach < x0 || lo.x - reach > x1 || hi.y + reach < y0 || lo.y - reach > y1; };
+        // A stroke reaches further with longer segments: they are measured only for a
+        // stroke outside even at its shortest reach.
+        if (shortcuts_ && outside(shape.stroke ? strokeReach(shape.geometry, shape.feather, 0.0f) : fillReach(shape.feather))) {
+            bool far = !shape.stroke;
+            if (shape.stroke) {
+                float longest = 0.0f;  // of the segments, measured as |dx| + |dy| (never shorter)
+                int end = static_cast<int>(points.size());
+                for (int i = job.firstPoint; i < end; ++i) {
+                    Vec2 a = points[i], b = i + 1 < end ? points[i + 1] : points[job.firstPoint];
+                    if (i + 1 < end || c.closed) longest = std::max(longest, std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
+                }
+                far = outside(strokeReach(shape.geometry, shape.feather, longest));
             }
-            float reach = shape.stroke ? strokeReach(shape.geometry, shape.feather, longest) : fillReach(shape.feather);
-            if (hi.x + reach < x0 || lo.x - reach > x1 || hi.y + reach < y0 || lo.y - reach > y1) {
+            if (far) {
                 points.resize(job.firstPoint);
                 continue;
             }
